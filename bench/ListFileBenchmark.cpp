@@ -1,0 +1,86 @@
+// The list file of 100,000 campaigns (1,000,002 items) read at start-up and rewritten by a save,
+// against reading the same bytes and splitting them into lines.
+#include "support/GameFolderFixture.h"
+#include "support/HoldingFixture.h"
+
+#include "registry/ReadListFile.h"
+#include "registry/SaveAndReload.h"
+
+#include <QFile>
+
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+constexpr int campaignCount = 100000;
+
+const GameFolderFixture& bigGameFolder()
+{
+    static GameFolderFixture* folder = [] {
+        auto* made = new GameFolderFixture;
+        QByteArray bytes;
+        bytes.reserve(64 * 1024 * 1024);
+        bytes.append("\"" + QByteArray::number(2 + 10 * campaignCount) + "\"\r\n");
+        for (int c = 0; c < campaignCount; ++c) {
+            bytes.append("\"Campaign number " + QByteArray::number(c) + ", 1944\"\r\n");
+            for (int f = 0; f < 9; ++f) {
+                if (f < 5)
+                    bytes.append("\"C:\\Games\\Panzer General II\\Campaign" +
+                                 QByteArray::number(c) + "\\File" + QByteArray::number(f) +
+                                 ".txt\"\r\n");
+                else
+                    bytes.append("\"\"\r\n");
+            }
+        }
+        bytes.append("\"\"\r\n");
+        made->writeListFileBytes(bytes);
+        return made;
+    }();
+    return *folder;
+}
+
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+void baselineReadBytesAndSplitLines(benchmark::State& state)
+{
+    const QString path = bigGameFolder().fileSystemPath("Tavrin.txt");
+    for (auto _ : state) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read the list file");
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        benchmark::DoNotOptimize(lines.size());
+    }
+}
+
+void readAndRewriteListFile(benchmark::State& state)
+{
+    const GameFolderFixture& folder = bigGameFolder();
+    for (auto _ : state) {
+        HoldingFixture fixture;
+        fixture.holding.GameFolder = folder.folderText();
+        ReadListFile(fixture.holding);
+        SaveAndReload(fixture.holding);
+        if (fixture.holding.SlotCount != 2 + 10 * campaignCount ||
+            !fixture.messages.messages.isEmpty())
+            state.SkipWithError("the list file did not read back as written");
+    }
+    state.counters["peak_MB"] = peakMegabytes();
+}
+
+} // namespace
+
+BENCHMARK(baselineReadBytesAndSplitLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(readAndRewriteListFile)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,52 @@
+#include "LoadAtStartup.h"
+
+#include "InstructionTexts.h"
+#include "StockSet.h"
+#include "holding/Holding.h"
+#include "holding/Texts.h"
+#include "platform/FileCopy.h"
+#include "platform/PathText.h"
+#include "registry/ReadListFile.h"
+
+#include <QFileInfo>
+
+namespace tavrin {
+
+namespace {
+bool holdsGame(const QString& folderText)
+{
+    return QFileInfo(toFileSystemPath(folderText + QStringLiteral("\\") +
+                                      QLatin1String(gameExecutableName)))
+        .isFile();
+}
+} // namespace
+
+void SettleGameFolder(CurrentDirectory& currentDirectory)
+{
+    if (holdsGame(currentDirectory.path()))
+        return;
+    const QString programFolder = currentDirectory.programFolder();
+    if (holdsGame(programFolder))
+        currentDirectory.change(programFolder);
+}
+
+void LoadAtStartup(Holding& holding)
+{
+    holding.error.clear();
+    holding.LineBreak = QStringLiteral("\r\n");
+    holding.controls.instructionsText->setText(instructionsText(holding.LineBreak));
+    holding.WorkFolder = holding.services.currentDirectory.path();
+    holding.GameFolder = holding.WorkFolder;
+
+    ReadListFile(holding);
+
+    for (const QString& name : stockFileNames())
+        copyFile(holding.error, stockSourceText(holding.GameFolder, name),
+                 holding.GameFolder + QStringLiteral("\\") + name);
+    if (holding.error.isSet()) {
+        holding.services.messages.show(Texts::stockSetNotFound(holding.GameFolder));
+        holding.error.clear();
+    }
+}
+
+} // namespace tavrin

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+
+namespace tavrin {
+
+// The files the game's own campaign needs, kept in the game folder's SSI subfolder and
+// restored into the game folder at every start, in this order.
+inline const std::array<QString, 6>& stockFileNames()
+{
+    static const std::array<QString, 6> names = {
+        QStringLiteral("Equip97.eqp"), QStringLiteral("Equip97.txt"), QStringLiteral("Gui97.txt"),
+        QStringLiteral("Misc.txt"),    QStringLiteral("Panzer2.dat"), QStringLiteral("Names.txt"),
+    };
+    return names;
+}
+
+inline QString stockSourceText(const QString& gameFolder, const QString& fileName)
+{
+    return gameFolder + QStringLiteral("\\SSI\\") + fileName;
+}
+
+} // namespace tavrin

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "SlotArray.h"
+
+#include "platform/Controls.h"
+#include "platform/CurrentDirectory.h"
+#include "platform/ErrorState.h"
+#include "platform/MessageService.h"
+#include "platform/ProcessStarter.h"
+#include "platform/ProgramEnd.h"
+#include "platform/SequentialFile.h"
+
+#include <QString>
+
+namespace tavrin {
+
+// The runtime services the procedures use. Made once by the program (or a test).
+struct Services
+{
+    MessageService& messages;
+    ProcessStarter& processStarter;
+    ProgramEnd& programEnd;
+    CurrentDirectory& currentDirectory;
+};
+
+// The controls of the windows that the procedures read and write. Every pointer is set
+// before any procedure runs: by the windows in the program, by in-memory controls in tests.
+struct HeldControls
+{
+    Window* mainWindow = nullptr;        // main window
+    ListBox* namesList = nullptr;        // main window: the campaign titles
+    TextBox* instructionsText = nullptr; // instructions page
+    Label* folderPathLabel = nullptr;    // folder page: the path label
+    TextBox* setupTitle = nullptr;       // equipment files page: the title text box
+    FileList* setupFiles = nullptr;      // equipment files page: the file list
+    Label* setupSummary = nullptr;       // equipment files page: the summary label
+    TextBox* reviewTitle = nullptr;      // review page: the title text box
+    ListBox* reviewEntries = nullptr;    // review page: the file-entry list
+    FileList* reviewFiles = nullptr;     // review page: the file list
+    Label* reviewFolderLabel = nullptr;  // review page: the folder label
+};
+
+// What the program knows about the state of the list file as it was read at start-up.
+struct ListFileCondition
+{
+    bool damaged = false;    // it did not read cleanly; keep a copy before overwriting it
+    bool backupKept = false; // that copy has been made
+    QString backupName;      // its name, beside the list file
+};
+
+// The shared state of the program: one object, handed by reference to every procedure.
+struct Holding
+{
+    explicit Holding(const Services& services) : services(services) {}
+    Holding(const Holding&) = delete;
+    Holding& operator=(const Holding&) = delete;
+
+    Services services;
+    HeldControls controls;
+    ErrorState error;
+    SequentialFile file{error}; // handle 1
+
+    SlotArray Slots;
+    SlotIndex SlotCount = 0;
+    SlotIndex SlotLimit = 0;
+    SlotIndex ReviewSlot = 0;
+    qint16 SplashStage = 0;
+
+    QString GameFolder;
+    QString WorkFolder;
+    QString CurrentText;
+    QString LineBreak;
+
+    ListFileCondition listFile;
+};
+
+} // namespace tavrin

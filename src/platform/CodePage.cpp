@@ -1,0 +1,128 @@
+#include "CodePage.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <cstring>
+
+namespace tavrin {
+
+namespace {
+
+// The common case, done without a converter: every character below 0x80.
+bool appendIfAscii(QStringView text, QByteArray& out)
+{
+    const qsizetype start = out.size();
+    out.resize(start + text.size());
+    char* target = out.data() + start;
+    for (QChar c : text) {
+        const char16_t code = c.unicode();
+        if (code >= 0x80) {
+            out.truncate(start);
+            return false;
+        }
+        *target++ = static_cast<char>(code);
+    }
+    return true;
+}
+
+// Eight bytes at a time: list files are large and almost always plain ASCII.
+bool isAscii(QByteArrayView bytes)
+{
+    const char* data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, sizeof word);
+        if (word & 0x8080808080808080ULL)
+            return false;
+    }
+    for (; i < size; ++i) {
+        if (static_cast<unsigned char>(data[i]) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+QStringEncoder makeEncoder()
+{
+#ifdef Q_OS_WIN
+    return QStringEncoder(QStringConverter::System);
+#else
+    return QStringEncoder("windows-1252");
+#endif
+}
+
+QStringDecoder makeDecoder()
+{
+#ifdef Q_OS_WIN
+    return QStringDecoder(QStringConverter::System);
+#else
+    return QStringDecoder("windows-1252");
+#endif
+}
+
+QString decodeCodePage(QByteArrayView bytes)
+{
+    QStringDecoder decoder = makeDecoder();
+    if (!decoder.isValid())
+        return QString::fromLatin1(bytes);
+    return decoder.decode(bytes);
+}
+
+} // namespace
+
+bool CodePage::appendEncoded(QStringView text, QByteArray& out)
+{
+    if (appendIfAscii(text, out))
+        return true;
+    QStringEncoder encoder = makeEncoder();
+    if (!encoder.isValid())
+        return false;
+    const QByteArray bytes = encoder.encode(text);
+    // The Windows system converter reports no loss, so a lossy text is found by its round trip.
+    if (encoder.hasError() || decodeCodePage(bytes) != text)
+        return false;
+    out.append(bytes);
+    return true;
+}
+
+bool CodePage::canHold(QStringView text)
+{
+    QByteArray scratch;
+    return appendEncoded(text, scratch);
+}
+
+QByteArray CodePage::itemBytes(const QByteArray& fileBytes, bool& utf8)
+{
+    const QByteArrayView view(fileBytes);
+    utf8 = true;
+    if (view.startsWith("\xEF\xBB\xBF"))
+        return fileBytes.sliced(3);
+    if (view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF"))
+        return decodeFile(fileBytes).toUtf8();
+    utf8 = false;
+    return fileBytes;
+}
+
+QString CodePage::decode(QByteArrayView bytes)
+{
+    return isAscii(bytes) ? QString::fromLatin1(bytes) : decodeCodePage(bytes);
+}
+
+QString CodePage::decodeFile(const QByteArray& bytes)
+{
+    const QByteArrayView view(bytes);
+    if (view.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(view.sliced(3));
+    if (view.startsWith("\xFF\xFE"))
+        return QStringDecoder(QStringConverter::Utf16LE).decode(view.sliced(2));
+    if (view.startsWith("\xFE\xFF"))
+        return QStringDecoder(QStringConverter::Utf16BE).decode(view.sliced(2));
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+    return decodeCodePage(view);
+}
+
+} // namespace tavrin

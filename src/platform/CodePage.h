@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+
+namespace tavrin {
+
+// The 8-bit code page of the list file: the system's ANSI code page on Windows,
+// windows-1252 elsewhere.
+class CodePage
+{
+public:
+    // Appends the text's bytes to out; false (out unchanged) when a character has no byte.
+    static bool appendEncoded(QStringView text, QByteArray& out);
+    // Decodes a whole file. A byte-order mark of UTF-8 or UTF-16 at the start selects that
+    // encoding instead of the code page, so a file saved by a text editor reads as it was meant.
+    static QString decodeFile(const QByteArray& bytes);
+
+    // The file's bytes in a form whose delimiters are single ASCII bytes: the bytes themselves
+    // for the code page, UTF-8 (utf8 set) for a file with a byte-order mark.
+    static QByteArray itemBytes(const QByteArray& fileBytes, bool& utf8);
+    // One text of the code page.
+    static QString decode(QByteArrayView bytes);
+    static bool canHold(QStringView text);
+};
+
+} // namespace tavrin

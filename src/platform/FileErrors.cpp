@@ -1,0 +1,29 @@
+#include "FileErrors.h"
+
+#include "ErrorState.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tavrin {
+
+void setOpenError(ErrorState& error, const QString& fileSystemPath, const QString& description)
+{
+    const QFileInfo info(fileSystemPath);
+    if (info.isDir())
+        error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Is a folder"));
+    else if (!info.absoluteDir().exists())
+        error.set(ErrorNumber::PathNotFound, description);
+    else if (!info.exists())
+        error.set(ErrorNumber::FileNotFound, description);
+    else
+        error.set(ErrorNumber::PathFileAccessError, description);
+}
+
+bool isUnwritableExisting(const QString& fileSystemPath)
+{
+    const QFileInfo info(fileSystemPath);
+    return info.exists() && (info.isDir() || !info.isWritable());
+}
+
+} // namespace tavrin

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tavrin {
+
+class ErrorState;
+
+// The names of the files in a folder (every file, no pattern), in the order people expect.
+// A folder that does not exist or cannot be read sets the error state and returns false.
+bool listFolderFiles(ErrorState& error, const QString& folderText, QStringList& names);
+
+// The names of the subfolders of a folder, in the order people expect.
+QStringList listSubfolders(const QString& folderText);
+
+} // namespace tavrin

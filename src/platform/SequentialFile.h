@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSaveFile>
+#include <QString>
+
+#include <memory>
+
+namespace tavrin {
+
+class ErrorState;
+
+// The program's one sequential file (handle 1). Every failure sets the shared error state and
+// execution goes on; nothing here shows a message.
+//
+// Items: each is written as a double quote, its text, a double quote and a line break.
+// Reading skips leading spaces; a quoted item runs to the next double quote (across line breaks)
+// and the rest of its line up to a comma or the line end is skipped; an unquoted item runs to the
+// next comma or line end, with surrounding spaces removed.
+class SequentialFile
+{
+public:
+    explicit SequentialFile(ErrorState& error);
+    ~SequentialFile();
+    SequentialFile(const SequentialFile&) = delete;
+    SequentialFile& operator=(const SequentialFile&) = delete;
+
+    void openForReading(const QString& pathText);
+    // The file is replaced whole when it is closed; until then the old file stays as it was.
+    void openForWriting(const QString& pathText);
+    bool isOpen() const { return m_mode != Mode::Closed; }
+    void close();
+
+    void writeItem(const QString& text);
+    // At the end of the file this fails and leaves target unchanged.
+    void readItem(QString& target);
+    bool atEnd();
+
+    // A text that the file cannot hold (a double quote, or a character outside the code page)
+    // abandons the write: nothing is written when the file is closed, and the old file stays.
+    bool writeRefused() const { return m_writeRefused; }
+    const QString& refusedText() const { return m_refusedText; }
+
+    static bool canHold(const QString& text);
+
+private:
+    enum class Mode { Closed, Reading, Writing };
+
+    QString nextItem();
+    void skipToItemEnd();
+    void flushPending();
+
+    ErrorState& m_error;
+    Mode m_mode = Mode::Closed;
+    QString decodeItem(qsizetype start, qsizetype length) const;
+
+    QByteArray m_bytes;
+    bool m_utf8 = false;
+    qsizetype m_position = 0;
+    std::unique_ptr<QSaveFile> m_output;
+    QByteArray m_pending;
+    bool m_writeRefused = false;
+    QString m_refusedText;
+};
+
+} // namespace tavrin

@@ -1,0 +1,130 @@
+#include "ListWidgets.h"
+
+#include "platform/FolderContents.h"
+
+#include <QCollator>
+#include <QCollatorSortKey>
+
+#include <optional>
+
+namespace tavrin {
+
+namespace {
+
+const QCollator& peopleCollator()
+{
+    static const QCollator collator = [] {
+        QCollator c;
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
+        return c;
+    }();
+    return collator;
+}
+
+// Compares by a sort key made once per entry, so that sorting many entries stays quick.
+class CollatedItem : public QListWidgetItem
+{
+public:
+    explicit CollatedItem(const QString& text)
+        : QListWidgetItem(text), m_key(peopleCollator().sortKey(text))
+    {}
+
+    bool operator<(const QListWidgetItem& other) const override
+    {
+        const auto* collated = dynamic_cast<const CollatedItem*>(&other);
+        if (!collated)
+            return QListWidgetItem::operator<(other);
+        const int order = m_key.compare(collated->m_key);
+        if (order != 0)
+            return order < 0;
+        return text() < other.text(); // equal to people: keep one fixed order
+    }
+
+private:
+    QCollatorSortKey m_key;
+};
+
+} // namespace
+
+SortedListWidget::SortedListWidget(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(true);
+}
+
+void SortedListWidget::clear()
+{
+    QListWidget::clear();
+}
+
+void SortedListWidget::addItem(const QString& text)
+{
+    QListWidget::addItem(new CollatedItem(text));
+}
+
+void SortedListWidget::addItems(const QStringList& texts)
+{
+    // Added unsorted and sorted once: each sorted insert would move the entries after it.
+    setSortingEnabled(false);
+    for (const QString& text : texts)
+        QListWidget::addItem(new CollatedItem(text));
+    setSortingEnabled(true);
+    sortItems();
+}
+
+QString SortedListWidget::itemText(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->text() : QString();
+}
+
+int SortedListWidget::selectedIndex() const
+{
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+void SortedListWidget::removeItem(int index)
+{
+    delete takeItem(index);
+}
+
+FileListWidget::FileListWidget(Picking picking, QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(picking == Picking::One ? QAbstractItemView::SingleSelection
+                                             : QAbstractItemView::MultiSelection);
+}
+
+void FileListWidget::setPath(ErrorState& error, const QString& folderText)
+{
+    QStringList names;
+    if (!listFolderFiles(error, folderText, names))
+        return;
+    m_folder = folderText;
+    QListWidget::clear();
+    QListWidget::addItems(names);
+}
+
+QString FileListWidget::itemText(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry ? entry->text() : QString();
+}
+
+int FileListWidget::selectedIndex() const
+{
+    for (int i = 0; i < QListWidget::count(); ++i) {
+        if (item(i)->isSelected())
+            return i;
+    }
+    return -1;
+}
+
+bool FileListWidget::isSelected(int index) const
+{
+    const QListWidgetItem* entry = item(index);
+    return entry && entry->isSelected();
+}
+
+} // namespace tavrin

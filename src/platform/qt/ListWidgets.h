@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/Controls.h"
+
+#include <QListWidget>
+
+namespace tavrin {
+
+// A list box that keeps its entries in the order people expect: case-insensitive and
+// locale-aware, numbers by value, the empty entry first. Lookups stay exact.
+class SortedListWidget : public QListWidget, public ListBox
+{
+    Q_OBJECT
+public:
+    explicit SortedListWidget(QWidget* parent = nullptr);
+
+    void clear() override;
+    void addItem(const QString& text) override;
+    void addItems(const QStringList& texts) override;
+    int count() const override { return QListWidget::count(); }
+    QString itemText(int index) const override;
+    int selectedIndex() const override;
+    void removeItem(int index) override;
+};
+
+// The files of one folder, every file, in the order people expect.
+class FileListWidget : public QListWidget, public FileList
+{
+    Q_OBJECT
+public:
+    enum class Picking { One, Several };
+    explicit FileListWidget(Picking picking, QWidget* parent = nullptr);
+
+    void setPath(ErrorState& error, const QString& folderText) override;
+    QString path() const override { return m_folder; }
+    int count() const override { return QListWidget::count(); }
+    QString itemText(int index) const override;
+    int selectedIndex() const override;
+    bool isSelected(int index) const override;
+
+private:
+    QString m_folder;
+};
+
+} // namespace tavrin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QAbstractButton;
+class QWidget;
+
+namespace tavrin::looks {
+
+// Window and control measures are given in twips: 15 twips are one pixel at 96 dpi.
+constexpr int pixels(int twips)
+{
+    return (twips + 7) / 15;
+}
+
+inline QRect twipsRect(int left, int top, int width, int height)
+{
+    return {pixels(left), pixels(top), pixels(width), pixels(height)};
+}
+
+enum class Family { Georgia, BookAntiqua, LucidaHandwriting, LucidaBlackletter };
+
+// The named face with a fallback of the same kind where it is not installed.
+QFont font(Family family, qreal pointSize, bool bold = false);
+
+// Paints a push button's face in the given colour, with readable text.
+void paintButton(QAbstractButton& button, const QColor& face);
+
+// Places and sizes a control in twips.
+void place(QWidget& widget, int left, int top, int width, int height);
+
+// Fixes a window's client size in twips.
+void fixClientSize(QWidget& window, int width, int height);
+
+void centreOnScreen(QWidget& window);
+
+inline const QColor green{0, 128, 0};
+inline const QColor darkRed{192, 0, 0};
+inline const QColor red{255, 0, 0};
+inline const QColor orange{255, 128, 0};
+
+} // namespace tavrin::looks

@@ -1,0 +1,23 @@
+#include "QtServices.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+namespace tavrin {
+
+void QtMessageBox::show(const QString& text)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void QtProgramEnd::end()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows)
+        window->hide();
+    QCoreApplication::exit(0);
+}
+
+} // namespace tavrin

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/MessageService.h"
+#include "platform/ProgramEnd.h"
+
+namespace tavrin {
+
+// A modal box titled "Tavrin" with one OK button and no icon.
+class QtMessageBox : public MessageService
+{
+public:
+    void show(const QString& text) override;
+};
+
+// Hides every window and leaves the event loops.
+class QtProgramEnd : public ProgramEnd
+{
+public:
+    void end() override;
+};
+
+} // namespace tavrin

@@ -1,0 +1,42 @@
+#include "SimpleControls.h"
+
+#include <QCloseEvent>
+#include <QMetaMethod>
+
+namespace tavrin {
+
+void LineTextBox::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLineEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+FormWindow::FormWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+
+void FormWindow::unload()
+{
+    m_unloading = true;
+    QWidget::hide();
+    deleteLater();
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    if (!m_unloading && isSignalConnected(QMetaMethod::fromSignal(&FormWindow::closeRequested))) {
+        event->ignore();
+        emit closeRequested();
+        return;
+    }
+    QWidget::closeEvent(event);
+}
+
+void TimerControl::setInterval(int milliseconds)
+{
+    if (milliseconds <= 0) {
+        stop();
+        return;
+    }
+    start(milliseconds);
+}
+
+} // namespace tavrin

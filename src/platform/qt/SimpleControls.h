@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/Controls.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+
+namespace tavrin {
+
+class LineTextBox : public QLineEdit, public TextBox
+{
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    QString text() const override { return QLineEdit::text(); }
+    void setText(const QString& text) override { QLineEdit::setText(text); }
+
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+class MultiLineTextBox : public QPlainTextEdit, public TextBox
+{
+    Q_OBJECT
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+    QString text() const override { return toPlainText(); }
+    void setText(const QString& text) override { setPlainText(text); }
+};
+
+class LabelWidget : public QLabel, public Label
+{
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    QString caption() const override { return QLabel::text(); }
+    void setCaption(const QString& caption) override { QLabel::setText(caption); }
+};
+
+class ButtonWidget : public QPushButton, public Button
+{
+    Q_OBJECT
+public:
+    using QPushButton::QPushButton;
+    QString caption() const override { return QPushButton::text(); }
+    void setCaption(const QString& caption) override { QPushButton::setText(caption); }
+    void setVisible(bool visible) override { QPushButton::setVisible(visible); }
+};
+
+// A top-level window. Closing it by its title bar runs closeRequested instead of closing it,
+// when something is connected to that signal.
+class FormWindow : public QWidget, public Window
+{
+    Q_OBJECT
+public:
+    explicit FormWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    void show() override { QWidget::show(); }
+    void hide() override { QWidget::hide(); }
+    void unload() override;
+    bool isVisible() const override { return QWidget::isVisible(); }
+
+signals:
+    void closeRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool m_unloading = false;
+};
+
+class TimerControl : public QTimer, public Timer
+{
+    Q_OBJECT
+public:
+    using QTimer::QTimer;
+    void setInterval(int milliseconds) override;
+};
+
+} // namespace tavrin

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace tavrin {
+
+struct Holding;
+
+// A name in the game folder that no file has yet: Tavrin.txt.bak, else Tavrin.txt.bak2, ...
+QString chooseBackupName(const QString& gameFolder);
+
+// Before a damaged list file is overwritten, copies it to its backup, once. False, after telling
+// the user, when the copy could not be made: the list file must then not be overwritten.
+bool KeepDamagedListFile(Holding& holding);
+
+} // namespace tavrin

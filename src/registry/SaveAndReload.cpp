@@ -1,0 +1,55 @@
+#include "SaveAndReload.h"
+
+#include "ListFileBackup.h"
+#include "ListFilePath.h"
+#include "NamesList.h"
+#include "holding/Holding.h"
+#include "holding/Texts.h"
+
+namespace tavrin {
+
+void OpenListFileForWriting(Holding& holding)
+{
+    if (KeepDamagedListFile(holding))
+        holding.file.openForWriting(listFilePath(holding));
+    if (holding.error.isSet()) {
+        holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
+        holding.error.clear();
+    }
+}
+
+void WriteAndReread(Holding& holding)
+{
+    SequentialFile& file = holding.file;
+    holding.Slots.set(1, QString::number(holding.SlotCount));
+    for (SlotIndex i = 1; i <= holding.SlotCount; ++i)
+        file.writeItem(holding.Slots(i));
+    const bool refused = file.writeRefused();
+    const QString refusedText = file.refusedText();
+    file.close();
+    if (refused)
+        holding.services.messages.show(Texts::textCannotBeSaved(refusedText));
+
+    file.openForReading(listFilePath(holding));
+    if (holding.error.isSet()) {
+        holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
+        holding.error.clear();
+    }
+    for (SlotIndex i = 1; i <= holding.SlotCount; ++i) {
+        QString item = holding.Slots(i);
+        file.readItem(item);
+        holding.Slots.set(i, item);
+    }
+    FillNamesList(holding);
+    file.close();
+}
+
+void SaveAndReload(Holding& holding)
+{
+    holding.error.clear();
+    OpenListFileForWriting(holding);
+    holding.controls.namesList->clear();
+    WriteAndReread(holding);
+}
+
+} // namespace tavrin

@@ -1,0 +1,152 @@
+#include "support/GameFolderFixture.h"
+#include "support/HoldingFixture.h"
+#include "support/TestMain.h"
+
+#include "gamefolder/LoadAtStartup.h"
+#include "gamefolder/StockSet.h"
+#include "holding/Texts.h"
+
+#include <QTest>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+struct StartupFixture : HoldingFixture
+{
+    StartupFixture() { currentDirectory.current = folder.folderText(); }
+    GameFolderFixture folder;
+};
+
+const QStringList allStock{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
+                           "Misc.txt",    "Panzer2.dat", "Names.txt"};
+
+} // namespace
+
+class LoadAtStartupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void completeGameFolderRestoresTheStockSetSilently()
+    {
+        StartupFixture f;
+        f.folder.writeListFile({"12", "Bulge", "", "", "", "", "", "", "", "", "", ""});
+        f.folder.makeStockSet();
+        for (const QString& name : allStock)
+            f.folder.writeFile(name, "left by a campaign");
+
+        LoadAtStartup(f.holding);
+        QVERIFY(f.messages.messages.isEmpty());
+        QCOMPARE(f.holding.GameFolder, f.folder.folderText());
+        QCOMPARE(f.holding.WorkFolder, f.folder.folderText());
+        QCOMPARE(f.holding.LineBreak, QStringLiteral("\r\n"));
+        QCOMPARE(f.holding.CurrentText, QStringLiteral("12"));
+        QCOMPARE(f.namesList.items, (QStringList{"", "Bulge"}));
+        for (const QString& name : allStock)
+            QCOMPARE(f.folder.readFile(name), f.folder.readFile("SSI/" + name));
+        QVERIFY(!f.holding.error.isSet());
+    }
+
+    void instructionsTextIsBothTextsThreeLineBreaksApart()
+    {
+        StartupFixture f;
+        f.folder.writeListFile({"2", ""});
+        f.folder.makeStockSet();
+        LoadAtStartup(f.holding);
+        const QString text = f.instructionsText.value;
+        QCOMPARE(text.size(), 645 + 6 + 955);
+        QCOMPARE(text.mid(645, 6), QStringLiteral("\r\n\r\n\r\n"));
+        QVERIFY(text.startsWith(QStringLiteral("The first campaign\\scenario you must create")));
+        QVERIFY(text.left(645).endsWith(QStringLiteral("campaign designer.") + QString(48, ' ')));
+        QVERIFY(text.contains(QStringLiteral("Panzer2.dat.  These files")));
+        QVERIFY(text.mid(651).startsWith(QStringLiteral("       By this stage")));
+        QVERIFY(text.contains(QStringLiteral("Panzer2.dat file.         You should be left")));
+        QVERIFY(text.contains(QStringLiteral("move on to \"Setup Campaign\". If the Equipment")));
+        QVERIFY(text.endsWith(QStringLiteral("campaign or scenario lists.  ")));
+    }
+
+    void messagesForWhatIsMissing_data()
+    {
+        QTest::addColumn<bool>("listFile");
+        QTest::addColumn<bool>("emptyListFile");
+        QTest::addColumn<QStringList>("stock");
+        QTest::addColumn<QStringList>("expected"); // "list", "stock"
+
+        QTest::newRow("SSI missing") << true << false << QStringList{} << QStringList{"stock"};
+        QTest::newRow("list file missing") << false << false << allStock << QStringList{"list"};
+        QTest::newRow("both missing")
+            << false << false << QStringList{} << QStringList{"list", "stock"};
+        QTest::newRow("empty list file") << true << true << allStock << QStringList{"list"};
+        QTest::newRow("SSI lacks two files")
+            << true << false << QStringList{"Equip97.eqp", "Gui97.txt", "Misc.txt", "Names.txt"}
+            << QStringList{"stock"};
+    }
+
+    void messagesForWhatIsMissing()
+    {
+        QFETCH(bool, listFile);
+        QFETCH(bool, emptyListFile);
+        QFETCH(QStringList, stock);
+        QFETCH(QStringList, expected);
+        StartupFixture f;
+        if (listFile)
+            f.folder.writeListFileBytes(emptyListFile ? QByteArray()
+                                                      : QByteArray("\"2\"\r\n\"\"\r\n"));
+        if (!stock.isEmpty())
+            f.folder.makeStockSet(stock);
+
+        LoadAtStartup(f.holding);
+        QStringList messages;
+        for (const QString& which : expected) {
+            messages.append(which == "list" ? Texts::listFileNotFound(f.folder.folderText())
+                                            : Texts::stockSetNotFound(f.folder.folderText()));
+        }
+        QCOMPARE(f.messages.messages, messages);
+        QCOMPARE(f.holding.SlotCount, 2);
+        QCOMPARE(f.namesList.items, QStringList{""});
+        for (const QString& name : allStock) {
+            if (stock.contains(name))
+                QCOMPARE(f.folder.readFile(name), GameFolderFixture::stockContent(name));
+            else
+                QVERIFY(!f.folder.exists(name));
+        }
+        QVERIFY(!f.holding.error.isSet());
+    }
+
+    void gameFolderIsFoundWhenStartedElsewhere_data()
+    {
+        QTest::addColumn<bool>("gameInCurrent");
+        QTest::addColumn<bool>("gameInProgramFolder");
+        QTest::addColumn<QString>("expected"); // "current" or "program"
+        QTest::newRow("started in the game folder") << true << true << "current";
+        QTest::newRow("started elsewhere, program in the game folder")
+            << false << true << "program";
+        QTest::newRow("neither holds the game") << false << false << "current";
+    }
+
+    void gameFolderIsFoundWhenStartedElsewhere()
+    {
+        QFETCH(bool, gameInCurrent);
+        QFETCH(bool, gameInProgramFolder);
+        QFETCH(QString, expected);
+        GameFolderFixture current;
+        GameFolderFixture program;
+        if (gameInCurrent)
+            current.installStandInGame();
+        if (gameInProgramFolder)
+            program.installStandInGame();
+        FakeCurrentDirectory directory;
+        directory.current = current.folderText();
+        directory.program = program.folderText();
+
+        SettleGameFolder(directory);
+        QCOMPARE(directory.path(),
+                 expected == "current" ? current.folderText() : program.folderText());
+        QCOMPARE(directory.changes, expected == "current" ? 0 : 1);
+    }
+};
+
+TAVRIN_REGISTER_TEST(LoadAtStartupTest)
+#include "LoadAtStartupTest.moc"

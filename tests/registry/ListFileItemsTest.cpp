@@ -1,0 +1,219 @@
+#include "support/GameFolderFixture.h"
+#include "support/TestMain.h"
+
+#include "platform/ErrorState.h"
+#include "platform/SequentialFile.h"
+
+#include <QTest>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+QStringList readAllItems(const QString& pathText, ErrorState& error)
+{
+    SequentialFile file(error);
+    file.openForReading(pathText);
+    QStringList items;
+    while (file.isOpen() && !file.atEnd()) {
+        QString item;
+        file.readItem(item);
+        items.append(item);
+    }
+    file.close();
+    return items;
+}
+
+QByteArray everyByteFrom0x20()
+{
+    QByteArray bytes;
+    for (int value = 0x20; value <= 0xFF; ++value) {
+        if (value != '"')
+            bytes.append(static_cast<char>(value));
+    }
+    return bytes;
+}
+
+} // namespace
+
+class ListFileItemsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsItemsByTheReadingRule_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("quoted comma")
+            << QByteArray("\"Bulge, 1944\"\r\n") << QStringList{"Bulge, 1944"};
+        QTest::newRow("leading spaces") << QByteArray("   \"x\"\r\n") << QStringList{"x"};
+        QTest::newRow("quoted keeps spaces") << QByteArray("\"  x  \"\r\n") << QStringList{"  x  "};
+        QTest::newRow("unquoted trimmed")
+            << QByteArray("  plain text  \r\n") << QStringList{"plain text"};
+        QTest::newRow("unquoted comma splits") << QByteArray("a,b\r\n") << QStringList{"a", "b"};
+        QTest::newRow("empty quoted") << QByteArray("\"\"\r\n\"\"\r\n") << QStringList{"", ""};
+        QTest::newRow("empty line") << QByteArray("\r\nx\r\n") << QStringList{"", "x"};
+        QTest::newRow("quote inside cuts the item")
+            << QByteArray("\"Tiger \"Ace\" North\"\r\n\"next\"\r\n")
+            << QStringList{"Tiger ", "next"};
+        QTest::newRow("quote then comma gives a further item")
+            << QByteArray("\"Tiger \"Ace\", North\"\r\n") << QStringList{"Tiger ", "North\""};
+        QTest::newRow("text after closing quote skipped")
+            << QByteArray("\"a\" junk\r\n\"b\"\r\n") << QStringList{"a", "b"};
+        QTest::newRow("quoted item across line break")
+            << QByteArray("\"first\r\nsecond\"\r\n\"z\"\r\n")
+            << QStringList{"first\r\nsecond", "z"};
+        QTest::newRow("line feeds only") << QByteArray("\"x\"\n\"y\"\n") << QStringList{"x", "y"};
+        QTest::newRow("no final line break") << QByteArray("\"2\"") << QStringList{"2"};
+        QTest::newRow("unclosed quote runs to the end")
+            << QByteArray("\"open\r\nrest") << QStringList{"open\r\nrest"};
+        QTest::newRow("number unquoted") << QByteArray("12\r\n") << QStringList{"12"};
+    }
+
+    void readsItemsByTheReadingRule()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, items);
+        GameFolderFixture folder;
+        folder.writeListFileBytes(bytes);
+        ErrorState error;
+        QCOMPARE(readAllItems(folder.pathText("Tavrin.txt"), error), items);
+        QVERIFY(!error.isSet());
+    }
+
+    void writtenItemsReadBackWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("comma") << QStringLiteral("Bulge, Ardennes, 1944");
+        QTest::newRow("line break") << QStringLiteral("Two\r\nlines");
+        QTest::newRow("spaces around") << QStringLiteral("  padded  ");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("path") << QStringLiteral("C:\\Games\\PG2\\Camp\\Equip97.eqp");
+    }
+
+    void writtenItemsReadBackWhole()
+    {
+        QFETCH(QString, text);
+        GameFolderFixture folder;
+        ErrorState error;
+        SequentialFile file(error);
+        file.openForWriting(folder.pathText("Tavrin.txt"));
+        file.writeItem(text);
+        file.writeItem(QStringLiteral("after"));
+        file.close();
+        QVERIFY(!error.isSet());
+        QCOMPARE(readAllItems(folder.pathText("Tavrin.txt"), error), (QStringList{text, "after"}));
+    }
+
+    void everyCodePageByteSurvivesUnchanged()
+    {
+        const QByteArray bytes = everyByteFrom0x20();
+        GameFolderFixture folder;
+        const QByteArray original = "\"" + bytes + "\"\r\n";
+        folder.writeListFileBytes(original);
+        ErrorState error;
+        const QStringList items = readAllItems(folder.pathText("Tavrin.txt"), error);
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items[0].size(), bytes.size());
+        QCOMPARE(items[0].at(0x80 - 0x20 - 1), QChar(0x20AC)); // the euro sign
+
+        SequentialFile file(error);
+        file.openForWriting(folder.pathText("Tavrin.txt"));
+        file.writeItem(items[0]);
+        file.close();
+        QVERIFY(!error.isSet());
+        QCOMPARE(folder.listFileBytes(), original);
+    }
+
+    void refusesTextTheFileCannotHold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("double quote") << QStringLiteral("The \"Ace\"");
+        QTest::newRow("outside the code page") << QStringLiteral("Ω Omega");
+        QTest::newRow("chinese") << QString::fromUtf8("\xE6\x88\x98\xE5\xBD\xB9");
+    }
+
+    void refusesTextTheFileCannotHold()
+    {
+        QFETCH(QString, text);
+        GameFolderFixture folder;
+        folder.writeListFile({"2", ""});
+        const QByteArray before = folder.listFileBytes();
+        ErrorState error;
+        SequentialFile file(error);
+        file.openForWriting(folder.pathText("Tavrin.txt"));
+        file.writeItem(QStringLiteral("12"));
+        file.writeItem(text);
+        file.writeItem(QStringLiteral("later"));
+        QVERIFY(file.writeRefused());
+        QCOMPARE(file.refusedText(), text);
+        file.close();
+        QVERIFY(!error.isSet());
+        QCOMPARE(folder.listFileBytes(), before);
+        QVERIFY(!SequentialFile::canHold(text));
+    }
+
+    void handleRules()
+    {
+        GameFolderFixture folder;
+        folder.writeListFile({"2"});
+        ErrorState error;
+        SequentialFile file(error);
+
+        QString target = QStringLiteral("kept");
+        file.readItem(target);
+        QCOMPARE(error.number(), ErrorNumber::BadFileNameOrNumber);
+        error.clear();
+        file.writeItem(QStringLiteral("x"));
+        QCOMPARE(error.number(), ErrorNumber::BadFileNameOrNumber);
+        error.clear();
+        file.close(); // not open: left alone
+        QVERIFY(!error.isSet());
+
+        file.openForReading(folder.pathText("missing.txt"));
+        QCOMPARE(error.number(), ErrorNumber::FileNotFound);
+        QVERIFY(!file.isOpen());
+        error.clear();
+
+        file.openForReading(folder.pathText("Tavrin.txt"));
+        QVERIFY(file.isOpen());
+        file.readItem(target);
+        QCOMPARE(target, QStringLiteral("2"));
+        QVERIFY(file.atEnd());
+        file.readItem(target);
+        QCOMPARE(error.number(), ErrorNumber::InputPastEndOfFile);
+        QCOMPARE(target, QStringLiteral("2"));
+        file.close();
+        QVERIFY(!file.isOpen());
+    }
+
+    void byteOrderMarksSelectTheirEncoding_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        const QString text = QString::fromUtf8("\"12\"\r\n\"Führer € Ω\"\r\n");
+        QTest::newRow("utf-8") << QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+        QByteArray le("\xFF\xFE", 2);
+        QByteArray be("\xFE\xFF", 2);
+        for (QChar c : text) {
+            le.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+            be.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xFF));
+        }
+        QTest::newRow("utf-16le") << le;
+        QTest::newRow("utf-16be") << be;
+    }
+
+    void byteOrderMarksSelectTheirEncoding()
+    {
+        QFETCH(QByteArray, bytes);
+        GameFolderFixture folder;
+        folder.writeListFileBytes(bytes);
+        ErrorState error;
+        QCOMPARE(readAllItems(folder.pathText("Tavrin.txt"), error),
+                 (QStringList{"12", QString::fromUtf8("Führer € Ω")}));
+    }
+};
+
+TAVRIN_REGISTER_TEST(ListFileItemsTest)
+#include "ListFileItemsTest.moc"

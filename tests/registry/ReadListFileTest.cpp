@@ -1,0 +1,203 @@
+#include "RegistryTestHelpers.h"
+#include "support/TestMain.h"
+
+#include "holding/Texts.h"
+#include "registry/ReadListFile.h"
+#include "registry/SaveAndReload.h"
+
+#include <QTest>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+class ReadListFileTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void countOnlyGivesAnEmptyRegistry()
+    {
+        RegistryFixture f;
+        f.folder.writeListFileBytes("\"2\"\r\n");
+        ReadListFile(f.holding);
+        QCOMPARE(f.holding.SlotCount, 2);
+        QCOMPARE(f.holding.SlotLimit, 12);
+        QCOMPARE(f.holding.Slots.limit(), 12);
+        QCOMPARE(f.namesList.items, QStringList{""});
+        QCOMPARE(f.messages.messages, QStringList{});
+        QVERIFY(!f.holding.listFile.damaged);
+    }
+
+    void oneCampaign()
+    {
+        RegistryFixture f;
+        const QStringList files{"D:\\Camp\\Equip97.eqp", "D:\\Camp\\Equip97.txt"};
+        f.folder.writeListFile(listFileItems({{"Bulge, 1944", files}}));
+        QCOMPARE(f.folder.listFileLines().size(), 12);
+        ReadListFile(f.holding);
+        QCOMPARE(f.holding.SlotCount, 12);
+        QCOMPARE(f.holding.SlotLimit, 22);
+        QCOMPARE(f.holding.CurrentText, QStringLiteral("12"));
+        QCOMPARE(f.holding.Slots(2), QStringLiteral("Bulge, 1944"));
+        QCOMPARE(f.holding.Slots(3), files[0]);
+        QCOMPARE(f.holding.Slots(4), files[1]);
+        QCOMPARE(f.holding.Slots(5), QString());
+        QCOMPARE(f.holding.Slots(23), QString()); // past the limit: no slot
+        QCOMPARE(f.namesList.items, (QStringList{"", "Bulge, 1944"}));
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
+    void missingOrEmptyFileGivesAnEmptyRegistry_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("missing") << false;
+        QTest::newRow("empty") << true;
+    }
+
+    void missingOrEmptyFileGivesAnEmptyRegistry()
+    {
+        QFETCH(bool, exists);
+        RegistryFixture f;
+        if (exists)
+            f.folder.writeListFileBytes({});
+        ReadListFile(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{Texts::listFileNotFound(f.holding.GameFolder)});
+        QCOMPARE(f.holding.SlotCount, 2);
+        QCOMPARE(f.holding.SlotLimit, 12);
+        QCOMPARE(f.namesList.items, QStringList{""});
+        QVERIFY(!f.holding.error.isSet());
+        QVERIFY(!f.holding.listFile.damaged);
+    }
+
+    void surplusItemsFillThePendingRecordAndTheNextNameSlot()
+    {
+        RegistryFixture f;
+        QStringList items = listFileItems({{"Title", {"a\\1"}}});
+        for (int i = 1; i <= 12; ++i)
+            items.append(QStringLiteral("extra %1").arg(i));
+        f.folder.writeListFile(items);
+        ReadListFile(f.holding);
+        QCOMPARE(f.holding.SlotCount, 12);
+        for (int i = 1; i <= 9; ++i)
+            QCOMPARE(f.holding.Slots(12 + i), QStringLiteral("extra %1").arg(i));
+        QCOMPARE(f.holding.Slots(22), QStringLiteral("extra 10"));
+        QCOMPARE(f.holding.Slots(23), QString());
+        // The next save would drop them: the file is damaged and kept.
+        QVERIFY(f.holding.listFile.damaged);
+        QCOMPARE(f.messages.messages, QStringList{Texts::listFileDamaged("Tavrin.txt.bak")});
+    }
+
+    void emptySurplusItemsAreSound()
+    {
+        RegistryFixture f;
+        QStringList items = listFileItems({{"Title", {}}});
+        items << ""
+              << "";
+        f.folder.writeListFile(items);
+        ReadListFile(f.holding);
+        QVERIFY(!f.holding.listFile.damaged);
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
+    void fileLackingOnlyItsPendingNameIsSound()
+    {
+        RegistryFixture f;
+        QStringList items = listFileItems({{"Title", {"a\\1"}}});
+        items.removeLast();
+        f.folder.writeListFile(items);
+        ReadListFile(f.holding);
+        QCOMPARE(f.holding.SlotCount, 12);
+        QVERIFY(!f.holding.listFile.damaged);
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
+    void damagedFilesKeepWhatTheyHold_data()
+    {
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<qsizetype>("slotCount");
+        QTest::addColumn<QStringList>("titles");
+
+        const QStringList two = listFileItems({{"One", {"x\\a"}}, {"Two", {"y\\b"}}});
+        QStringList noCount = two;
+        noCount[0] = QStringLiteral("Panzer");
+        QTest::newRow("first item not a number")
+            << noCount << qsizetype(22) << QStringList{"", "One", "Two"};
+        QStringList negative = two;
+        negative[0] = QStringLiteral("-8");
+        QTest::newRow("negative count")
+            << negative << qsizetype(22) << QStringList{"", "One", "Two"};
+        QStringList offGrid = two;
+        offGrid[0] = QStringLiteral("15");
+        QTest::newRow("count not 2 + 10k")
+            << offGrid << qsizetype(22) << QStringList{"", "One", "Two"};
+        QStringList fraction = two;
+        fraction[0] = QStringLiteral("22.5");
+        QTest::newRow("fractional count")
+            << fraction << qsizetype(22) << QStringList{"", "One", "Two"};
+        QStringList huge = two;
+        huge[0] = QStringLiteral("2000000000");
+        QTest::newRow("huge count") << huge << qsizetype(22) << QStringList{"", "One", "Two"};
+        QStringList truncated = two.mid(0, 14); // the second record's title and two files
+        truncated[0] = QStringLiteral("32");
+        QTest::newRow("truncated") << truncated << qsizetype(22) << QStringList{"", "One", "Two"};
+        QTest::newRow("count with nothing after it")
+            << QStringList{"42"} << qsizetype(2) << QStringList{""};
+    }
+
+    void damagedFilesKeepWhatTheyHold()
+    {
+        QFETCH(QStringList, items);
+        QFETCH(qsizetype, slotCount);
+        QFETCH(QStringList, titles);
+        RegistryFixture f;
+        f.folder.writeListFile(items);
+        const QByteArray original = f.folder.listFileBytes();
+
+        ReadListFile(f.holding);
+        QCOMPARE(f.holding.SlotCount, slotCount);
+        QCOMPARE(f.holding.SlotLimit, slotCount + 10);
+        QCOMPARE(f.holding.Slots.limit(), slotCount + 10);
+        QCOMPARE(f.namesList.items, titles);
+        QCOMPARE(f.messages.messages, QStringList{Texts::listFileDamaged("Tavrin.txt.bak")});
+        QVERIFY(!f.holding.error.isSet());
+        QVERIFY(!f.folder.exists("Tavrin.txt.bak"));
+
+        // The first save keeps a copy of the damaged file; later saves leave that copy alone.
+        SaveAndReload(f.holding);
+        QCOMPARE(f.folder.readFile("Tavrin.txt.bak"), original);
+        QCOMPARE(f.folder.listFileLines().size(), slotCount);
+        QCOMPARE(f.folder.listFileLines().value(0), QString::number(slotCount));
+        SaveAndReload(f.holding);
+        QCOMPARE(f.folder.readFile("Tavrin.txt.bak"), original);
+        QVERIFY(!f.folder.exists("Tavrin.txt.bak2"));
+        QCOMPARE(f.messages.messages.size(), 1);
+    }
+
+    void backupNeverReplacesAnEarlierOne()
+    {
+        RegistryFixture f;
+        f.folder.writeFile("Tavrin.txt.bak", "earlier");
+        f.folder.writeListFile({"7", "x"});
+        ReadListFile(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{Texts::listFileDamaged("Tavrin.txt.bak2")});
+        SaveAndReload(f.holding);
+        QCOMPARE(f.folder.readFile("Tavrin.txt.bak"), QByteArray("earlier"));
+        QCOMPARE(f.folder.readFile("Tavrin.txt.bak2"), QByteArray("\"7\"\r\n\"x\"\r\n"));
+    }
+
+    void byteOrderMarkFileIsWrittenBackInTheCodePage()
+    {
+        RegistryFixture f;
+        f.folder.writeListFileBytes("\xEF\xBB\xBF\"12\"\r\n\"K\xC3\xB6nig\"\r\n" +
+                                    QByteArray("\"\"\r\n").repeated(10));
+        ReadListFile(f.holding);
+        QCOMPARE(f.holding.Slots(2), QString::fromUtf8("König"));
+        QVERIFY(f.messages.messages.isEmpty());
+        SaveAndReload(f.holding);
+        QVERIFY(f.folder.listFileBytes().startsWith("\"12\"\r\n\"K\xF6nig\"\r\n"));
+        QCOMPARE(f.holding.Slots(2), QString::fromUtf8("König"));
+    }
+};
+
+TAVRIN_REGISTER_TEST(ReadListFileTest)
+#include "ReadListFileTest.moc"

@@ -1,0 +1,126 @@
+#include "RegistryTestHelpers.h"
+#include "support/TestMain.h"
+#include "support/Unprivileged.h"
+
+#include "holding/Texts.h"
+#include "registry/ReadListFile.h"
+#include "registry/SaveAndReload.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+void openToEveryone(const QString& path)
+{
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+}
+} // namespace
+
+class SaveAndReloadTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesTheCountAndExactlySlotCountItems()
+    {
+        RegistryFixture f;
+        f.folder.writeListFile(
+            listFileItems({{"Zeta, the last", {"C:\\z\\Equip97.eqp"}}, {"alpha", {}}}));
+        ReadListFile(f.holding);
+        f.holding.Slots.set(1, QStringLiteral("stale"));
+        f.holding.Slots.set(13, QStringLiteral("C:\\a\\Names.txt"));
+        f.namesList.select(QStringLiteral("alpha"));
+
+        SaveAndReload(f.holding);
+        const QStringList lines = f.folder.listFileLines();
+        QCOMPARE(lines.size(), 22);
+        QCOMPARE(lines[0], QStringLiteral("22"));
+        QCOMPARE(lines[1], QStringLiteral("Zeta, the last"));
+        QCOMPARE(lines[12], QStringLiteral("C:\\a\\Names.txt"));
+        QCOMPARE(lines[21], QString());
+        QVERIFY(f.folder.listFileBytes().endsWith("\"\"\r\n"));
+        QCOMPARE(f.holding.Slots(1), QStringLiteral("22"));
+        QCOMPARE(f.namesList.items, (QStringList{"", "Zeta, the last", "alpha"}));
+        QCOMPARE(f.namesList.selectedIndex(), -1);
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
+    void titleWithLineBreakSurvivesASave()
+    {
+        RegistryFixture f;
+        f.folder.writeListFile(listFileItems({{"Two\r\nlines", {}}}));
+        ReadListFile(f.holding);
+        QCOMPARE(f.holding.Slots(2), QStringLiteral("Two\r\nlines"));
+        SaveAndReload(f.holding);
+        QCOMPARE(f.holding.Slots(2), QStringLiteral("Two\r\nlines"));
+        QCOMPARE(f.holding.Slots(3), QString());
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
+    // Root may write a read-only file, so this runs as an unprivileged user.
+    void unwritableListFileShowsTheMessageTwiceAndKeepsTheFile()
+    {
+        RegistryFixture f;
+        f.folder.writeListFile(listFileItems({{"Old title", {}}}));
+        const QByteArray before = f.folder.listFileBytes();
+        openToEveryone(f.folder.fileSystemPath());
+        QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"),
+                              QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        ReadListFile(f.holding);
+
+        const bool asExpected = runUnprivileged([&] {
+            f.holding.Slots.set(2, QStringLiteral("Edited title"));
+            SaveAndReload(f.holding);
+            const QString message = Texts::listFileNotFound(f.holding.GameFolder);
+            return f.messages.messages == QStringList{message, message} &&
+                   f.folder.listFileBytes() == before &&
+                   f.holding.Slots(2) == QStringLiteral("Old title") &&
+                   f.namesList.items == QStringList({"", "Old title"}) && !f.holding.error.isSet();
+        });
+        QVERIFY(asExpected);
+    }
+
+    void textTheFileCannotHoldIsNotSaved_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("double quote") << QStringLiteral("The \"Ace\"");
+        QTest::newRow("outside the code page") << QStringLiteral("Ω Omega");
+    }
+
+    void textTheFileCannotHoldIsNotSaved()
+    {
+        QFETCH(QString, title);
+        RegistryFixture f;
+        f.folder.writeListFile(listFileItems({{"Old title", {}}}));
+        const QByteArray before = f.folder.listFileBytes();
+        ReadListFile(f.holding);
+        f.holding.Slots.set(2, title);
+        SaveAndReload(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{Texts::textCannotBeSaved(title)});
+        QCOMPARE(f.folder.listFileBytes(), before);
+        QCOMPARE(f.holding.Slots(2), QStringLiteral("Old title"));
+        QCOMPARE(f.namesList.items, (QStringList{"", "Old title"}));
+    }
+
+    void missingGameFolderShowsBothMessagesAndKeepsTheStore()
+    {
+        RegistryFixture f;
+        ReadListFile(f.holding);
+        f.messages.messages.clear();
+        f.holding.GameFolder = f.folder.pathText("gone");
+        f.holding.Slots.set(2, QStringLiteral("Pending"));
+        SaveAndReload(f.holding);
+        const QString message = Texts::listFileNotFound(f.holding.GameFolder);
+        QCOMPARE(f.messages.messages, (QStringList{message, message}));
+        QCOMPARE(f.holding.Slots(2), QStringLiteral("Pending"));
+        QCOMPARE(f.namesList.items, QStringList{"Pending"});
+    }
+};
+
+TAVRIN_REGISTER_TEST(SaveAndReloadTest)
+#include "SaveAndReloadTest.moc"

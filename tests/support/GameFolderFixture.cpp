@@ -1,0 +1,125 @@
+#include "GameFolderFixture.h"
+
+#include "platform/CodePage.h"
+#include "platform/PathText.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
+
+namespace tavrin::test {
+
+GameFolderFixture::GameFolderFixture() = default;
+
+QString GameFolderFixture::folderText() const
+{
+    return toPathText(m_dir.path());
+}
+
+QString GameFolderFixture::fileSystemPath(const QString& relative) const
+{
+    return relative.isEmpty() ? m_dir.path() : m_dir.filePath(relative);
+}
+
+QString GameFolderFixture::pathText(const QString& relative) const
+{
+    return toPathText(fileSystemPath(relative)).replace(QLatin1Char('/'), QLatin1Char('\\'));
+}
+
+QString GameFolderFixture::writeFile(const QString& relative, const QByteArray& content)
+{
+    const QString path = fileSystemPath(relative);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        file.write(content);
+    return pathText(relative);
+}
+
+QByteArray GameFolderFixture::readFile(const QString& relative) const
+{
+    QFile file(fileSystemPath(relative));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool GameFolderFixture::exists(const QString& relative) const
+{
+    return QFileInfo::exists(fileSystemPath(relative));
+}
+
+void GameFolderFixture::writeListFile(const QStringList& items)
+{
+    QByteArray bytes;
+    for (const QString& item : items) {
+        bytes.append('"');
+        CodePage::appendEncoded(item, bytes);
+        bytes.append("\"\r\n");
+    }
+    writeListFileBytes(bytes);
+}
+
+void GameFolderFixture::writeListFileBytes(const QByteArray& bytes)
+{
+    writeFile(QStringLiteral("Tavrin.txt"), bytes);
+}
+
+QStringList GameFolderFixture::listFileLines() const
+{
+    const QString text = CodePage::decodeFile(listFileBytes());
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString& line : lines) {
+        if (line.size() >= 2 && line.startsWith(QLatin1Char('"')) &&
+            line.endsWith(QLatin1Char('"')))
+            line = line.mid(1, line.size() - 2);
+    }
+    return lines;
+}
+
+QByteArray GameFolderFixture::stockContent(const QString& name)
+{
+    return "stock " + name.toLatin1();
+}
+
+void GameFolderFixture::makeStockSet(const QStringList& names)
+{
+    const QStringList chosen = names.isEmpty()
+                                   ? QStringList{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
+                                                 "Misc.txt",    "Panzer2.dat", "Names.txt"}
+                                   : names;
+    QDir().mkpath(fileSystemPath(QStringLiteral("SSI")));
+    for (const QString& name : chosen)
+        writeFile(QStringLiteral("SSI/") + name, stockContent(name));
+}
+
+void GameFolderFixture::installStandInGame()
+{
+    const QString target = fileSystemPath(QStringLiteral("PG2UK102G.exe"));
+    QFile::remove(target);
+    QFile::copy(QStringLiteral(TAVRIN_STANDIN_GAME), target);
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                 QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                 QFile::ExeOther);
+}
+
+QString GameFolderFixture::standInRecord(int waitMilliseconds) const
+{
+    const QString record = fileSystemPath(QStringLiteral("standin-game-ran.txt"));
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < waitMilliseconds) {
+        QFile file(record);
+        if (file.open(QIODevice::ReadOnly)) {
+            const QByteArray content = file.readAll();
+            if (content.endsWith("end\n"))
+                return QString::fromUtf8(content);
+        }
+        QThread::msleep(20);
+    }
+    return {};
+}
+
+} // namespace tavrin::test

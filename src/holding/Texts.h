@@ -42,4 +42,64 @@ inline QString campaignNotFound()
     return QStringLiteral("could not find the campaign/scenario listed");
 }
 
+inline QString titleMissing()
+{
+    return QStringLiteral("You must enter a name for the Campaign or Scenario");
+}
+
+// After the platform's own text for a copy that failed. targetName starts with a backslash.
+inline QString copyFailed(const QString& targetName, const QString& slotText)
+{
+    return QStringLiteral("This file ") + targetName + QStringLiteral(" could not be copied  ") +
+           slotText + QStringLiteral(" is the path correct?.");
+}
+
+inline QString gameNotStarted(const QString& gameFolder)
+{
+    return QStringLiteral("The file \\PG2UK102G.exe was not found, is the path ") + gameFolder +
+           QStringLiteral(" correct?");
+}
+
+// In place of the platform's text, for a stored target that may not be written.
+inline QString fileNameNotAllowed(const QString& targetName)
+{
+    return QStringLiteral("The file name ") + targetName +
+           QStringLiteral(" is not allowed in the game folder.");
+}
+
+inline QString stockFileHasNoCopy(const QString& fileName)
+{
+    return QStringLiteral("The file ") + fileName +
+           QStringLiteral(" is not in the SSI folder, so installing this campaign would overwrite "
+                          "its only copy. Put it in the SSI folder first.");
+}
+
+inline QString campaignFull()
+{
+    return QStringLiteral("A campaign holds nine files at most, the files not listed were left out.");
+}
+
+inline QString reviewCampaignFull()
+{
+    return QStringLiteral("This campaign already holds nine files, remove one first.");
+}
+
+inline QString assembleFirst()
+{
+    return QStringLiteral("Press Assemble files with the title shown before Register files.");
+}
+
+inline QString titleTaken(const QString& title)
+{
+    return QStringLiteral("There is already a campaign called ") + title +
+           QStringLiteral(", please choose another name.");
+}
+
+// A title or path with a double quote, or with a character the list file's code page lacks.
+inline QString textNotStorable(const QString& text)
+{
+    return QStringLiteral("\\Tavrin.txt cannot hold the name ") + text +
+           QStringLiteral(", please use one without double quotes or unusual characters.");
+}
+
 } // namespace tavrin::Texts

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace tavrin {
+
+struct Holding;
+
+// Copies the files of the record whose title is selected in the names list into the game
+// folder. CurrentText is left empty when such a record was found, otherwise it holds the
+// message to show.
+void InstallCampaign(Holding& holding);
+
+// The start button: installs the selected campaign, then closes the main window, starts the
+// game and ends the program; or shows why not and leaves the main window open.
+void RunStartSequence(Holding& holding);
+
+} // namespace tavrin

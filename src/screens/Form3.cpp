@@ -1,0 +1,1 @@
+#include "Form3.h"

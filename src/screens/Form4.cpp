@@ -1,0 +1,1 @@
+#include "Form4.h"

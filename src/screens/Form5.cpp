@@ -1,0 +1,1 @@
+#include "Form5.h"

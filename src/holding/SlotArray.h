@@ -32,12 +32,8 @@ public:
         m_texts.clear();
         m_texts.resize(static_cast<size_t>(limit + 1));
     }
-    // Keeps every element.
-    void growTo(SlotIndex limit)
-    {
-        if (limit > this->limit())
-            m_texts.resize(static_cast<size_t>(limit + 1));
-    }
+    // Keeps every element up to the new limit; new slots are empty.
+    void resizeTo(SlotIndex limit) { m_texts.resize(static_cast<size_t>(limit + 1)); }
 
 private:
     static const QString& empty()

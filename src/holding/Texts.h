@@ -76,7 +76,8 @@ inline QString stockFileHasNoCopy(const QString& fileName)
 
 inline QString campaignFull()
 {
-    return QStringLiteral("A campaign holds nine files at most, the files not listed were left out.");
+    return QStringLiteral(
+        "A campaign holds nine files at most, the files not listed were left out.");
 }
 
 inline QString reviewCampaignFull()

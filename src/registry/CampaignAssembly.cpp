@@ -1,1 +1,138 @@
 #include "CampaignAssembly.h"
+
+#include "SaveAndReload.h"
+#include "StorableText.h"
+#include "holding/Holding.h"
+#include "holding/Texts.h"
+
+namespace tavrin {
+
+namespace {
+
+QString pathInWorkFolder(const Holding& holding, const QString& fileName)
+{
+    return holding.WorkFolder + QStringLiteral("\\") + fileName;
+}
+
+// Every selected file's path is checked before anything changes.
+bool selectedPathsStorable(Holding& holding)
+{
+    const FileList& files = *holding.controls.setupFiles;
+    for (int i = 0; i < files.count(); ++i) {
+        if (files.isSelected(i) &&
+            !CheckStorable(holding, pathInWorkFolder(holding, files.itemText(i))))
+            return false;
+    }
+    return true;
+}
+
+bool pendingRecordIsEmpty(const Holding& holding)
+{
+    for (SlotIndex i = holding.SlotCount; i < holding.SlotLimit; ++i) {
+        if (!holding.Slots(i).isEmpty())
+            return false;
+    }
+    return true;
+}
+
+// What a registration changes, to put back when the list file could not be written.
+struct RegistrationSnapshot
+{
+    SlotIndex slotCount;
+    SlotIndex slotLimit;
+    QString countSlot;
+    QString title;
+    QString summary;
+};
+
+void restore(Holding& holding, const RegistrationSnapshot& before)
+{
+    holding.SlotCount = before.slotCount;
+    holding.SlotLimit = before.slotLimit;
+    holding.Slots.resizeTo(before.slotLimit);
+    holding.Slots.set(1, before.countSlot);
+    holding.controls.setupTitle->setText(before.title);
+    holding.controls.setupSummary->setCaption(before.summary);
+}
+
+} // namespace
+
+void AssembleCampaign(Holding& holding)
+{
+    const QString title = holding.controls.setupTitle->text();
+    if (title.isEmpty()) {
+        holding.services.messages.show(Texts::titleMissing());
+        return;
+    }
+    if (!CheckStorable(holding, title) || RefuseTakenTitle(holding, title, holding.SlotCount) ||
+        !selectedPathsStorable(holding))
+        return;
+
+    holding.Slots.set(holding.SlotCount, title);
+    const FileList& files = *holding.controls.setupFiles;
+    bool leftOut = false;
+    for (int i = 0; i < files.count(); ++i) {
+        if (!files.isSelected(i))
+            continue;
+        holding.CurrentText = files.itemText(i);
+        leftOut |= AddToPending(holding) == PendingAddition::NoFreeSlot;
+    }
+    if (leftOut)
+        holding.services.messages.show(Texts::campaignFull());
+}
+
+PendingAddition AddToPending(Holding& holding)
+{
+    const SlotIndex firstFile = holding.SlotCount + 1;
+    const SlotIndex lastFile = holding.SlotLimit - 1;
+    for (SlotIndex i = firstFile; i <= lastFile; ++i) {
+        if (!holding.Slots(i).isEmpty() && fileNameOf(holding.Slots(i)) == holding.CurrentText)
+            return PendingAddition::AlreadyThere;
+    }
+    for (SlotIndex i = firstFile; i <= lastFile; ++i) {
+        if (holding.Slots(i).isEmpty()) {
+            const QString path = pathInWorkFolder(holding, holding.CurrentText);
+            holding.Slots.set(i, path);
+            Label& summary = *holding.controls.setupSummary;
+            summary.setCaption(summary.caption() + path + holding.LineBreak);
+            return PendingAddition::Added;
+        }
+    }
+    return PendingAddition::NoFreeSlot;
+}
+
+void RegisterCampaign(Holding& holding)
+{
+    holding.error.clear();
+    const QString pendingTitle = holding.Slots(holding.SlotCount);
+    if (pendingRecordIsEmpty(holding) || holding.controls.setupTitle->text() != pendingTitle) {
+        holding.services.messages.show(Texts::assembleFirst());
+        return;
+    }
+    if (RefuseTakenTitle(holding, pendingTitle, holding.SlotCount))
+        return;
+    if (!OpenListFileForWriting(holding))
+        return;
+
+    const RegistrationSnapshot before{holding.SlotCount, holding.SlotLimit, holding.Slots(1),
+                                      holding.controls.setupTitle->text(),
+                                      holding.controls.setupSummary->caption()};
+    holding.controls.setupSummary->setCaption(QString());
+    holding.controls.setupTitle->setText(QString());
+    holding.SlotCount = holding.SlotLimit;
+    holding.SlotLimit += 10;
+    holding.Slots.resizeTo(holding.SlotLimit);
+
+    if (!WriteListFile(holding)) {
+        if (holding.error.isSet()) {
+            holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
+            holding.error.clear();
+        }
+        restore(holding, before); // the names list was not touched
+        return;
+    }
+    holding.controls.namesList->clear();
+    RereadListFile(holding);
+}
+
+} // namespace tavrin

@@ -1,1 +1,124 @@
 #include "ReviewEdits.h"
+
+#include "SaveAndReload.h"
+#include "StorableText.h"
+#include "holding/Holding.h"
+#include "holding/Texts.h"
+
+namespace tavrin {
+
+namespace {
+
+bool listsEntry(const ListBox& list, const QString& entry)
+{
+    for (int i = 0; i < list.count(); ++i) {
+        if (list.itemText(i) == entry)
+            return true;
+    }
+    return false;
+}
+
+// The review page shows the record as the store now holds it, also after a save that failed
+// and brought the old file's items back.
+void ShowReviewedRecord(Holding& holding)
+{
+    holding.controls.reviewTitle->setText(holding.Slots(holding.ReviewSlot));
+    ListBox& entries = *holding.controls.reviewEntries;
+    entries.clear();
+    QStringList listed;
+    for (SlotIndex i = holding.ReviewSlot + 1; i <= holding.ReviewSlot + 9; ++i) {
+        if (holding.Slots(i).size() > 1)
+            listed.append(fileEntry(holding.Slots(i)));
+    }
+    entries.addItems(listed);
+}
+
+} // namespace
+
+void FindForReview(Holding& holding)
+{
+    holding.CurrentText = Texts::campaignNotFound();
+    holding.controls.reviewEntries->clear();
+    const ListBox& names = *holding.controls.namesList;
+    for (SlotIndex k = 2; k <= holding.SlotCount; k += 10) {
+        const int selected = names.selectedIndex();
+        if (selected < 0)
+            return;
+        if (holding.Slots(k) != names.itemText(selected))
+            continue;
+        holding.controls.reviewTitle->setText(holding.Slots(k));
+        holding.ReviewSlot = k;
+        holding.CurrentText.clear();
+        QStringList entries;
+        for (SlotIndex i = k + 1; i <= k + 9; ++i) {
+            const QString& slot = holding.Slots(i);
+            if (slot.size() <= 1)
+                continue;
+            const qsizetype backslash = slot.lastIndexOf(QLatin1Char('\\'));
+            if (backslash >= 0) // a hand-edited slot without one names no folder
+                holding.WorkFolder = slot.left(backslash);
+            entries.append(fileEntry(slot));
+        }
+        holding.controls.reviewEntries->addItems(entries);
+        return;
+    }
+}
+
+void ReviewAddFile(Holding& holding)
+{
+    const FileList& files = *holding.controls.reviewFiles;
+    const int selected = files.selectedIndex();
+    if (selected < 0)
+        return;
+    const QString entry = QStringLiteral("\\") + files.itemText(selected);
+    if (listsEntry(*holding.controls.reviewEntries, entry))
+        return;
+    const QString path = holding.WorkFolder + entry;
+    if (!CheckStorable(holding, path))
+        return;
+    bool stored = false;
+    for (SlotIndex i = holding.ReviewSlot + 1; i <= holding.ReviewSlot + 9 && !stored; ++i) {
+        if (holding.Slots(i).isEmpty()) {
+            holding.Slots.set(i, path);
+            holding.controls.reviewEntries->addItem(entry);
+            stored = true;
+        }
+    }
+    if (!stored)
+        holding.services.messages.show(Texts::reviewCampaignFull());
+    SaveAndReload(holding);
+    ShowReviewedRecord(holding);
+}
+
+void ReviewRemoveFile(Holding& holding)
+{
+    ListBox& entries = *holding.controls.reviewEntries;
+    const int selected = entries.selectedIndex();
+    if (selected < 0)
+        return;
+    const QString entry = entries.itemText(selected);
+    entries.removeItem(selected);
+    for (SlotIndex i = holding.ReviewSlot + 1; i <= holding.ReviewSlot + 9; ++i) {
+        if (!holding.Slots(i).isEmpty() && fileEntry(holding.Slots(i)) == entry) {
+            holding.Slots.set(i, QString());
+            break;
+        }
+    }
+    SaveAndReload(holding);
+    ShowReviewedRecord(holding);
+}
+
+void ReviewRename(Holding& holding)
+{
+    const QString title = holding.controls.reviewTitle->text();
+    if (title.isEmpty())
+        return;
+    if (!CheckStorable(holding, title) || RefuseTakenTitle(holding, title, holding.ReviewSlot))
+        return;
+    holding.Slots.set(holding.ReviewSlot, title);
+    holding.controls.namesList->clear();
+    SaveAndReload(holding);
+    ShowReviewedRecord(holding);
+}
+
+} // namespace tavrin

@@ -8,19 +8,21 @@
 
 namespace tavrin {
 
-void OpenListFileForWriting(Holding& holding)
+bool OpenListFileForWriting(Holding& holding)
 {
     if (KeepDamagedListFile(holding))
         holding.file.openForWriting(listFilePath(holding));
-    if (holding.error.isSet()) {
-        holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
-        holding.error.clear();
-    }
+    if (!holding.error.isSet())
+        return holding.file.isOpen();
+    holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
+    holding.error.clear();
+    return false;
 }
 
-void WriteAndReread(Holding& holding)
+bool WriteListFile(Holding& holding)
 {
     SequentialFile& file = holding.file;
+    const bool opened = file.isOpen();
     holding.Slots.set(1, QString::number(holding.SlotCount));
     for (SlotIndex i = 1; i <= holding.SlotCount; ++i)
         file.writeItem(holding.Slots(i));
@@ -29,7 +31,12 @@ void WriteAndReread(Holding& holding)
     file.close();
     if (refused)
         holding.services.messages.show(Texts::textCannotBeSaved(refusedText));
+    return opened && !refused && !holding.error.isSet();
+}
 
+void RereadListFile(Holding& holding)
+{
+    SequentialFile& file = holding.file;
     file.openForReading(listFilePath(holding));
     if (holding.error.isSet()) {
         holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
@@ -49,7 +56,8 @@ void SaveAndReload(Holding& holding)
     holding.error.clear();
     OpenListFileForWriting(holding);
     holding.controls.namesList->clear();
-    WriteAndReread(holding);
+    WriteListFile(holding);
+    RereadListFile(holding);
 }
 
 } // namespace tavrin

@@ -7,13 +7,17 @@ struct Holding;
 // Rewrites the list file from the store and reads it back, refilling the names list.
 void SaveAndReload(Holding& holding);
 
-// Opens the list file for writing, after keeping a damaged one; shows the list file's message
-// when it cannot be opened. The error state then stays clear.
-void OpenListFileForWriting(Holding& holding);
+// Opens the list file for writing, after keeping a damaged one. False, after showing the list
+// file's message and clearing the error state, when it cannot be opened.
+bool OpenListFileForWriting(Holding& holding);
 
-// The rest of a save, once the file is open for writing (or failed to open): the count into
-// slot 1, the items written, the file closed, then read back into the store and the names list
-// filled. A failed write shows the list file's message after the reread, as a failed open does.
-void WriteAndReread(Holding& holding);
+// Puts the count into slot 1, writes slots 1 to SlotCount and closes the file. True when the
+// file was replaced. A text the file cannot hold is named in a message and nothing is written;
+// a failed write leaves the error state set.
+bool WriteListFile(Holding& holding);
+
+// Reads SlotCount items back into the store, fills the names list and closes the file. Shows the
+// list file's message when the error state is set by the open or still set by the writes.
+void RereadListFile(Holding& holding);
 
 } // namespace tavrin

@@ -1,1 +1,39 @@
 #include "StorableText.h"
+
+#include "holding/Holding.h"
+#include "holding/Texts.h"
+
+namespace tavrin {
+
+bool CheckStorable(Holding& holding, const QString& text)
+{
+    const bool hasLineBreak = text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
+    if (!hasLineBreak && SequentialFile::canHold(text))
+        return true;
+    holding.services.messages.show(Texts::textNotStorable(text));
+    return false;
+}
+
+bool RefuseTakenTitle(Holding& holding, const QString& title, SlotIndex nameSlot)
+{
+    for (SlotIndex k = 2; k <= holding.SlotCount - 10; k += 10) {
+        if (k != nameSlot && holding.Slots(k) == title) {
+            holding.services.messages.show(Texts::titleTaken(title));
+            return true;
+        }
+    }
+    return false;
+}
+
+QString fileEntry(const QString& slotText)
+{
+    const qsizetype backslash = slotText.lastIndexOf(QLatin1Char('\\'));
+    return backslash < 0 ? QStringLiteral("\\") + slotText : slotText.mid(backslash);
+}
+
+QString fileNameOf(const QString& slotText)
+{
+    return slotText.mid(slotText.lastIndexOf(QLatin1Char('\\')) + 1);
+}
+
+} // namespace tavrin

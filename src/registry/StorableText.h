@@ -1,1 +1,25 @@
 #pragma once
+
+#include "holding/SlotArray.h"
+
+#include <QString>
+
+namespace tavrin {
+
+struct Holding;
+
+// True when the list file can hold the text as a title or path: no line break, no double quote,
+// and only characters of its code page. Otherwise tells the user and returns false.
+bool CheckStorable(Holding& holding, const QString& text);
+
+// True, after telling the user, when a registered record other than the one at nameSlot
+// already bears the title.
+bool RefuseTakenTitle(Holding& holding, const QString& title, SlotIndex nameSlot);
+
+// The text of a file slot from its last backslash on, as the review page lists it.
+QString fileEntry(const QString& slotText);
+
+// The file name of a file slot: the text after its last backslash.
+QString fileNameOf(const QString& slotText);
+
+} // namespace tavrin

@@ -118,28 +118,19 @@ private slots:
         QTest::addColumn<QStringList>("titles");
 
         const QStringList two = listFileItems({{"One", {"x\\a"}}, {"Two", {"y\\b"}}});
-        QStringList noCount = two;
-        noCount[0] = QStringLiteral("Panzer");
+        const QStringList titles{"", "One", "Two"};
+        const auto withCount = [](QStringList items, const QString& count) {
+            items[0] = count;
+            return items;
+        };
         QTest::newRow("first item not a number")
-            << noCount << qsizetype(22) << QStringList{"", "One", "Two"};
-        QStringList negative = two;
-        negative[0] = QStringLiteral("-8");
-        QTest::newRow("negative count")
-            << negative << qsizetype(22) << QStringList{"", "One", "Two"};
-        QStringList offGrid = two;
-        offGrid[0] = QStringLiteral("15");
-        QTest::newRow("count not 2 + 10k")
-            << offGrid << qsizetype(22) << QStringList{"", "One", "Two"};
-        QStringList fraction = two;
-        fraction[0] = QStringLiteral("22.5");
-        QTest::newRow("fractional count")
-            << fraction << qsizetype(22) << QStringList{"", "One", "Two"};
-        QStringList huge = two;
-        huge[0] = QStringLiteral("2000000000");
-        QTest::newRow("huge count") << huge << qsizetype(22) << QStringList{"", "One", "Two"};
-        QStringList truncated = two.mid(0, 14); // the second record's title and two files
-        truncated[0] = QStringLiteral("32");
-        QTest::newRow("truncated") << truncated << qsizetype(22) << QStringList{"", "One", "Two"};
+            << withCount(two, "Panzer") << qsizetype(22) << titles;
+        QTest::newRow("negative count") << withCount(two, "-8") << qsizetype(22) << titles;
+        QTest::newRow("count not 2 + 10k") << withCount(two, "15") << qsizetype(22) << titles;
+        QTest::newRow("fractional count") << withCount(two, "22.5") << qsizetype(22) << titles;
+        QTest::newRow("huge count") << withCount(two, "2000000000") << qsizetype(22) << titles;
+        // The second record's title and two of its files.
+        QTest::newRow("truncated") << withCount(two.mid(0, 14), "32") << qsizetype(22) << titles;
         QTest::newRow("count with nothing after it")
             << QStringList{"42"} << qsizetype(2) << QStringList{""};
     }

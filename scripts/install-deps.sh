@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libbenchmark-dev
-          clang libclang-rt-dev xvfb xauth imagemagick fonts-dejavu-core)
+          clang libclang-rt-dev xvfb xauth imagemagick fonts-dejavu-core fonts-blankenburg)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,11 +1,50 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test.
+# Builds everything and runs every test, in three rounds so that plain failures show first:
+#   1. the normal build (benchmarks built, not run) and its tests;
+#   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the list-file fuzzer, built with clang, for a bounded time.
+# Set TAVRIN_FUZZ_SECONDS to fuzz for longer (or 0 to skip the fuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
 bash scripts/install-deps.sh
 
 jobs=$(nproc)
+fuzz_seconds=${TAVRIN_FUZZ_SECONDS:-60}
+
+echo "== Tests"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_BENCHMARKS=ON >/dev/null
 cmake --build build/test --parallel "$jobs"
 ctest --test-dir build/test --output-on-failure --parallel "$jobs"
+
+echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_SANITIZE=ON >/dev/null
+cmake --build build/sanitize --parallel "$jobs"
+ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0" \
+    ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs"
+
+if [ "$fuzz_seconds" -gt 0 ]; then
+    echo "== List-file fuzzer, ${fuzz_seconds} s"
+    cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_FUZZ=ON >/dev/null
+    cmake --build build/fuzz --parallel "$jobs" --target fuzz_listfile
+    # New inputs go to build/fuzz/corpus; fuzz/corpus holds the seeds and is only read.
+    mkdir -p build/fuzz/corpus build/fuzz/artifacts
+    # Each input writes and replaces a few small files: keep them in memory when possible.
+    scratch=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/tavrin-fuzz.XXXXXX")
+    trap 'rm -rf "$scratch"' EXIT
+    if ! TMPDIR="$scratch" build/fuzz/fuzz/fuzz_listfile \
+        -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+        -dict=fuzz/listfile.dict -artifact_prefix=build/fuzz/artifacts/ -print_final_stats=1 \
+        build/fuzz/corpus fuzz/corpus; then
+        echo "The fuzzer found a list file that is mishandled: see build/fuzz/artifacts/." >&2
+        echo "Replay it with build/fuzz/fuzz/fuzz_listfile FILE, fix it and keep it as a case" >&2
+        echo "in tests/registry/FuzzRegressionTest.cpp." >&2
+        exit 1
+    fi
+fi
+echo "All tests passed."

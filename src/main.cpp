@@ -1,10 +1,18 @@
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Holding.h"
-#include "platform/qt/ListWidgets.h"
+#include "platform/CurrentDirectory.h"
+#include "platform/ProcessStarter.h"
 #include "platform/qt/QtServices.h"
-#include "platform/qt/SimpleControls.h"
+#include "screens/Form1.h"
+#include "screens/Form2.h"
+#include "screens/Form3.h"
+#include "screens/Form4.h"
+#include "screens/Form5.h"
+#include "screens/Forms.h"
+#include "screens/frmSplash.h"
 
 #include <QApplication>
+#include <QPointer>
 
 using namespace tavrin;
 
@@ -18,16 +26,24 @@ int main(int argc, char* argv[])
     SettleGameFolder(currentDirectory);
 
     Holding holding{Services{messages, processStarter, programEnd, currentDirectory}};
-    FormWindow window;
-    window.setWindowTitle(QStringLiteral("Tavrin"));
-    SortedListWidget names(&window);
-    names.setGeometry(10, 10, 320, 200);
-    MultiLineTextBox instructions;
-    holding.controls.mainWindow = &window;
-    holding.controls.namesList = &names;
-    holding.controls.instructionsText = &instructions;
-    window.resize(340, 220);
-    window.show();
-    LoadAtStartup(holding);
-    return app.exec();
+
+    // The main window and the splash destroy themselves when they are done; the pages live
+    // until the program ends.
+    Forms forms;
+    QPointer<Form1> form1 = new Form1(holding, forms);
+    forms.form1 = form1;
+    Form2 form2(holding, forms);
+    forms.form2 = &form2;
+    Form3 form3(holding, forms);
+    forms.form3 = &form3;
+    Form4 form4(holding, forms);
+    forms.form4 = &form4;
+    Form5 form5(holding, forms);
+    forms.form5 = &form5;
+
+    QPointer<frmSplash> splash = new frmSplash(holding, forms);
+    const int result = app.exec();
+    delete splash;
+    delete form1;
+    return result;
 }

@@ -1,1 +1,124 @@
 #include "InstallCampaign.h"
+
+#include "LoadAtStartup.h"
+#include "StockSet.h"
+#include "TargetName.h"
+#include "holding/Holding.h"
+#include "holding/Texts.h"
+#include "platform/FileCopy.h"
+#include "platform/PathText.h"
+
+#include <QFileInfo>
+
+namespace tavrin {
+
+namespace {
+
+constexpr int hiddenWindow = 0;
+
+QString stockNameOf(const QString& targetName)
+{
+    const QString name = targetName.mid(1);
+    for (const QString& stock : stockFileNames()) {
+        if (name.compare(stock, Qt::CaseInsensitive) == 0)
+            return stock;
+    }
+    return {};
+}
+
+// The start-up load restores the stock files from the SSI folder. When that folder lacks one
+// that the game folder holds, the game folder has the only copy, and an install must not
+// overwrite it. Returns the first such file among the record's targets.
+QString stockFileWithoutCopy(const Holding& holding, SlotIndex nameSlot)
+{
+    for (SlotIndex j = nameSlot + 1; j <= nameSlot + 9; ++j) {
+        const QString& slot = holding.Slots(j);
+        if (slot.isEmpty())
+            continue;
+        const QString target = targetName(slot);
+        if (!isAllowedTarget(target))
+            continue; // never written
+        const QString stock = stockNameOf(target);
+        if (stock.isEmpty())
+            continue;
+        const bool keptInSsi =
+            QFileInfo(toFileSystemPath(stockSourceText(holding.GameFolder, stock))).isFile();
+        const bool inGameFolder =
+            QFileInfo::exists(toFileSystemPath(holding.GameFolder + QStringLiteral("\\") + stock));
+        if (!keptInSsi && inGameFolder)
+            return stock;
+    }
+    return {};
+}
+
+// Copies one file slot into the game folder, or tells the user why it could not be copied.
+void installFile(Holding& holding, const QString& slot)
+{
+    MessageService& messages = holding.services.messages;
+    const QString target = targetName(slot);
+    if (!isAllowedTarget(target)) {
+        messages.show(Texts::fileNameNotAllowed(target));
+        messages.show(Texts::copyFailed(target, slot));
+        return;
+    }
+    copyFile(holding.error, slot, holding.GameFolder + target);
+    if (holding.error.isSet()) {
+        messages.show(holding.error.standardMessage());
+        messages.show(Texts::copyFailed(target, slot));
+        holding.error.clear();
+    }
+}
+
+void installRecord(Holding& holding, SlotIndex nameSlot)
+{
+    const QString unsafe = stockFileWithoutCopy(holding, nameSlot);
+    if (!unsafe.isEmpty()) {
+        holding.CurrentText = Texts::stockFileHasNoCopy(unsafe);
+        return;
+    }
+    for (SlotIndex j = nameSlot + 1; j <= nameSlot + 9; ++j) {
+        const QString& slot = holding.Slots(j);
+        if (!slot.isEmpty())
+            installFile(holding, slot);
+    }
+}
+
+} // namespace
+
+void InstallCampaign(Holding& holding)
+{
+    holding.error.clear();
+    holding.CurrentText.clear();
+    const ListBox& names = *holding.controls.namesList;
+    for (SlotIndex k = 2; k <= holding.SlotLimit; k += 10) {
+        const int selected = names.selectedIndex();
+        if (selected < 0)
+            break;
+        if (holding.Slots(k) == names.itemText(selected)) {
+            installRecord(holding, k);
+            return;
+        }
+    }
+    holding.CurrentText = Texts::campaignNotFound();
+}
+
+void RunStartSequence(Holding& holding)
+{
+    InstallCampaign(holding);
+    if (!holding.CurrentText.isEmpty()) {
+        holding.services.messages.show(holding.CurrentText);
+        return;
+    }
+    holding.controls.mainWindow->unload();
+    holding.services.processStarter.start(holding.error,
+                                          holding.GameFolder + QStringLiteral("\\") +
+                                              QLatin1String(gameExecutableName),
+                                          hiddenWindow);
+    if (holding.error.isSet()) {
+        holding.services.messages.show(Texts::gameNotStarted(holding.GameFolder));
+        holding.error.clear();
+    }
+    holding.services.programEnd.end();
+}
+
+} // namespace tavrin

@@ -29,7 +29,10 @@ void copyFile(ErrorState& error, const QString& sourceText, const QString& desti
         error.set(ErrorNumber::PermissionDenied, QStringLiteral("The file is not writable"));
         return;
     }
-    if (!destination.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write cut short by a full disk shows in the count write() returns:
+    // QSaveFile takes neither that nor a failed flush of its buffer for an error, and its
+    // commit() would put the part written in the old file's place.
+    if (!destination.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         setOpenError(error, destinationPath, destination.errorString());
         if (error.number() == ErrorNumber::FileNotFound)
             error.set(ErrorNumber::PathFileAccessError, destination.errorString());
@@ -45,8 +48,15 @@ void copyFile(ErrorState& error, const QString& sourceText, const QString& desti
         }
         if (got == 0)
             break;
-        if (destination.write(buffer.constData(), got) != got)
-            break; // commit() reports the write error and leaves the destination alone
+        const qint64 written = destination.write(buffer.constData(), got);
+        if (written != got) {
+            // Abandoned, so that the old destination stays; a short count means no space was left.
+            const bool noSpace = written >= 0 || destination.error() == QFileDevice::ResourceError;
+            const QString why = noSpace ? QString() : destination.errorString();
+            destination.cancelWriting();
+            error.set(noSpace ? ErrorNumber::DiskFull : ErrorNumber::PathFileAccessError, why);
+            return;
+        }
     }
     if (!destination.commit())
         error.set(ErrorNumber::PathFileAccessError, destination.errorString());

@@ -68,7 +68,10 @@ void SequentialFile::openForWriting(const QString& pathText)
         setOpenError(m_error, path, QStringLiteral("The file is not writable"));
         return;
     }
-    if (!output->open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a write cut short by a full disk shows in the count write() returns:
+    // QSaveFile takes neither that nor a failed flush of its buffer for an error, and its
+    // commit() would put the part written in the old file's place.
+    if (!output->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         setOpenError(m_error, path, output->errorString());
         return;
     }
@@ -84,10 +87,8 @@ void SequentialFile::close()
     if (m_mode == Mode::Writing) {
         if (m_writeRefused) {
             m_output->cancelWriting();
-        } else {
-            flushPending();
-            if (!m_output->commit())
-                m_error.set(ErrorNumber::PathFileAccessError, m_output->errorString());
+        } else if (flushPending() && !m_output->commit()) {
+            m_error.set(ErrorNumber::PathFileAccessError, m_output->errorString());
         }
         m_output.reset();
         m_pending.clear();
@@ -123,11 +124,19 @@ void SequentialFile::writeItem(const QString& text)
         flushPending();
 }
 
-void SequentialFile::flushPending()
+bool SequentialFile::flushPending()
 {
-    if (!m_pending.isEmpty())
-        m_output->write(m_pending);
+    const qint64 written = m_pending.isEmpty() ? 0 : m_output->write(m_pending);
+    const bool complete = written == m_pending.size();
     m_pending.clear();
+    if (!complete) {
+        // Abandoned, so that the old file stays; a short count means no space was left.
+        const bool noSpace = written >= 0 || m_output->error() == QFileDevice::ResourceError;
+        const QString why = noSpace ? QString() : m_output->errorString();
+        m_output->cancelWriting();
+        m_error.set(noSpace ? ErrorNumber::DiskFull : ErrorNumber::PathFileAccessError, why);
+    }
+    return complete;
 }
 
 void SequentialFile::readItem(QString& target)

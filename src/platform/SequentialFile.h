@@ -48,7 +48,8 @@ private:
 
     QString nextItem();
     void skipToItemEnd();
-    void flushPending();
+    // False, after abandoning the write and setting the error state, when not all went out.
+    bool flushPending();
 
     ErrorState& m_error;
     Mode m_mode = Mode::Closed;

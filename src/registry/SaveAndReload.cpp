@@ -42,7 +42,9 @@ void RereadListFile(Holding& holding)
         holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
         holding.error.clear();
     }
-    for (SlotIndex i = 1; i <= holding.SlotCount; ++i) {
+    // Slots past what the file holds stay as they were; the user has already been told why the
+    // file is short, so reading past its end must not leave the error state set.
+    for (SlotIndex i = 1; i <= holding.SlotCount && file.isOpen() && !file.atEnd(); ++i) {
         QString item = holding.Slots(i);
         file.readItem(item);
         holding.Slots.set(i, item);

@@ -1,1 +1,117 @@
 #include "Form1.h"
+
+#include "Form2.h"
+#include "Form3.h"
+#include "Form4.h"
+#include "Forms.h"
+#include "PageParts.h"
+#include "StartReview.h"
+
+#include "gamefolder/InstallCampaign.h"
+#include "holding/Holding.h"
+#include "platform/qt/Looks.h"
+
+namespace tavrin {
+
+using looks::Family;
+
+namespace {
+
+// A fixed-size window with the system menu and close button only, shown in the taskbar.
+Qt::WindowFlags mainWindowFlags()
+{
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+QString startCaption(const QString& title)
+{
+    return QStringLiteral("Start Panzer General II  ") + QStringLiteral("\r\n") + title;
+}
+
+} // namespace
+
+Form1::Form1(Holding& holding, Forms& forms, QWidget* parent)
+    : FormWindow(parent, mainWindowFlags()), m_holding(holding), m_forms(forms)
+{
+    setWindowTitle(QStringLiteral("Tavrin"));
+    looks::fixClientSize(*this, 5784, 5532);
+    pages::centreWhenFirstShown(*this);
+
+    List1 = new SortedListWidget(this);
+    List1->setFont(looks::font(Family::Georgia, 9.6, true));
+    looks::place(*List1, 480, 960, 4812, 2640);
+
+    Command1 = pages::addButton(*this, QStringLiteral("Start Panzer General II"),
+                                looks::font(Family::Georgia, 12, true), looks::green,
+                                {120, 3840, 5532, 852});
+    Command2 = pages::addButton(*this, QStringLiteral("Press for instructions to add a campaign"),
+                                looks::font(Family::Georgia, 10.2, true), looks::green,
+                                {480, 240, 4812, 492});
+    Command3 =
+        pages::addButton(*this, QStringLiteral("Exit"), looks::font(Family::Georgia, 10.8, true),
+                         looks::darkRed, {3240, 4920, 2412, 492});
+    Command4 =
+        pages::addButton(*this, QStringLiteral("Review"), looks::font(Family::Georgia, 10.8, true),
+                         looks::orange, {120, 4920, 2412, 492});
+    pages::setTabOrder({List1, Command1, Command2, Command3, Command4});
+
+    holding.controls.mainWindow = this;
+    holding.controls.namesList = List1;
+
+    // A selection moved by keyboard is a pick as well as a click.
+    connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::List1_Click);
+    connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
+    connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    // Closing the window by its title bar leaves the program as Exit does.
+    connect(this, &FormWindow::closeRequested, this, &Form1::Command3_Click);
+}
+
+Form1::~Form1()
+{
+    if (m_holding.controls.mainWindow == this)
+        m_holding.controls.mainWindow = nullptr;
+    if (m_holding.controls.namesList == List1)
+        m_holding.controls.namesList = nullptr;
+}
+
+void Form1::List1_Click()
+{
+    const int selected = List1->selectedIndex();
+    if (selected < 0)
+        return; // a refill empties the selection; the start button keeps its title
+    m_holding.CurrentText = List1->itemText(selected);
+    Command1->setCaption(startCaption(m_holding.CurrentText));
+}
+
+void Form1::Command1_Click()
+{
+    RunStartSequence(m_holding);
+}
+
+void Form1::Command2_Click()
+{
+    hide();
+    m_forms.form3->show();
+}
+
+void Form1::Command3_Click()
+{
+    m_holding.file.close();
+    unload();
+    m_holding.services.programEnd.end();
+}
+
+void Form1::Command4_Click()
+{
+    if (!StartReview(m_holding))
+        return;
+    hide();
+    m_forms.form2->show();
+    m_forms.form4->show();
+    m_forms.form4->Command2->setVisible(false);
+}
+
+} // namespace tavrin

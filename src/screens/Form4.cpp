@@ -1,1 +1,68 @@
 #include "Form4.h"
+
+#include "FolderChange.h"
+#include "Form1.h"
+#include "Form2.h"
+#include "Form5.h"
+#include "Forms.h"
+#include "PageParts.h"
+
+#include "holding/Holding.h"
+#include "platform/qt/Looks.h"
+
+namespace tavrin {
+
+using looks::Family;
+
+Form4::Form4(Holding& holding, Forms& forms, QWidget* parent)
+    : FormWindow(parent, pages::setupPageFlags()), m_holding(holding), m_forms(forms)
+{
+    setWindowTitle(QStringLiteral(
+        "Panzer General II  (Registering Equipment and other files with Tavrin.txt)"));
+    looks::fixClientSize(*this, 6780, 2244);
+    // Shown without an owner window, so its owner's centre is the screen's.
+    pages::centreWhenFirstShown(*this);
+
+    Label1 = pages::addLabel(*this, QStringLiteral("Folder path:-"),
+                             looks::font(Family::Georgia, 10.2), {240, 0, 1212, 252});
+    Label2 =
+        pages::addLabel(*this, QString(), looks::font(Family::Georgia, 10.2), {1560, 0, 5172, 252});
+
+    Dir1 = new FolderListWidget(holding.services.currentDirectory.path(), this);
+    Dir1->setToolTip(QStringLiteral("Select the Game Folder in which the game resides"));
+    looks::place(*Dir1, 120, 360, 3852, 1584);
+
+    Command2 =
+        pages::addButton(*this, QStringLiteral("Equipment files"), looks::font(Family::Georgia, 12),
+                         looks::green, {4080, 360, 2292, 372});
+    Command1 = pages::addButton(*this, QStringLiteral("Back"), looks::font(Family::Georgia, 13.8),
+                                looks::darkRed, {4080, 1560, 2292, 372});
+    pages::setTabOrder({Dir1, Command1, Command2});
+
+    holding.controls.folderPathLabel = Label2;
+
+    connect(Dir1, &FolderListWidget::changed, this, &Form4::Dir1_Change);
+    connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
+    connect(this, &FormWindow::closeRequested, this, &Form4::Command1_Click);
+}
+
+void Form4::Dir1_Change()
+{
+    FollowFolderChange(m_holding, Dir1->path());
+}
+
+void Form4::Command1_Click()
+{
+    m_forms.form5->hide();
+    hide();
+    m_forms.form2->hide();
+    m_forms.form1->show();
+}
+
+void Form4::Command2_Click()
+{
+    m_forms.form5->show();
+}
+
+} // namespace tavrin

@@ -1,1 +1,98 @@
 #include "Form5.h"
+
+#include "Form1.h"
+#include "Form4.h"
+#include "Forms.h"
+#include "PageParts.h"
+#include "SummaryLabel.h"
+#include "TitleTextBox.h"
+
+#include "holding/Holding.h"
+#include "platform/qt/Looks.h"
+#include "registry/CampaignAssembly.h"
+
+namespace tavrin {
+
+using looks::Family;
+
+Form5::Form5(Holding& holding, Forms& forms, QWidget* parent)
+    : FormWindow(parent, pages::setupPageFlags()), m_holding(holding), m_forms(forms)
+{
+    setWindowTitle(QStringLiteral("Panzer General II Equipment files"));
+    looks::fixClientSize(*this, 8340, 4836);
+
+    const QFont captionFont = looks::font(Family::Georgia, 10.2);
+    const QFont buttonFont = looks::font(Family::Georgia, 12);
+
+    Label1 = pages::addLabel(
+        *this,
+        QStringLiteral("Please double click on each file you wish to register with the Tavrin."),
+        captionFont, {360, 120, 3372, 492});
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setWordWrap(true);
+
+    File1 = new FileListWidget(FileListWidget::Picking::Several, this);
+    File1->setToolTip(QStringLiteral("Click on the files you wish to register"));
+    looks::place(*File1, 480, 600, 3132, 2760);
+    ErrorState startError; // a start folder that cannot be listed leaves the list empty
+    File1->setPath(startError, holding.services.currentDirectory.path());
+
+    Label3 = pages::addLabel(*this, QStringLiteral("Campaign Title:-"), captionFont,
+                             {5040, 120, 1572, 252});
+
+    Text1 = new TitleTextBox(this);
+    Text1->setFont(looks::font(Family::Georgia, 12));
+    Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Text1->setToolTip(QStringLiteral(
+        "Enter name of campaign as you would like it to appear in the selection list"));
+    looks::place(*Text1, 3960, 360, 4212, 852);
+
+    Label4 = pages::addLabel(*this, QStringLiteral("Campaign/scenario files assembled."),
+                             captionFont, {3960, 1440, 3612, 252});
+    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+    Label2 = new SummaryLabel(this);
+    Label2->setFont(looks::font(Family::Georgia, 7.8));
+    Label2->setToolTip(QStringLiteral("List of files to be registered to this campaign/scenario"));
+    looks::place(*Label2, 4080, 1800, 4092, 2772);
+
+    Command3 = pages::addButton(*this, QStringLiteral("Assemble files"), buttonFont, looks::green,
+                                {480, 3480, 3132, 372});
+    Command3->setToolTip(QStringLiteral("List files from the above selection in one group"));
+    Command2 = pages::addButton(*this, QStringLiteral("Register files"), buttonFont, looks::orange,
+                                {480, 3960, 3132, 372});
+    Command2->setToolTip(
+        QStringLiteral("Do this only after assembling all the files for this campaign/scenario. "));
+    Command1 = pages::addButton(*this, QStringLiteral("Back"), buttonFont, looks::darkRed,
+                                {480, 4440, 3132, 372});
+    pages::setTabOrder({Command1, File1, Text1, Command3, Command2});
+
+    holding.controls.setupTitle = Text1;
+    holding.controls.setupFiles = File1;
+    holding.controls.setupSummary = Label2;
+
+    connect(Command1, &QPushButton::clicked, this, &Form5::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Form5::Command2_Click);
+    connect(Command3, &QPushButton::clicked, this, &Form5::Command3_Click);
+    connect(this, &FormWindow::closeRequested, this, &Form5::Command1_Click);
+}
+
+void Form5::Command1_Click()
+{
+    hide();
+    m_forms.form4->hide();
+    m_forms.form1->show();
+}
+
+void Form5::Command2_Click()
+{
+    RegisterCampaign(m_holding);
+}
+
+void Form5::Command3_Click()
+{
+    AssembleCampaign(m_holding);
+}
+
+} // namespace tavrin

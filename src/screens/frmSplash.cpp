@@ -1,1 +1,115 @@
 #include "frmSplash.h"
+
+#include "Form1.h"
+#include "Forms.h"
+
+#include "gamefolder/LoadAtStartup.h"
+#include "holding/Holding.h"
+#include "platform/qt/Looks.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+
+namespace tavrin {
+
+using looks::Family;
+
+namespace {
+
+// The stages of the splash timer. Any stage other than these two makes a tick do nothing.
+constexpr qint16 waitingForFirstTick = 0;
+constexpr qint16 loadRunning = 1;
+constexpr qint16 loadFinished = 2;
+
+void fillWith(QWidget& widget, const QColor& colour)
+{
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, colour);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+QColor menuColour()
+{
+    return QApplication::palette("QMenu").color(QPalette::Window);
+}
+
+QColor activeBorderColour()
+{
+    return QApplication::palette().color(QPalette::Mid);
+}
+
+} // namespace
+
+frmSplash::frmSplash(Holding& holding, Forms& forms, SplashTimings timings, QWidget* parent)
+    : FormWindow(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_holding(holding),
+      m_forms(forms), m_timings(timings)
+{
+    looks::fixClientSize(*this, 7428, 4152);
+    fillWith(*this, menuColour());
+
+    Timer1 = new TimerControl(this);
+
+    Frame1 = new QFrame(this);
+    Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    fillWith(*Frame1, activeBorderColour());
+    looks::place(*Frame1, 0, 0, 7416, 4152);
+
+    Label1 = new LabelWidget(Frame1);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setFont(looks::font(Family::LucidaHandwriting, 13.8));
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    looks::place(*Label1, 2280, 2760, 4932, 492);
+
+    imgLogo = new QLabel(Frame1);
+    imgLogo->setFrameStyle(QFrame::Box | QFrame::Plain);
+    imgLogo->setLineWidth(1);
+    imgLogo->setScaledContents(true);
+    imgLogo->setPixmap(QPixmap(QStringLiteral(":/splash/splash-portrait.png")));
+    looks::place(*imgLogo, 120, 1440, 1812, 2388);
+
+    lblProductName = new LabelWidget(Frame1);
+    lblProductName->setTextFormat(Qt::PlainText);
+    lblProductName->setFont(looks::font(Family::LucidaBlackletter, 31.8, true));
+    lblProductName->setCaption(QStringLiteral("Panzer General II"));
+    lblProductName->move(looks::pixels(840), looks::pixels(240));
+    lblProductName->adjustSize();
+
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    // The splash goes by itself; it is not closed from outside.
+    connect(this, &FormWindow::closeRequested, this, [] {});
+
+    Form_Load();
+}
+
+void frmSplash::Form_Load()
+{
+    m_holding.SplashStage = waitingForFirstTick;
+    m_forms.form1->hide();
+    looks::centreOnScreen(*this);
+    show();
+    Timer1->setInterval(m_timings.firstTick);
+}
+
+void frmSplash::Timer1_Timer()
+{
+    if (m_holding.SplashStage == loadFinished) {
+        Timer1->setInterval(0);
+        unload();
+        m_forms.form1->show();
+        return;
+    }
+    if (m_holding.SplashStage != waitingForFirstTick)
+        return; // a tick while a message of the load is open
+    Label1->setCaption(QStringLiteral("Loading Files........."));
+    Label1->repaint();
+    Timer1->setInterval(m_timings.nextTick);
+    m_holding.SplashStage = loadRunning;
+    LoadAtStartup(m_holding);
+    m_holding.SplashStage = loadFinished;
+}
+
+} // namespace tavrin

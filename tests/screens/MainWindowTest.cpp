@@ -1,1 +1,311 @@
-// Filled in with the windows.
+#include "support/GameFolderFixture.h"
+#include "support/HoldingFixture.h"
+#include "support/TestMain.h"
+#include "support/WorkingFolder.h"
+
+#include "holding/Texts.h"
+#include "registry/ReadListFile.h"
+#include "registry/SaveAndReload.h"
+#include "screens/Form1.h"
+#include "screens/Form2.h"
+#include "screens/Form3.h"
+#include "screens/Form4.h"
+#include "screens/Form5.h"
+#include "screens/Forms.h"
+#include "screens/StartReview.h"
+
+#include <QPointer>
+#include <QTest>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+const QString startCaption = QStringLiteral("Start Panzer General II  \r\n");
+
+// The main window, shown, over a real game folder with the stand-in game. The other windows'
+// controls are in memory until a test makes the pages.
+struct MainWindowFixture : HoldingFixture
+{
+    MainWindowFixture()
+    {
+        holding.GameFolder = folder.folderText();
+        holding.WorkFolder = folder.folderText();
+        currentDirectory.current = folder.folderText();
+        forms.form1 = form1;
+        form1->show();
+    }
+    ~MainWindowFixture()
+    {
+        if (programEnd.ends > 0 && folder.exists("PG2UK102G.exe"))
+            folder.standInRecord(); // let a started game finish before its folder goes
+        delete form1.data();
+    }
+    MainWindowFixture(const MainWindowFixture&) = delete;
+    MainWindowFixture& operator=(const MainWindowFixture&) = delete;
+
+    // Registers one record per title, each with the given files, and reads the list file.
+    void registerRecords(const QList<QPair<QString, QStringList>>& records)
+    {
+        QStringList items{QString::number(2 + 10 * records.size())};
+        for (const auto& [title, files] : records) {
+            items.append(title);
+            for (int i = 0; i < 9; ++i)
+                items.append(files.value(i));
+        }
+        items.append(QString());
+        folder.writeListFile(items);
+        ReadListFile(holding);
+    }
+
+    QStringList listed() const
+    {
+        QStringList texts;
+        for (int i = 0; i < form1->List1->count(); ++i)
+            texts.append(form1->List1->itemText(i));
+        return texts;
+    }
+
+    bool clickTitle(const QString& title)
+    {
+        const QList<QListWidgetItem*> found = form1->List1->findItems(title, Qt::MatchExactly);
+        if (found.size() != 1)
+            return false;
+        QListWidget& list = *form1->List1;
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(found.first()).center());
+        return true;
+    }
+
+    // The main window is destroyed once the event loop has run its deferred deletions.
+    bool mainWindowDestroyed()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return form1.isNull();
+    }
+
+    GameFolderFixture folder;
+    WorkingFolder inGameFolder{folder.fileSystemPath()};
+    Forms forms;
+    QPointer<Form1> form1 = new Form1(holding, forms);
+};
+
+// Every window, as the program makes them.
+struct AllWindowsFixture : MainWindowFixture
+{
+    AllWindowsFixture()
+    {
+        forms.form2 = &form2;
+        forms.form3 = &form3;
+        forms.form4 = &form4;
+        forms.form5 = &form5;
+    }
+
+    Form2 form2{holding, forms};
+    Form3 form3{holding, forms};
+    Form4 form4{holding, forms};
+    Form5 form5{holding, forms};
+};
+
+} // namespace
+
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pickPutsTheTitleOnTheStartButton()
+    {
+        MainWindowFixture f;
+        f.registerRecords({{"Zestorer", {}}, {"Adler, 1940", {}}});
+        QCOMPARE(f.form1->Command1->caption(), QStringLiteral("Start Panzer General II"));
+
+        QVERIFY(f.clickTitle("Zestorer"));
+        QCOMPARE(f.holding.CurrentText, QStringLiteral("Zestorer"));
+        QCOMPARE(f.form1->Command1->caption(), startCaption + "Zestorer");
+
+        QTest::keyClick(f.form1->List1, Qt::Key_Up); // a keyboard move is a pick too
+        QCOMPARE(f.holding.CurrentText, QStringLiteral("Adler, 1940"));
+        QCOMPARE(f.form1->Command1->caption(), startCaption + "Adler, 1940");
+
+        QVERIFY(f.clickTitle(""));
+        QCOMPARE(f.holding.CurrentText, QString());
+        QCOMPARE(f.form1->Command1->caption(), startCaption);
+    }
+
+    void titlesAreListedInTheOrderPeopleExpect()
+    {
+        MainWindowFixture f;
+        f.registerRecords({{"b10", {}}, {"Zed", {}}, {"B2", {}}, {"adler", {}}});
+        const QStringList expected{"", "adler", "B2", "b10", "Zed"};
+        QCOMPARE(f.listed(), expected);
+
+        f.holding.controls.namesList->clear(); // added one by one, as a refill may
+        for (const QString& title : QStringList{"Zed", "b10", "", "adler", "B2"})
+            f.holding.controls.namesList->addItem(title);
+        QCOMPARE(f.listed(), expected);
+    }
+
+    void refillLeavesNothingSelectedWhileTheStartButtonKeepsItsTitle()
+    {
+        MainWindowFixture f;
+        f.registerRecords({{"Zestorer", {}}, {"Adler", {}}});
+        QVERIFY(f.clickTitle("Zestorer"));
+
+        SaveAndReload(f.holding); // as after a registration or a review edit
+        QCOMPARE(f.listed(), (QStringList{"", "Adler", "Zestorer"}));
+        QCOMPARE(f.form1->List1->selectedIndex(), -1);
+        QCOMPARE(f.form1->Command1->caption(), startCaption + "Zestorer");
+
+        QTest::mouseClick(f.form1->Command1, Qt::LeftButton);
+        QCOMPARE(f.messages.messages, QStringList{Texts::campaignNotFound()});
+        QVERIFY(f.form1->isVisible());
+        QCOMPARE(f.programEnd.ends, 0);
+    }
+
+    void startInstallsLaunchesAndEnds()
+    {
+        MainWindowFixture f;
+        f.folder.makeStockSet();
+        f.folder.installStandInGame();
+        const QString file = f.folder.writeFile("Adler/Extra.shp", "Adler's");
+        f.registerRecords({{"Zestorer", {}}, {"Adler", {file}}});
+        QVERIFY(f.clickTitle("Adler"));
+
+        QTest::mouseClick(f.form1->Command1, Qt::LeftButton);
+        QCOMPARE(f.messages.messages, QStringList{});
+        QCOMPARE(f.folder.readFile("Extra.shp"), QByteArray("Adler's"));
+        QCOMPARE(f.programEnd.ends, 1);
+        QVERIFY(f.mainWindowDestroyed());
+        QVERIFY(f.folder.standInRecord().contains("arguments 0\n"));
+    }
+
+    void exitAndTitleBarCloseEndTheProgram_data()
+    {
+        QTest::addColumn<bool>("byTitleBar");
+        QTest::addColumn<bool>("fileOpen");
+        QTest::newRow("Exit with the list file open") << false << true;
+        QTest::newRow("Exit with no file open") << false << false;
+        QTest::newRow("title bar") << true << false;
+    }
+
+    void exitAndTitleBarCloseEndTheProgram()
+    {
+        QFETCH(bool, byTitleBar);
+        QFETCH(bool, fileOpen);
+        MainWindowFixture f;
+        f.registerRecords({{"Zestorer", {}}});
+        if (fileOpen) {
+            f.holding.file.openForReading(f.folder.folderText() + "\\Tavrin.txt");
+            QVERIFY(f.holding.file.isOpen());
+        }
+
+        if (byTitleBar)
+            f.form1->close();
+        else
+            QTest::mouseClick(f.form1->Command3, Qt::LeftButton);
+        QVERIFY(!f.holding.file.isOpen());
+        QVERIFY(!f.holding.error.isSet());
+        QCOMPARE(f.messages.messages, QStringList{});
+        QCOMPARE(f.programEnd.ends, 1);
+        QVERIFY(f.mainWindowDestroyed());
+    }
+
+    void instructionsButtonOpensTheInstructionsPage()
+    {
+        MainWindowFixture f;
+        Form3 instructions(f.holding, f.forms);
+        f.forms.form3 = &instructions;
+
+        QTest::mouseClick(f.form1->Command2, Qt::LeftButton);
+        QVERIFY(!f.form1->isVisible());
+        QVERIFY(instructions.isVisible());
+    }
+
+    void reviewOpensTheReviewAndFolderPagesOnTheRecordsFolder()
+    {
+        AllWindowsFixture f;
+        const QString file = f.folder.writeFile("Adler/Equip97.eqp", "Adler's");
+        f.registerRecords({{"Adler", {file}}});
+        QVERIFY(f.clickTitle("Adler"));
+
+        QTest::mouseClick(f.form1->Command4, Qt::LeftButton);
+        const QString campaignFolder = f.folder.pathText("Adler");
+        QCOMPARE(f.messages.messages, QStringList{});
+        QVERIFY(!f.form1->isVisible());
+        QVERIFY(f.form2.isVisible());
+        QVERIFY(f.form4.isVisible());
+        QVERIFY(f.form4.Command2->isHidden());
+        QVERIFY(!f.form5.isVisible());
+        QCOMPARE(f.holding.WorkFolder, campaignFolder);
+        QCOMPARE(f.form2.Label1->caption(), campaignFolder);
+        QCOMPARE(f.form4.Label2->caption(), campaignFolder);
+        QCOMPARE(f.form2.File1->path(), campaignFolder);
+        QCOMPARE(f.form5.File1->path(), campaignFolder);
+        QCOMPARE(f.form2.List1->itemText(0), QStringLiteral("\\Equip97.eqp"));
+    }
+
+    void reviewThatCannotOpenLeavesTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("titleSelected");
+        QTest::addColumn<bool>("folderExists");
+        QTest::newRow("nothing selected") << false << true;
+        QTest::newRow("folder gone") << true << false;
+    }
+
+    void reviewThatCannotOpenLeavesTheMainWindow()
+    {
+        QFETCH(bool, titleSelected);
+        QFETCH(bool, folderExists);
+        AllWindowsFixture f;
+        const QString file = folderExists ? f.folder.writeFile("Adler/Equip97.eqp", "Adler's")
+                                          : f.folder.pathText("Gone") + "\\Equip97.eqp";
+        f.registerRecords({{"Adler", {file}}});
+        if (titleSelected)
+            QVERIFY(f.clickTitle("Adler"));
+
+        QTest::mouseClick(f.form1->Command4, Qt::LeftButton);
+        QCOMPARE(f.messages.messages.size(), 1);
+        if (!titleSelected)
+            QCOMPARE(f.messages.messages[0], Texts::campaignNotFound());
+        QVERIFY(f.form1->isVisible());
+        QVERIFY(!f.form2.isVisible());
+        QVERIFY(!f.form4.isVisible());
+        QVERIFY(!f.holding.error.isSet());
+        // What the user picks from next comes from the folder the lists show.
+        QCOMPARE(f.holding.WorkFolder,
+                 f.form5.File1->path().isEmpty() ? f.folder.folderText() : f.form5.File1->path());
+        QCOMPARE(f.form2.File1->path(), f.form5.File1->path());
+    }
+
+    void reviewOfAFolderThatIsGoneKeepsWorkFolderOnTheShownFolder()
+    {
+        HoldingFixture f;
+        GameFolderFixture folder;
+        f.holding.GameFolder = folder.folderText();
+        folder.writeFile("Shown/a.txt", "a");
+        f.holding.WorkFolder = folder.pathText("Shown");
+        f.setupFiles.setPath(f.holding.error, f.holding.WorkFolder);
+        f.reviewFiles.setPath(f.holding.error, f.holding.WorkFolder);
+        f.holding.SlotCount = 12;
+        f.holding.SlotLimit = 22;
+        f.holding.Slots.makeAnew(22);
+        f.holding.Slots.set(2, "Adler");
+        f.holding.Slots.set(3, folder.pathText("Gone") + "\\Equip97.eqp");
+        f.namesList.items = QStringList{"", "Adler"};
+        f.namesList.select("Adler");
+
+        QVERIFY(!StartReview(f.holding));
+        QCOMPARE(f.messages.messages.size(), 1);
+        QVERIFY(!f.messages.messages[0].isEmpty());
+        QCOMPARE(f.holding.WorkFolder, folder.pathText("Shown"));
+        QCOMPARE(f.folderPathLabel.value, folder.pathText("Shown"));
+        QCOMPARE(f.reviewFolderLabel.value, folder.pathText("Shown"));
+        QCOMPARE(f.reviewFiles.folder, folder.pathText("Shown"));
+        QVERIFY(!f.holding.error.isSet());
+    }
+};
+
+TAVRIN_REGISTER_TEST(MainWindowTest)
+#include "MainWindowTest.moc"

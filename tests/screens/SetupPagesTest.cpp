@@ -1,1 +1,217 @@
-// Filled in with the windows.
+#include "WindowsFixture.h"
+#include "support/TestMain.h"
+
+#include "gamefolder/InstructionTexts.h"
+#include "platform/PathText.h"
+#include "screens/SummaryLabel.h"
+#include "screens/TitleTextBox.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QTest>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+const QStringList campFiles{"Equip97.eqp", "Names.txt", "Panzer2.dat"};
+
+// A game folder with a registered campaign "Bulge" and a folder "Camp" of campaign files.
+void addCampaignFolders(GameFolderFixture& folder)
+{
+    folder.writeListFile(
+        {"12", "Bulge", folder.pathText("SSI/Equip97.eqp"), "", "", "", "", "", "", "", "", ""});
+    for (const QString& name : campFiles)
+        folder.writeFile(QStringLiteral("Camp/") + name, "campaign " + name.toLatin1());
+}
+
+// The folder as the folder list gives it.
+QString folderListText(const GameFolderFixture& folder, const QString& relative = {})
+{
+    return toPathText(QDir::cleanPath(folder.fileSystemPath(relative)));
+}
+
+const QStringList toEquipmentFiles{"Form1 instructions", "Form3 setup", "Form4 equipment"};
+
+} // namespace
+
+class SetupPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pageFlowsAndBackPaths_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("visible");
+
+        const QStringList equipment = toEquipmentFiles;
+        QTest::newRow("instructions") << QStringList{"Form1 instructions"} << QStringList{"Form3"};
+        QTest::newRow("instructions, Back")
+            << QStringList{"Form1 instructions", "Form3 back"} << QStringList{"Form1"};
+        QTest::newRow("instructions, closed")
+            << QStringList{"Form1 instructions", "close Form3"} << QStringList{"Form1"};
+        QTest::newRow("setup campaign")
+            << QStringList{"Form1 instructions", "Form3 setup"} << QStringList{"Form4"};
+        QTest::newRow("folder page closed")
+            << QStringList{"Form1 instructions", "Form3 setup", "close Form4"}
+            << QStringList{"Form1"};
+        QTest::newRow("equipment files") << equipment << QStringList{"Form4", "Form5"};
+        QTest::newRow("equipment files, Back")
+            << equipment + QStringList{"Form5 back"} << QStringList{"Form1"};
+        QTest::newRow("equipment files, closed")
+            << equipment + QStringList{"close Form5"} << QStringList{"Form1"};
+        QTest::newRow("equipment files, folder page Back")
+            << equipment + QStringList{"Form4 back"} << QStringList{"Form1"};
+        QTest::newRow("equipment files, folder page closed")
+            << equipment + QStringList{"close Form4"} << QStringList{"Form1"};
+        QTest::newRow("round trip and back in")
+            << equipment + QStringList{"Form5 back"} + equipment << QStringList{"Form4", "Form5"};
+    }
+
+    void pageFlowsAndBackPaths()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, visible);
+        WindowsFixture f;
+        f.runAll(steps);
+        QCOMPARE(f.visibleWindows(), visible);
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
+    void setupCampaignShowsEquipmentFilesButtonAfterReview()
+    {
+        WindowsFixture f(addCampaignFolders);
+        f.run("Form1 review Bulge");
+        QCOMPARE(f.visibleWindows(), (QStringList{"Form2", "Form4"}));
+        QVERIFY(!f.form4->Command2->isVisible());
+
+        f.runAll({"Form2 back", "Form1 instructions", "Form3 setup"});
+        QCOMPARE(f.visibleWindows(), QStringList{"Form4"});
+        QVERIFY(f.form4->Command2->isVisible());
+    }
+
+    void folderListOpensFoldersAndRepointsBothPages()
+    {
+        WindowsFixture f(addCampaignFolders);
+        f.runAll(toEquipmentFiles);
+        FolderListWidget* folders = f.form4->Dir1;
+
+        // From the root down to the open folder, then its subfolders.
+        QStringList expectedRows{QDir::toNativeSeparators(QDir::rootPath())};
+        expectedRows += QDir::cleanPath(f.folder.fileSystemPath()).split('/', Qt::SkipEmptyParts);
+        QCOMPARE(entryTexts(folders), expectedRows + QStringList({"Camp", "SSI"}));
+        QCOMPARE(folders->path(), folderListText(f.folder));
+
+        doubleClickEntry(folders, "Camp");
+        const QString camp = folderListText(f.folder, "Camp");
+        QCOMPARE(folders->path(), camp);
+        QCOMPARE(entryTexts(folders), expectedRows + QStringList{"Camp"});
+        QCOMPARE(f.holding.WorkFolder, camp);
+        for (const FileListWidget* files : {f.form5->File1, f.form2->File1}) {
+            QCOMPARE(files->path(), camp);
+            QCOMPARE(entryTexts(files), campFiles);
+        }
+        QCOMPARE(f.form4->Label2->caption(), camp);
+        QCOMPARE(f.form2->Label1->caption(), camp);
+        QCOMPARE(f.visibleWindows(), (QStringList{"Form4", "Form5"}));
+
+        // Enter on an ancestor's row opens it.
+        const QString gameFolderRow = expectedRows.last();
+        clickEntry(folders, gameFolderRow);
+        QTest::keyClick(folders, Qt::Key_Return);
+        QCOMPARE(folders->path(), folderListText(f.folder));
+        QCOMPARE(f.holding.WorkFolder, folderListText(f.folder));
+        QVERIFY(entry(f.form5->File1, "Tavrin.txt"));
+        QCOMPARE(f.form2->Label1->caption(), folderListText(f.folder));
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
+    void folderThatCannotBeListedLeavesEverythingOnTheShownFolder()
+    {
+        WindowsFixture f([](GameFolderFixture& folder) {
+            addCampaignFolders(folder);
+            QDir().mkpath(folder.fileSystemPath("Camp/Gone"));
+        });
+        f.runAll(toEquipmentFiles);
+        doubleClickEntry(f.form4->Dir1, "Camp");
+        clickEntry(f.form5->File1, "Names.txt");
+        // The folder goes after the folder list has shown it.
+        QVERIFY(QDir(f.folder.fileSystemPath("Camp/Gone")).removeRecursively());
+        doubleClickEntry(f.form4->Dir1, "Gone");
+
+        QCOMPARE(f.messages.messages, QStringList{"Path not found"});
+        QVERIFY(!f.holding.error.isSet());
+        const QString camp = folderListText(f.folder, "Camp");
+        QCOMPARE(f.holding.WorkFolder, camp);
+        for (const FileListWidget* files : {f.form5->File1, f.form2->File1}) {
+            QCOMPARE(files->path(), camp);
+            QCOMPARE(entryTexts(files), campFiles);
+        }
+        QVERIFY(f.form5->File1->isSelected(1));
+        QCOMPARE(f.form4->Label2->caption(), camp);
+        QCOMPARE(f.form2->Label1->caption(), camp);
+        QCOMPARE(f.visibleWindows(), (QStringList{"Form4", "Form5"}));
+    }
+
+    void titleBoxTakesNoLineBreaks()
+    {
+        WindowsFixture f;
+        f.runAll(toEquipmentFiles);
+        TitleTextBox* title = f.form5->Text1;
+        title->setFocus();
+        QTest::keyClicks(title, "Winter");
+        QTest::keyClick(title, Qt::Key_Return);
+        QTest::keyClick(title, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClick(title, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClicks(title, " Storm");
+        QCOMPARE(title->text(), QString("Winter Storm"));
+
+        QGuiApplication::clipboard()->setText("\r\nof 1944\nand\rafter");
+        title->paste();
+        QCOMPARE(title->text(), QString("Winter Storm of 1944 and after"));
+    }
+
+    void wholeSetupFlowRegistersTheCampaign()
+    {
+        WindowsFixture f(addCampaignFolders);
+        f.run("Form1 instructions");
+        QVERIFY(f.form3->Text1->isReadOnly());
+        QCOMPARE(f.form3->Text1->text(), instructionsText("\n"));
+
+        f.runAll({"Form3 setup"});
+        doubleClickEntry(f.form4->Dir1, "Camp");
+        f.run("Form4 equipment");
+        // Each click selects or deselects one entry.
+        for (const char* name : {"Equip97.eqp", "Names.txt", "Panzer2.dat", "Names.txt"})
+            clickEntry(f.form5->File1, name);
+        QCOMPARE(f.form5->File1->selectedItems().size(), 2);
+        QVERIFY(!f.form5->File1->isSelected(1));
+
+        QTest::keyClicks(f.form5->Text1, "Winter Storm");
+        f.run("Form5 assemble");
+        const QString camp = folderListText(f.folder, "Camp");
+        const QString equip = camp + "\\Equip97.eqp";
+        const QString panzer = camp + "\\Panzer2.dat";
+        QCOMPARE(f.form5->Label2->caption(), equip + "\r\n" + panzer + "\r\n");
+        QCOMPARE(f.form5->Label2->QLabel::text(), equip + "\n" + panzer + "\n");
+
+        f.run("Form5 register");
+        QVERIFY(f.messages.messages.isEmpty());
+        QCOMPARE(entryTexts(f.form1->List1), (QStringList{"", "Bulge", "Winter Storm"}));
+        const QStringList lines = f.folder.listFileLines();
+        QCOMPARE(lines.size(), 22);
+        QCOMPARE(lines.mid(11, 3), (QStringList{"Winter Storm", equip, panzer}));
+        QCOMPARE(f.form5->Text1->text(), QString());
+        QCOMPARE(f.form5->Label2->caption(), QString());
+
+        f.run("Form5 back");
+        QCOMPARE(f.visibleWindows(), QStringList{"Form1"});
+    }
+};
+
+TAVRIN_REGISTER_TEST(SetupPagesTest)
+
+#include "SetupPagesTest.moc"

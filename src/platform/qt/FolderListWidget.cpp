@@ -1,1 +1,149 @@
 #include "FolderListWidget.h"
+
+#include "platform/FolderContents.h"
+#include "platform/PathText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+namespace tavrin {
+
+namespace {
+
+constexpr int FolderRole = Qt::UserRole;
+constexpr int DepthRole = Qt::UserRole + 1;
+constexpr int indentPerDepth = 10; // pixels
+
+// Draws each row indented by its depth below the root, the highlight with it.
+class IndentedRows : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem shifted(option);
+        shifted.rect.setLeft(shifted.rect.left() + indentOf(index));
+        QStyledItemDelegate::paint(painter, shifted, index);
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.rwidth() += indentOf(index);
+        return size;
+    }
+
+private:
+    static int indentOf(const QModelIndex& index)
+    {
+        return index.data(DepthRole).toInt() * indentPerDepth;
+    }
+};
+
+// The folders from the root of the folder's drive down to the folder itself.
+QStringList chainFromRoot(const QString& folder)
+{
+    QStringList chain;
+    QString current = folder;
+    for (;;) {
+        chain.prepend(current);
+        if (QDir(current).isRoot())
+            break;
+        const QString parent = QFileInfo(current).path();
+        if (parent.isEmpty() || parent == current)
+            break;
+        current = parent;
+    }
+    return chain;
+}
+
+QString rowText(const QString& folder)
+{
+    if (QDir(folder).isRoot())
+        return QDir::toNativeSeparators(folder);
+    return QFileInfo(folder).fileName();
+}
+
+} // namespace
+
+FolderListWidget::FolderListWidget(const QString& startFolder, QWidget* parent)
+    : QListWidget(parent)
+{
+    const QString start =
+        startFolder.isEmpty() ? QDir::currentPath() : toFileSystemPath(startFolder);
+    m_folder = QDir::cleanPath(QFileInfo(start).absoluteFilePath());
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new IndentedRows(this));
+    fill();
+}
+
+QString FolderListWidget::path() const
+{
+    return toPathText(m_folder);
+}
+
+void FolderListWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const QListWidgetItem* row = itemAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !row) {
+        QListWidget::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    openRow(row);
+}
+
+void FolderListWidget::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (!enter || !currentItem()) {
+        QListWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    openRow(currentItem());
+}
+
+void FolderListWidget::openRow(const QListWidgetItem* row)
+{
+    const QString folder = row->data(FolderRole).toString();
+    if (folder == m_folder)
+        return;
+    m_folder = folder;
+    fill(); // deletes row
+    emit changed();
+}
+
+void FolderListWidget::fill()
+{
+    clear();
+    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
+
+    const QStringList chain = chainFromRoot(m_folder);
+    for (int depth = 0; depth < chain.size(); ++depth) {
+        auto* row = new QListWidgetItem(openIcon, rowText(chain[depth]), this);
+        row->setData(FolderRole, chain[depth]);
+        row->setData(DepthRole, depth);
+    }
+    QListWidgetItem* openFolderRow = item(count() - 1);
+
+    const QDir open(m_folder);
+    const auto subfolderDepth = static_cast<int>(chain.size());
+    for (const QString& name : listSubfolders(toPathText(m_folder))) {
+        auto* row = new QListWidgetItem(closedIcon, name, this);
+        row->setData(FolderRole, QDir::cleanPath(open.filePath(name)));
+        row->setData(DepthRole, subfolderDepth);
+    }
+
+    setCurrentItem(openFolderRow);
+    scrollToItem(openFolderRow);
+}
+
+} // namespace tavrin

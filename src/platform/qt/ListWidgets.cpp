@@ -14,7 +14,9 @@ namespace {
 const QCollator& peopleCollator()
 {
     static const QCollator collator = [] {
-        QCollator c;
+        // The C locale's sort keys compare by code, ignoring case and numbers: use English.
+        const QLocale locale;
+        QCollator c(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
         c.setCaseSensitivity(Qt::CaseInsensitive);
         c.setNumericMode(true);
         return c;

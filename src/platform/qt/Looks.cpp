@@ -13,8 +13,9 @@ QFont font(Family family, qreal pointSize, bool bold)
     QFont result;
     switch (family) {
     case Family::Georgia:
-        result.setFamilies({QStringLiteral("Georgia"), QStringLiteral("DejaVu Serif"),
-                            QStringLiteral("Liberation Serif")});
+        // DejaVu Serif Condensed sets text about as wide and as tall as Georgia does.
+        result.setFamilies({QStringLiteral("Georgia"), QStringLiteral("DejaVu Serif Condensed"),
+                            QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
         result.setStyleHint(QFont::Serif);
         break;
     case Family::BookAntiqua:
@@ -30,7 +31,8 @@ QFont font(Family family, qreal pointSize, bool bold)
     case Family::LucidaBlackletter:
         result.setFamilies({QStringLiteral("Lucida Blackletter"),
                             QStringLiteral("Old English Text MT"),
-                            QStringLiteral("UnifrakturMaguntia"), QStringLiteral("DejaVu Serif")});
+                            QStringLiteral("UnifrakturMaguntia"),
+                            QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("DejaVu Serif")});
         result.setStyleHint(QFont::Decorative);
         break;
     }

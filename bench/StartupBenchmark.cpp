@@ -1,0 +1,145 @@
+// Start-up on a registry of 10,000 campaigns, the splash's waits left out: the windows made,
+// the start-up load (list file, names list, stock files) and the main window shown. Also the
+// start-up load alone into the real names list, and a baseline doing the same work plainly:
+// the bytes read and split into lines, the titles put in a plain list sorted once, and the six
+// stock files copied with a plain read and write, each flushed to the disk.
+#include "BenchSupport.h"
+#include "support/GameFolderFixture.h"
+#include "support/HoldingFixture.h"
+
+#include "gamefolder/LoadAtStartup.h"
+#include "platform/qt/ListWidgets.h"
+#include "screens/Form1.h"
+#include "screens/Form2.h"
+#include "screens/Form3.h"
+#include "screens/Form4.h"
+#include "screens/Form5.h"
+#include "screens/Forms.h"
+
+#include <QFile>
+#include <QListWidget>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+constexpr int campaignCount = 10000;
+const QStringList stockFiles{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
+                             "Misc.txt",    "Panzer2.dat", "Names.txt"};
+
+const GameFolderFixture& gameFolder()
+{
+    static GameFolderFixture* folder = [] {
+        auto* made = new GameFolderFixture;
+        QByteArray bytes = "\"" + QByteArray::number(2 + 10 * campaignCount) + "\"\r\n";
+        for (int c = 0; c < campaignCount; ++c) {
+            bytes.append("\"Campaign " + QByteArray::number(c) + ", 1944\"\r\n");
+            for (int f = 0; f < 9; ++f) {
+                if (f < 4)
+                    bytes.append("\"C:\\Games\\Panzer General II\\Campaign" +
+                                 QByteArray::number(c) + "\\File" + QByteArray::number(f) +
+                                 ".txt\"\r\n");
+                else
+                    bytes.append("\"\"\r\n");
+            }
+        }
+        bytes.append("\"\"\r\n");
+        made->writeListFileBytes(bytes);
+        made->makeStockSet();
+        for (const QString& name : stockFiles)
+            made->writeFile("SSI/" + name, QByteArray(64 * 1024, 's'));
+        return made;
+    }();
+    return *folder;
+}
+
+// The shared state of a program started in the big game folder.
+struct StartedProgram : HoldingFixture
+{
+    StartedProgram() { currentDirectory.current = gameFolder().folderText(); }
+};
+
+bool loadedSilently(const StartedProgram& program, const ListBox& names)
+{
+    return program.messages.messages.isEmpty() && names.count() == campaignCount + 1;
+}
+
+void baselinePlainStartup(benchmark::State& state)
+{
+    const GameFolderFixture& folder = gameFolder();
+    for (auto _ : state) {
+        QFile file(folder.fileSystemPath("Tavrin.txt"));
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read the list file");
+        const QList<QByteArray> lines = file.readAll().split('\n');
+        QListWidget list;
+        for (qsizetype i = 1; i < lines.size(); i += 10)
+            list.addItem(QString::fromLatin1(lines[i]));
+        list.sortItems();
+        for (const QString& name : stockFiles) {
+            QFile source(folder.fileSystemPath("SSI/" + name));
+            if (!source.open(QIODevice::ReadOnly) ||
+                !bench::writeAndSync(folder.fileSystemPath(name), source.readAll()))
+                state.SkipWithError("a plain copy failed");
+        }
+        benchmark::DoNotOptimize(list.count());
+    }
+}
+
+void loadAtStartupIntoNamesList(benchmark::State& state)
+{
+    for (auto _ : state) {
+        StartedProgram program;
+        SortedListWidget names;
+        program.holding.controls.namesList = &names;
+        LoadAtStartup(program.holding);
+        if (!loadedSilently(program, names))
+            state.SkipWithError("the start-up load did not read the registry cleanly");
+    }
+}
+
+void startupToMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        StartedProgram program;
+        Holding& holding = program.holding;
+        Forms forms;
+        auto form1 = std::make_unique<Form1>(holding, forms);
+        forms.form1 = form1.get();
+        Form2 form2(holding, forms);
+        forms.form2 = &form2;
+        Form3 form3(holding, forms);
+        forms.form3 = &form3;
+        Form4 form4(holding, forms);
+        forms.form4 = &form4;
+        Form5 form5(holding, forms);
+        forms.form5 = &form5;
+
+        LoadAtStartup(holding);
+        form1->show();
+        if (!QTest::qWaitForWindowExposed(form1.get()))
+            state.SkipWithError("the main window was not shown");
+        if (!loadedSilently(program, *holding.controls.namesList))
+            state.SkipWithError("the start-up load did not read the registry cleanly");
+        state.PauseTiming(); // closing the windows is not part of the start
+        form1.reset();
+        state.ResumeTiming();
+    }
+}
+
+} // namespace
+
+BENCHMARK(baselinePlainStartup)->Unit(benchmark::kMillisecond);
+BENCHMARK(loadAtStartupIntoNamesList)->Unit(benchmark::kMillisecond);
+BENCHMARK(startupToMainWindow)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return tavrin::bench::runWithWidgets(argc, argv);
+}

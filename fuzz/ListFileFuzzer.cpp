@@ -1,0 +1,176 @@
+// Any bytes at all as Tavrin.txt: the start-up read, the names list, a save and a second read
+// must neither crash nor lose what the file holds, and must tell the user whenever the file is
+// left as it was. The item reader and writer must give back every text they wrote.
+#include "support/GameFolderFixture.h"
+#include "support/HoldingFixture.h"
+
+#include "platform/ErrorState.h"
+#include "platform/SequentialFile.h"
+#include "registry/ReadListFile.h"
+#include "registry/SaveAndReload.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+[[noreturn]] void fail(const char* what)
+{
+    std::fprintf(stderr, "list file fuzzer: %s\n", what);
+    std::abort();
+}
+
+void require(bool condition, const char* what)
+{
+    if (!condition)
+        fail(what);
+}
+
+GameFolderFixture& gameFolder()
+{
+    static GameFolderFixture folder;
+    require(folder.isValid(), "no temporary game folder");
+    return folder;
+}
+
+void emptyFolder(const GameFolderFixture& folder)
+{
+    QDir dir(folder.fileSystemPath());
+    for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        dir.remove(name);
+}
+
+QStringList storedItems(const Holding& holding)
+{
+    QStringList items;
+    for (SlotIndex i = 2; i <= holding.SlotCount; ++i)
+        items.append(holding.Slots(i));
+    return items;
+}
+
+// The store is sound after any read or save, and never larger than the file could fill.
+void requireSoundStore(const HoldingFixture& f, size_t fileSize)
+{
+    const Holding& h = f.holding;
+    require(h.SlotCount >= 2 && (h.SlotCount - 2) % 10 == 0, "count not 2 + 10k");
+    require(h.SlotLimit == h.SlotCount + 10, "limit not count + 10");
+    require(h.Slots.limit() == h.SlotLimit, "store not sized to its limit");
+    // A byte-order mark of UTF-16 may make the text half as long again as the file.
+    require(h.SlotLimit <= static_cast<SlotIndex>(2 * fileSize) + 32, "store larger than file");
+    require(f.namesList.items.size() == (h.SlotCount - 2) / 10 + 1,
+            "names list not one per record");
+    if (h.error.isSet())
+        fail(qPrintable(QStringLiteral("error state left set: ") + h.error.description()));
+}
+
+void checkStartupReadAndSave(const QByteArray& input)
+{
+    GameFolderFixture& folder = gameFolder();
+    emptyFolder(folder);
+    folder.writeListFileBytes(input);
+
+    HoldingFixture first;
+    first.holding.GameFolder = folder.folderText();
+    ReadListFile(first.holding);
+    requireSoundStore(first, input.size());
+    const QStringList stored = storedItems(first.holding);
+    const QStringList listed = first.namesList.items;
+    const bool damaged = first.holding.listFile.damaged;
+    require(!damaged || first.messages.messages.size() >= 1, "damaged file read silently");
+
+    first.messages.messages.clear();
+    SaveAndReload(first.holding);
+    requireSoundStore(first, input.size());
+    require(storedItems(first.holding) == stored, "a save changed the store");
+    require(first.namesList.items == listed, "a save changed the names list");
+
+    const QByteArray after = folder.listFileBytes();
+    if (!first.messages.messages.isEmpty()) {
+        require(after == input, "the list file changed although the save was reported failed");
+        return;
+    }
+    if (damaged)
+        require(folder.readFile(QStringLiteral("Tavrin.txt.bak")) == input,
+                "damaged file not kept before it was overwritten");
+
+    HoldingFixture second;
+    second.holding.GameFolder = folder.folderText();
+    ReadListFile(second.holding);
+    requireSoundStore(second, input.size());
+    require(second.messages.messages.isEmpty(), "a saved file did not read back cleanly");
+    require(!second.holding.listFile.damaged, "a saved file reads as damaged");
+    require(second.holding.SlotCount == first.holding.SlotCount, "saved count differs");
+    require(storedItems(second.holding) == stored, "saved items differ");
+    require(second.namesList.items == listed, "saved titles differ");
+}
+
+// Reads every item of the input, writes them all back and reads them again.
+void checkItemRoundTrip(const QByteArray& input)
+{
+    GameFolderFixture& folder = gameFolder();
+    emptyFolder(folder);
+    folder.writeFile(QStringLiteral("items.txt"), input);
+    const QString path = folder.pathText(QStringLiteral("items.txt"));
+
+    ErrorState error;
+    SequentialFile file(error);
+    QStringList items;
+    file.openForReading(path);
+    require(!error.isSet() && file.isOpen(), "an existing file did not open");
+    while (!file.atEnd()) {
+        QString item;
+        file.readItem(item);
+        require(!error.isSet(), "reading an item before the end failed");
+        items.append(item);
+    }
+    QString untouched = QStringLiteral("untouched");
+    file.readItem(untouched);
+    require(error.isSet() && untouched == QStringLiteral("untouched"),
+            "reading at the end did not fail or changed its target");
+    file.close();
+    error.clear();
+
+    file.openForWriting(path);
+    for (const QString& item : items)
+        file.writeItem(item);
+    const bool refused = file.writeRefused();
+    const QString refusedText = file.refusedText();
+    file.close();
+    require(!error.isSet(), "writing the items failed");
+    if (refused) {
+        require(items.contains(refusedText) && !SequentialFile::canHold(refusedText),
+                "a text the file can hold was refused");
+        require(folder.readFile(QStringLiteral("items.txt")) == input,
+                "a refused write changed the file");
+        return;
+    }
+
+    QStringList reread;
+    file.openForReading(path);
+    while (!file.atEnd()) {
+        QString item;
+        file.readItem(item);
+        reread.append(item);
+    }
+    file.close();
+    require(!error.isSet(), "rereading the written items failed");
+    require(reread == items, "written items did not read back");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    checkStartupReadAndSave(input);
+    checkItemRoundTrip(input);
+    return 0;
+}

@@ -1,0 +1,82 @@
+#include "PageParts.h"
+
+#include "platform/qt/Looks.h"
+#include "platform/qt/SimpleControls.h"
+
+#include <QEvent>
+#include <QObject>
+#include <QWidget>
+
+namespace tavrin::pages {
+
+namespace {
+
+class CentreOnFirstShow : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            looks::centreOnScreen(*static_cast<QWidget*>(watched));
+            deleteLater();
+            watched->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+Qt::WindowFlags setupPageFlags()
+{
+    return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+
+Qt::WindowFlags reviewPageFlags()
+{
+    return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+}
+
+void centreWhenFirstShown(QWidget& window)
+{
+    window.installEventFilter(new CentreOnFirstShow(&window));
+}
+
+LabelWidget* addLabel(QWidget& window, const QString& caption, const QFont& font, Twips at)
+{
+    auto* label = new LabelWidget(&window);
+    label->setTextFormat(Qt::PlainText);
+    label->setCaption(caption);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    looks::place(*label, at.left, at.top, at.width, at.height);
+    return label;
+}
+
+ButtonWidget* addButton(QWidget& window, const QString& caption, const QFont& font,
+                        const QColor& face, Twips at)
+{
+    auto* button = new ButtonWidget(caption, &window);
+    button->setFont(font);
+    looks::paintButton(*button, face);
+    looks::place(*button, at.left, at.top, at.width, at.height);
+    return button;
+}
+
+void setTabOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+    if (controls.size() > 0)
+        (*controls.begin())->setFocus();
+}
+
+} // namespace tavrin::pages

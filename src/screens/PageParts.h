@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <Qt>
+
+#include <initializer_list>
+
+class QWidget;
+
+namespace tavrin {
+
+class ButtonWidget;
+class LabelWidget;
+
+// The building blocks the campaign pages share. Positions and sizes are in twips.
+namespace pages {
+
+struct Twips
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// A fixed-size page with a title bar and its close button only, kept off the taskbar.
+Qt::WindowFlags setupPageFlags();
+
+// A fixed-size window with the system menu and close button only, shown in the taskbar.
+Qt::WindowFlags reviewPageFlags();
+
+// Moves the window to the centre of its screen the first time it is shown.
+void centreWhenFirstShown(QWidget& window);
+
+// A label showing its caption as plain text.
+LabelWidget* addLabel(QWidget& window, const QString& caption, const QFont& font, Twips at);
+
+// A button painted in its back colour.
+ButtonWidget* addButton(QWidget& window, const QString& caption, const QFont& font,
+                        const QColor& face, Twips at);
+
+// Sets the order in which Tab moves through the controls, and gives the first the focus.
+void setTabOrder(std::initializer_list<QWidget*> controls);
+
+} // namespace pages
+
+} // namespace tavrin

@@ -1,0 +1,235 @@
+// A save, a registration or a file copy that runs out of disk space must leave the old file
+// whole and tell the user. Each case runs in a child process on a 256 KiB tmpfs mounted over the
+// game folder, filled up until less room is left than the list file needs.
+#include "FaultFixture.h"
+#include "TinyDisk.h"
+#include "support/TestMain.h"
+
+#include "gamefolder/LoadAtStartup.h"
+#include "holding/Texts.h"
+#include "registry/CampaignAssembly.h"
+#include "registry/ReadListFile.h"
+#include "registry/SaveAndReload.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+constexpr int diskKilobytes = 256;
+constexpr qint64 roomLeft = 4 * 1024;
+
+// Twenty campaigns of nine files each: about 14 KB of list file.
+QList<QPair<QString, QStringList>> twentyCampaigns()
+{
+    QList<QPair<QString, QStringList>> records;
+    for (int r = 0; r < 20; ++r) {
+        QStringList files;
+        for (int f = 0; f < 9; ++f)
+            files.append(QStringLiteral("C:\\Games\\Panzer General II\\Campaigns\\Campaign %1"
+                                        "\\Equipment file %2.txt")
+                             .arg(r)
+                             .arg(f));
+        records.append({QStringLiteral("Campaign %1, 1944").arg(r), files});
+    }
+    return records;
+}
+
+// Collects the first thing that went wrong in the child.
+class Expectations
+{
+public:
+    void expect(bool holds, const QString& what)
+    {
+        if (!holds && m_failure.isEmpty())
+            m_failure = what;
+    }
+    QString failure() const { return m_failure; }
+
+private:
+    QString m_failure;
+};
+
+// The registry is read from a sound file, then the disk is filled.
+bool prepareFullDisk(GameFolderRun& f, Expectations& e)
+{
+    f.folder.writeListFile(registryItems(twentyCampaigns()));
+    ReadListFile(f.holding);
+    e.expect(f.messages.messages.isEmpty(), QStringLiteral("the list file did not read cleanly"));
+    if (!fillFreeSpace(f.folder.fileSystemPath(), roomLeft)) {
+        e.expect(false, QStringLiteral("could not fill the disk"));
+        return false;
+    }
+    e.expect(freeBytes(f.folder.fileSystemPath()) < f.folder.listFileBytes().size(),
+             QStringLiteral("the disk still has room for the list file"));
+    return true;
+}
+
+QString entriesBesides(const GameFolderRun& f, const QStringList& expected)
+{
+    QStringList entries = f.gameFolderEntries();
+    entries.sort();
+    QStringList sortedExpected = expected;
+    sortedExpected.sort();
+    return entries == sortedExpected
+               ? QString()
+               : QStringLiteral("the game folder holds ") + entries.join(QStringLiteral(", "));
+}
+
+// The old file, word for word; one message; nothing left behind by the failed write.
+void expectNothingLost(GameFolderRun& f, Expectations& e, const QByteArray& before)
+{
+    const QByteArray after = f.folder.listFileBytes();
+    e.expect(after == before, QStringLiteral("the old list file of %1 bytes now holds %2")
+                                  .arg(before.size())
+                                  .arg(after.size()));
+    const QStringList expectedMessages{Texts::listFileNotFound(f.holding.GameFolder)};
+    e.expect(f.messages.messages == expectedMessages,
+             QStringLiteral("messages: ") + f.messages.messages.join(QStringLiteral(" | ")));
+    const QString stray = entriesBesides(f, {"Tavrin.txt", "filler"});
+    e.expect(stray.isEmpty(), stray);
+    e.expect(!f.holding.error.isSet(), QStringLiteral("the error state was left set"));
+}
+
+QString saveOnFullDisk(GameFolderRun& f)
+{
+    Expectations e;
+    if (!prepareFullDisk(f, e))
+        return e.failure();
+    const QByteArray before = f.folder.listFileBytes();
+    const QString renamed = QStringLiteral("Renamed campaign, 1945");
+    f.holding.Slots.set(12, renamed);
+
+    SaveAndReload(f.holding);
+    expectNothingLost(f, e, before);
+    // The store and the names list show what the file holds.
+    e.expect(f.holding.Slots(12) == QStringLiteral("Campaign 1, 1944"),
+             QStringLiteral("the store kept an edit the file does not hold"));
+    e.expect(f.namesList.items.size() == 21 && !f.namesList.items.contains(renamed),
+             QStringLiteral("the names list does not match the file"));
+
+    // With room again, the same edit is saved.
+    QFile::remove(f.folder.fileSystemPath(QStringLiteral("filler")));
+    f.messages.messages.clear();
+    f.holding.Slots.set(12, renamed);
+    SaveAndReload(f.holding);
+    e.expect(f.messages.messages.isEmpty(), QStringLiteral("a save with room failed"));
+    e.expect(f.folder.listFileLines().value(11) == renamed,
+             QStringLiteral("the edit was not saved once there was room"));
+    return e.failure();
+}
+
+QString registerOnFullDisk(GameFolderRun& f)
+{
+    Expectations e;
+    if (!prepareFullDisk(f, e))
+        return e.failure();
+    const QByteArray before = f.folder.listFileBytes();
+    const QString title = QStringLiteral("New campaign");
+    f.holding.WorkFolder = QStringLiteral("C:\\Games\\Panzer General II\\New campaign");
+    for (int i = 0; i < 9; ++i) {
+        f.setupFiles.names.append(QStringLiteral("New equipment file %1.txt").arg(i));
+        f.setupFiles.selected.insert(i);
+    }
+    f.setupTitle.value = title;
+    AssembleCampaign(f.holding);
+    e.expect(f.messages.messages.isEmpty(), QStringLiteral("assembling showed a message"));
+    const SlotIndex count = f.holding.SlotCount;
+    QStringList pending;
+    for (SlotIndex i = count; i < count + 10; ++i)
+        pending.append(f.holding.Slots(i));
+    const QString summary = f.setupSummary.value;
+
+    RegisterCampaign(f.holding);
+    expectNothingLost(f, e, before);
+    // The assembled campaign is still there to be registered.
+    QStringList pendingAfter;
+    for (SlotIndex i = count; i < count + 10; ++i)
+        pendingAfter.append(f.holding.Slots(i));
+    e.expect(f.holding.SlotCount == count && f.holding.SlotLimit == count + 10,
+             QStringLiteral("the counters moved although nothing was registered"));
+    e.expect(pendingAfter == pending, QStringLiteral("the assembled campaign was lost"));
+    e.expect(f.setupTitle.value == title && f.setupSummary.value == summary,
+             QStringLiteral("the equipment files page was emptied"));
+
+    QFile::remove(f.folder.fileSystemPath(QStringLiteral("filler")));
+    f.messages.messages.clear();
+    RegisterCampaign(f.holding);
+    e.expect(f.messages.messages.isEmpty(), QStringLiteral("a registration with room failed"));
+    e.expect(f.folder.listFileLines().value(count - 1) == title,
+             QStringLiteral("the campaign was not registered once there was room"));
+    e.expect(f.holding.SlotCount == count + 10, QStringLiteral("the count did not advance"));
+    return e.failure();
+}
+
+// The stock restore at start-up copies an SSI file larger than the room left over the
+// campaign's file of that name: the campaign's file stays whole and the user is told.
+QString restoreOnFullDisk(GameFolderRun& f)
+{
+    Expectations e;
+    const QStringList stock{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
+                            "Misc.txt",    "Panzer2.dat", "Names.txt"};
+    f.folder.writeListFile({"2", ""});
+    f.folder.makeStockSet();
+    f.folder.writeFile(QStringLiteral("SSI/Equip97.eqp"), QByteArray(24 * 1024, 'S'));
+    for (const QString& name : stock)
+        f.folder.writeFile(name, "campaign " + name.toLatin1());
+    if (!fillFreeSpace(f.folder.fileSystemPath(), roomLeft))
+        return QStringLiteral("could not fill the disk");
+
+    LoadAtStartup(f.holding);
+    e.expect(f.messages.messages == QStringList{Texts::stockSetNotFound(f.holding.GameFolder)},
+             QStringLiteral("messages: ") + f.messages.messages.join(QStringLiteral(" | ")));
+    e.expect(f.folder.readFile(QStringLiteral("Equip97.eqp")) == "campaign Equip97.eqp",
+             QStringLiteral("the game folder's Equip97.eqp was not kept whole"));
+    for (const QString& name : stock) {
+        const QByteArray now = f.folder.readFile(name);
+        e.expect(now == "campaign " + name.toLatin1() ||
+                     now == f.folder.readFile(QStringLiteral("SSI/") + name),
+                 name + QStringLiteral(" is neither the campaign's nor the stock file"));
+    }
+    const QString stray = entriesBesides(f, stock + QStringList{"SSI", "Tavrin.txt", "filler"});
+    e.expect(stray.isEmpty(), stray);
+    e.expect(!f.holding.error.isSet(), QStringLiteral("the error state was left set"));
+    return e.failure();
+}
+
+} // namespace
+
+class FullDiskTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nothingIsLostWhenTheDiskIsFull_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("save") << QStringLiteral("save");
+        QTest::newRow("registration") << QStringLiteral("registration");
+        QTest::newRow("stock restore") << QStringLiteral("stock restore");
+    }
+
+    void nothingIsLostWhenTheDiskIsFull()
+    {
+        QFETCH(QString, operation);
+        QString (*scenario)(GameFolderRun&) = restoreOnFullDisk;
+        if (operation == QStringLiteral("save"))
+            scenario = saveOnFullDisk;
+        else if (operation == QStringLiteral("registration"))
+            scenario = registerOnFullDisk;
+        GameFolderRun f;
+        QVERIFY(f.folder.isValid());
+        const TinyDiskRun run =
+            runOnTinyDisk(f.folder.fileSystemPath(), diskKilobytes, [&] { return scenario(f); });
+        if (run.outcome == TinyDiskRun::Outcome::Unavailable)
+            QSKIP(qPrintable(QStringLiteral("no small disk of its own to fill (") + run.detail +
+                             QStringLiteral(")")));
+        QVERIFY2(run.outcome == TinyDiskRun::Outcome::Passed, qPrintable(run.detail));
+    }
+};
+
+TAVRIN_REGISTER_TEST(FullDiskTest)
+#include "FullDiskTest.moc"

@@ -1,0 +1,81 @@
+// List files that the list-file fuzzer found mishandled, each kept here once fixed. Every one
+// must read into a sound store, and a save must either rewrite it so that it reads back the
+// same, or tell the user and leave it as it was; the error state is clear after each step.
+#include "RegistryTestHelpers.h"
+#include "support/TestMain.h"
+
+#include "holding/Texts.h"
+#include "registry/ReadListFile.h"
+#include "registry/SaveAndReload.h"
+
+#include <QTest>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+QStringList storedItems(const Holding& holding)
+{
+    QStringList items;
+    for (SlotIndex i = 2; i <= holding.SlotCount; ++i)
+        items.append(holding.Slots(i));
+    return items;
+}
+
+} // namespace
+
+class FuzzRegressionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void foundByTheFuzzer_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("expectedSaveMessages");
+
+        // The save is refused for the quotes inside an unquoted item; the reread then ran past
+        // the end of the file, which lacks its pending name, and left the error state set.
+        const QByteArray unquoted("\xDE\xDD\xF2\xF5\xDD\xDD\xF2\xF5\"\"");
+        QTest::newRow("refused save of a file without its pending name")
+            << QByteArray("\"12\"\r\n\"Adler, 1940\"\r\n\"L:\\PG2|Adler\\Equip97.eqp\"\r\n" +
+                          QByteArray("\"\"\r\n").repeated(5) + unquoted + "\r\n" +
+                          QByteArray("\"\"\r\n").repeated(2))
+            << QStringList{Texts::textCannotBeSaved(QString::fromLatin1(unquoted))};
+    }
+
+    void foundByTheFuzzer()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, expectedSaveMessages);
+        RegistryFixture f;
+        f.folder.writeListFileBytes(file);
+
+        ReadListFile(f.holding);
+        QVERIFY(!f.holding.error.isSet());
+        QCOMPARE((f.holding.SlotCount - 2) % 10, 0);
+        QCOMPARE(f.holding.Slots.limit(), f.holding.SlotCount + 10);
+        const QStringList stored = storedItems(f.holding);
+        const QStringList listed = f.namesList.items;
+
+        f.messages.messages.clear();
+        SaveAndReload(f.holding);
+        QCOMPARE(f.messages.messages, expectedSaveMessages);
+        QVERIFY(!f.holding.error.isSet());
+        QCOMPARE(storedItems(f.holding), stored);
+        QCOMPARE(f.namesList.items, listed);
+        if (!expectedSaveMessages.isEmpty()) {
+            QCOMPARE(f.folder.listFileBytes(), file);
+            return;
+        }
+        RegistryFixture again;
+        again.folder.writeListFileBytes(f.folder.listFileBytes());
+        ReadListFile(again.holding);
+        QVERIFY(again.messages.messages.isEmpty());
+        QCOMPARE(storedItems(again.holding), stored);
+    }
+};
+
+TAVRIN_REGISTER_TEST(FuzzRegressionTest)
+#include "FuzzRegressionTest.moc"

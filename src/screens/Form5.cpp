@@ -30,6 +30,7 @@ Form5::Form5(Holding& holding, Forms& forms, QWidget* parent)
         captionFont, {360, 120, 3372, 492});
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
+    looks::shrinkToFit(*Label1);
 
     File1 = new FileListWidget(FileListWidget::Picking::Several, this);
     File1->setToolTip(QStringLiteral("Click on the files you wish to register"));

@@ -1,7 +1,9 @@
 #include "Looks.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
@@ -50,6 +52,21 @@ void paintButton(QAbstractButton& button, const QColor& face)
                        "QAbstractButton:pressed { border-style: inset; }"
                        "QAbstractButton:focus { border-color: %4; }")
             .arg(face.name(), text.name(), face.lighter(130).name(), face.darker(160).name()));
+}
+
+void shrinkToFit(QLabel& label)
+{
+    constexpr qreal smallestPointSize = 6.0;
+    QFont font = label.font();
+    const auto fits = [&label](const QFont& candidate) {
+        const QRect room = label.contentsRect();
+        const QRect needed = QFontMetrics(candidate).boundingRect(
+            room, Qt::TextWordWrap | label.alignment(), label.text());
+        return needed.height() <= room.height() && needed.width() <= room.width();
+    };
+    while (!fits(font) && font.pointSizeF() > smallestPointSize)
+        font.setPointSizeF(font.pointSizeF() - 0.2);
+    label.setFont(font);
 }
 
 void place(QWidget& widget, int left, int top, int width, int height)

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QAbstractButton;
+class QLabel;
 class QWidget;
 
 namespace tavrin::looks {
@@ -28,6 +29,10 @@ QFont font(Family family, qreal pointSize, bool bold = false);
 
 // Paints a push button's face in the given colour, with readable text.
 void paintButton(QAbstractButton& button, const QColor& face);
+
+// Where a fallback face is wider than the named one, makes a word-wrapped label's font smaller
+// until its whole text fits the label's fixed size.
+void shrinkToFit(QLabel& label);
 
 // Places and sizes a control in twips.
 void place(QWidget& widget, int left, int top, int width, int height);

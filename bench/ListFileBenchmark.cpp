@@ -1,5 +1,8 @@
 // The list file of 100,000 campaigns (1,000,002 items) read at start-up and rewritten by a save,
-// against reading the same bytes and splitting them into lines.
+// against reading the same bytes and splitting them into lines. peak_MB is the most memory the
+// process has held so far: the baseline runs first, so its figure covers making the file and
+// the baseline, and the rise after it is what reading and saving add.
+#include "BenchSupport.h"
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 
@@ -9,8 +12,6 @@
 #include <QFile>
 
 #include <benchmark/benchmark.h>
-
-#include <sys/resource.h>
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -44,13 +45,6 @@ const GameFolderFixture& bigGameFolder()
     return *folder;
 }
 
-double peakMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
-}
-
 void baselineReadBytesAndSplitLines(benchmark::State& state)
 {
     const QString path = bigGameFolder().fileSystemPath("Tavrin.txt");
@@ -61,6 +55,7 @@ void baselineReadBytesAndSplitLines(benchmark::State& state)
         const QList<QByteArray> lines = file.readAll().split('\n');
         benchmark::DoNotOptimize(lines.size());
     }
+    state.counters["peak_MB"] = bench::peakMegabytes();
 }
 
 void readAndRewriteListFile(benchmark::State& state)
@@ -75,7 +70,7 @@ void readAndRewriteListFile(benchmark::State& state)
             !fixture.messages.messages.isEmpty())
             state.SkipWithError("the list file did not read back as written");
     }
-    state.counters["peak_MB"] = peakMegabytes();
+    state.counters["peak_MB"] = bench::peakMegabytes();
 }
 
 } // namespace

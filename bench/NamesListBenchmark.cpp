@@ -24,12 +24,14 @@ namespace {
 // Titles as people give them: names, numbers, years, mixed case, a few accents.
 QStringList makeTitles(int count)
 {
-    const QStringList names{
-        QStringLiteral("Zestorer"),      QStringLiteral("Adler"),     QStringLiteral("Barbarossa"),
-        QStringLiteral("bulge"),         QStringLiteral("Kursk"),     QStringLiteral("Market Garden"),
-        QStringLiteral("Overlord"),      QStringLiteral("torch"),     QStringLiteral("Husky"),
-        QStringLiteral("Crusader"),      QStringLiteral("Seel\u00F6we"), QStringLiteral("Bagration"),
-        QStringLiteral("Ardennes"),      QStringLiteral("\u00C9lan"), QStringLiteral("K\u00F6nigsberg")};
+    const QStringList names{QStringLiteral("Zestorer"),       QStringLiteral("Adler"),
+                            QStringLiteral("Barbarossa"),     QStringLiteral("bulge"),
+                            QStringLiteral("Kursk"),          QStringLiteral("Market Garden"),
+                            QStringLiteral("Overlord"),       QStringLiteral("torch"),
+                            QStringLiteral("Husky"),          QStringLiteral("Crusader"),
+                            QStringLiteral("Seel\u00F6we"),   QStringLiteral("Bagration"),
+                            QStringLiteral("Ardennes"),       QStringLiteral("\u00C9lan"),
+                            QStringLiteral("K\u00F6nigsberg")};
     std::mt19937 random(1944);
     QStringList titles;
     titles.reserve(count);

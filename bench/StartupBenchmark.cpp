@@ -70,6 +70,32 @@ bool loadedSilently(const StartedProgram& program, const ListBox& names)
     return program.messages.messages.isEmpty() && names.count() == campaignCount + 1;
 }
 
+// The program's windows, made as the program makes them, all hidden.
+struct ProgramWindows
+{
+    explicit ProgramWindows(Holding& holding)
+        : form1(holding, forms), form2(holding, forms), form3(holding, forms),
+          form4(holding, forms), form5(holding, forms)
+    {
+        forms = {&form1, &form2, &form3, &form4, &form5};
+    }
+
+    Forms forms;
+    Form1 form1;
+    Form2 form2;
+    Form3 form3;
+    Form4 form4;
+    Form5 form5;
+};
+
+// Closing the windows and freeing the lists is not part of the start.
+template <typename... Owned> void freeUntimed(benchmark::State& state, Owned&... owned)
+{
+    state.PauseTiming();
+    (owned.reset(), ...);
+    state.ResumeTiming();
+}
+
 void baselinePlainStartup(benchmark::State& state)
 {
     const GameFolderFixture& folder = gameFolder();
@@ -78,58 +104,46 @@ void baselinePlainStartup(benchmark::State& state)
         if (!file.open(QIODevice::ReadOnly))
             state.SkipWithError("cannot read the list file");
         const QList<QByteArray> lines = file.readAll().split('\n');
-        QListWidget list;
+        auto list = std::make_unique<QListWidget>();
         for (qsizetype i = 1; i < lines.size(); i += 10)
-            list.addItem(QString::fromLatin1(lines[i]));
-        list.sortItems();
+            list->addItem(QString::fromLatin1(lines[i]));
+        list->sortItems();
         for (const QString& name : stockFiles) {
             QFile source(folder.fileSystemPath("SSI/" + name));
             if (!source.open(QIODevice::ReadOnly) ||
                 !bench::writeAndSync(folder.fileSystemPath(name), source.readAll()))
                 state.SkipWithError("a plain copy failed");
         }
-        benchmark::DoNotOptimize(list.count());
+        benchmark::DoNotOptimize(list->count());
+        freeUntimed(state, list);
     }
 }
 
 void loadAtStartupIntoNamesList(benchmark::State& state)
 {
     for (auto _ : state) {
-        StartedProgram program;
-        SortedListWidget names;
-        program.holding.controls.namesList = &names;
-        LoadAtStartup(program.holding);
-        if (!loadedSilently(program, names))
+        auto program = std::make_unique<StartedProgram>();
+        auto names = std::make_unique<SortedListWidget>();
+        program->holding.controls.namesList = names.get();
+        LoadAtStartup(program->holding);
+        if (!loadedSilently(*program, *names))
             state.SkipWithError("the start-up load did not read the registry cleanly");
+        freeUntimed(state, names, program);
     }
 }
 
 void startupToMainWindow(benchmark::State& state)
 {
     for (auto _ : state) {
-        StartedProgram program;
-        Holding& holding = program.holding;
-        Forms forms;
-        auto form1 = std::make_unique<Form1>(holding, forms);
-        forms.form1 = form1.get();
-        Form2 form2(holding, forms);
-        forms.form2 = &form2;
-        Form3 form3(holding, forms);
-        forms.form3 = &form3;
-        Form4 form4(holding, forms);
-        forms.form4 = &form4;
-        Form5 form5(holding, forms);
-        forms.form5 = &form5;
-
-        LoadAtStartup(holding);
-        form1->show();
-        if (!QTest::qWaitForWindowExposed(form1.get()))
+        auto program = std::make_unique<StartedProgram>();
+        auto windows = std::make_unique<ProgramWindows>(program->holding);
+        LoadAtStartup(program->holding);
+        windows->form1.show();
+        if (!QTest::qWaitForWindowExposed(&windows->form1))
             state.SkipWithError("the main window was not shown");
-        if (!loadedSilently(program, *holding.controls.namesList))
+        if (!loadedSilently(*program, *windows->form1.List1))
             state.SkipWithError("the start-up load did not read the registry cleanly");
-        state.PauseTiming(); // closing the windows is not part of the start
-        form1.reset();
-        state.ResumeTiming();
+        freeUntimed(state, windows, program);
     }
 }
 

@@ -6,7 +6,6 @@
 # Set TAVRIN_FUZZ_SECONDS to fuzz for longer (or 0 to skip the fuzzer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
 bash scripts/install-deps.sh
 
 jobs=$(nproc)
@@ -24,7 +23,6 @@ cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build build/sanitize --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-LSAN_OPTIONS="suppressions=$root/scripts/lsan-suppressions.txt:print_suppressions=0" \
     ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs"
 
 if [ "$fuzz_seconds" -gt 0 ]; then

@@ -2,6 +2,7 @@
 
 #include "ErrorState.h"
 #include "FileErrors.h"
+#include "InPlaceWriteGuard.h"
 #include "PathText.h"
 
 #include <QFile>
@@ -23,16 +24,21 @@ void copyFile(ErrorState& error, const QString& sourceText, const QString& desti
         return;
     }
     const QString destinationPath = toFileSystemPath(destinationText);
-    QSaveFile destination(destinationPath);
-    destination.setDirectWriteFallback(true);
     if (isUnwritableExisting(destinationPath)) {
         error.set(ErrorNumber::PermissionDenied, QStringLiteral("The file is not writable"));
         return;
     }
+    // A file copied onto itself is already in place; written in place it would be emptied.
+    if (QFileInfo(destinationPath).canonicalFilePath() == QFileInfo(sourcePath).canonicalFilePath())
+        return;
+    InPlaceWriteGuard original(destinationPath);
+    QSaveFile destination(destinationPath);
+    destination.setDirectWriteFallback(true);
     // Unbuffered, so that a write cut short by a full disk shows in the count write() returns:
     // QSaveFile takes neither that nor a failed flush of its buffer for an error, and its
     // commit() would put the part written in the old file's place.
     if (!destination.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        original.dismiss();
         setOpenError(error, destinationPath, destination.errorString());
         if (error.number() == ErrorNumber::FileNotFound)
             error.set(ErrorNumber::PathFileAccessError, destination.errorString());
@@ -58,7 +64,9 @@ void copyFile(ErrorState& error, const QString& sourceText, const QString& desti
             return;
         }
     }
-    if (!destination.commit())
+    if (destination.commit())
+        original.dismiss();
+    else
         error.set(ErrorNumber::PathFileAccessError, destination.errorString());
 }
 

@@ -3,6 +3,7 @@
 #include "CodePage.h"
 #include "ErrorState.h"
 #include "FileErrors.h"
+#include "InPlaceWriteGuard.h"
 #include "PathText.h"
 
 #include <QFile>
@@ -71,11 +72,14 @@ void SequentialFile::openForWriting(const QString& pathText)
     // Unbuffered, so that a write cut short by a full disk shows in the count write() returns:
     // QSaveFile takes neither that nor a failed flush of its buffer for an error, and its
     // commit() would put the part written in the old file's place.
+    auto original = std::make_unique<InPlaceWriteGuard>(path);
     if (!output->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        original->dismiss();
         setOpenError(m_error, path, output->errorString());
         return;
     }
     m_output = std::move(output);
+    m_original = std::move(original);
     m_pending.clear();
     m_writeRefused = false;
     m_refusedText.clear();
@@ -87,10 +91,14 @@ void SequentialFile::close()
     if (m_mode == Mode::Writing) {
         if (m_writeRefused) {
             m_output->cancelWriting();
-        } else if (flushPending() && !m_output->commit()) {
-            m_error.set(ErrorNumber::PathFileAccessError, m_output->errorString());
+        } else if (flushPending()) {
+            if (m_output->commit())
+                m_original->dismiss();
+            else
+                m_error.set(ErrorNumber::PathFileAccessError, m_output->errorString());
         }
-        m_output.reset();
+        m_output.reset(); // closed before a file written in place gets its old bytes back
+        m_original.reset();
         m_pending.clear();
     }
     m_bytes.clear();

@@ -9,6 +9,7 @@
 namespace tavrin {
 
 class ErrorState;
+class InPlaceWriteGuard;
 
 // The program's one sequential file (handle 1). Every failure sets the shared error state and
 // execution goes on; nothing here shows a message.
@@ -58,6 +59,7 @@ private:
     QByteArray m_bytes;
     bool m_utf8 = false;
     qsizetype m_position = 0;
+    std::unique_ptr<InPlaceWriteGuard> m_original; // destroyed after m_output
     std::unique_ptr<QSaveFile> m_output;
     QByteArray m_pending;
     bool m_writeRefused = false;

@@ -4,6 +4,7 @@
 #include "FaultFixture.h"
 #include "TinyDisk.h"
 #include "support/TestMain.h"
+#include "support/Unprivileged.h"
 
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Texts.h"
@@ -13,6 +14,9 @@
 
 #include <QFile>
 #include <QTest>
+
+#include <functional>
+#include <map>
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -122,6 +126,40 @@ QString saveOnFullDisk(GameFolderRun& f)
     return e.failure();
 }
 
+// A game folder where no new file may be made while the list file may be written: the save
+// writes the file in place, and a full disk must still leave it whole.
+QString saveInPlaceOnFullDisk(GameFolderRun& f)
+{
+    Expectations e;
+    if (!prepareFullDisk(f, e))
+        return e.failure();
+    const QByteArray before = f.folder.listFileBytes();
+    const QFile::Permissions everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    QFile::setPermissions(f.folder.fileSystemPath(QStringLiteral("Tavrin.txt")), everyone | write);
+    QFile::setPermissions(f.folder.fileSystemPath(), everyone | enter);
+
+    // Root may make files in any folder, so the save runs as an unprivileged user.
+    const bool kept = runUnprivileged([&] {
+        // Longer titles: more than the old file and the room left together.
+        for (SlotIndex k = 2; k < f.holding.SlotCount; k += 10)
+            f.holding.Slots.set(k, f.holding.Slots(k) + QString(400, QLatin1Char('x')));
+        SaveAndReload(f.holding);
+        const QByteArray after = f.folder.listFileBytes();
+        const QStringList expectedMessages{Texts::listFileNotFound(f.holding.GameFolder)};
+        if (after != before)
+            qWarning("the list file of %d bytes now holds %d", int(before.size()),
+                     int(after.size()));
+        if (f.messages.messages != expectedMessages)
+            qWarning("messages: %s", qPrintable(f.messages.messages.join(QStringLiteral(" | "))));
+        return after == before && f.messages.messages == expectedMessages;
+    });
+    e.expect(kept, QStringLiteral("a save in place did not keep the old file whole and tell "
+                                  "the user (see the warnings above)"));
+    return e.failure();
+}
+
 QString registerOnFullDisk(GameFolderRun& f)
 {
     Expectations e;
@@ -166,10 +204,11 @@ QString registerOnFullDisk(GameFolderRun& f)
 }
 
 // The stock restore at start-up copies an SSI file larger than the room left over the
-// campaign's file of that name: the campaign's file stays whole and the user is told.
-QString restoreOnFullDisk(GameFolderRun& f)
+// campaign's file of that name: the campaign's file stays whole and the user is told. In a
+// locked game folder (no new file may be made, its files may be written) the copies are
+// written in place, as an unprivileged user since root may make files anywhere.
+QString restoreOnFullDisk(GameFolderRun& f, bool lockedFolder)
 {
-    Expectations e;
     const QStringList stock{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
                             "Misc.txt",    "Panzer2.dat", "Names.txt"};
     f.folder.writeListFile({"2", ""});
@@ -180,21 +219,59 @@ QString restoreOnFullDisk(GameFolderRun& f)
     if (!fillFreeSpace(f.folder.fileSystemPath(), roomLeft))
         return QStringLiteral("could not fill the disk");
 
-    LoadAtStartup(f.holding);
-    e.expect(f.messages.messages == QStringList{Texts::stockSetNotFound(f.holding.GameFolder)},
-             QStringLiteral("messages: ") + f.messages.messages.join(QStringLiteral(" | ")));
-    e.expect(f.folder.readFile(QStringLiteral("Equip97.eqp")) == "campaign Equip97.eqp",
-             QStringLiteral("the game folder's Equip97.eqp was not kept whole"));
-    for (const QString& name : stock) {
-        const QByteArray now = f.folder.readFile(name);
-        e.expect(now == "campaign " + name.toLatin1() ||
-                     now == f.folder.readFile(QStringLiteral("SSI/") + name),
-                 name + QStringLiteral(" is neither the campaign's nor the stock file"));
-    }
-    const QString stray = entriesBesides(f, stock + QStringList{"SSI", "Tavrin.txt", "filler"});
-    e.expect(stray.isEmpty(), stray);
-    e.expect(!f.holding.error.isSet(), QStringLiteral("the error state was left set"));
-    return e.failure();
+    const auto restore = [&] {
+        Expectations e;
+        LoadAtStartup(f.holding);
+        e.expect(f.messages.messages == QStringList{Texts::stockSetNotFound(f.holding.GameFolder)},
+                 QStringLiteral("messages: ") + f.messages.messages.join(QStringLiteral(" | ")));
+        e.expect(f.folder.readFile(QStringLiteral("Equip97.eqp")) == "campaign Equip97.eqp",
+                 QStringLiteral("the game folder's Equip97.eqp was not kept whole"));
+        for (const QString& name : stock) {
+            const QByteArray now = f.folder.readFile(name);
+            e.expect(now == "campaign " + name.toLatin1() ||
+                         now == f.folder.readFile(QStringLiteral("SSI/") + name),
+                     name + QStringLiteral(" is neither the campaign's nor the stock file"));
+        }
+        const QString stray = entriesBesides(f, stock + QStringList{"SSI", "Tavrin.txt", "filler"});
+        e.expect(stray.isEmpty(), stray);
+        e.expect(!f.holding.error.isSet(), QStringLiteral("the error state was left set"));
+        return e.failure();
+    };
+    if (!lockedFolder)
+        return restore();
+
+    const QFile::Permissions read = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
+    const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
+    const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+    for (const QString& name : stock)
+        QFile::setPermissions(f.folder.fileSystemPath(name), read | write);
+    QFile::setPermissions(f.folder.fileSystemPath(QStringLiteral("SSI")), read | enter);
+    QFile::setPermissions(f.folder.fileSystemPath(), read | enter);
+    const bool restoredAsExpected = runUnprivileged([&] {
+        const QString failure = restore();
+        if (!failure.isEmpty())
+            qWarning("%s", qPrintable(failure));
+        return failure.isEmpty();
+    });
+    return restoredAsExpected ? QString()
+                              : QStringLiteral("the restore in place went wrong (see the "
+                                               "warnings above)");
+}
+
+using Scenario = std::function<QString(GameFolderRun&)>;
+
+const std::map<QString, Scenario>& scenarios()
+{
+    static const std::map<QString, Scenario> byName{
+        {QStringLiteral("save"), saveOnFullDisk},
+        {QStringLiteral("save in place"), saveInPlaceOnFullDisk},
+        {QStringLiteral("registration"), registerOnFullDisk},
+        {QStringLiteral("stock restore"),
+         [](GameFolderRun& f) { return restoreOnFullDisk(f, false); }},
+        {QStringLiteral("stock restore in place"),
+         [](GameFolderRun& f) { return restoreOnFullDisk(f, true); }},
+    };
+    return byName;
 }
 
 } // namespace
@@ -207,19 +284,14 @@ private slots:
     void nothingIsLostWhenTheDiskIsFull_data()
     {
         QTest::addColumn<QString>("operation");
-        QTest::newRow("save") << QStringLiteral("save");
-        QTest::newRow("registration") << QStringLiteral("registration");
-        QTest::newRow("stock restore") << QStringLiteral("stock restore");
+        for (const auto& [name, scenario] : scenarios())
+            QTest::newRow(qPrintable(name)) << name;
     }
 
     void nothingIsLostWhenTheDiskIsFull()
     {
         QFETCH(QString, operation);
-        QString (*scenario)(GameFolderRun&) = restoreOnFullDisk;
-        if (operation == QStringLiteral("save"))
-            scenario = saveOnFullDisk;
-        else if (operation == QStringLiteral("registration"))
-            scenario = registerOnFullDisk;
+        const Scenario scenario = scenarios().at(operation);
         GameFolderRun f;
         QVERIFY(f.folder.isValid());
         const TinyDiskRun run =

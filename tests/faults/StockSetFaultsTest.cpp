@@ -77,6 +77,10 @@ private slots:
 
         // Root reads any file, so an unreadable one is tried as an unprivileged user.
         const bool asUser = !unreadable.isEmpty();
+#ifdef Q_OS_WIN
+        if (asUser)
+            QSKIP("Windows keeps a file readable whatever its permission bits say");
+#endif
         if (asUser) {
             openToEveryone(f.folder.fileSystemPath());
             openToEveryone(f.folder.fileSystemPath("SSI"));

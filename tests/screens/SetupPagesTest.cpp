@@ -178,8 +178,8 @@ private slots:
     {
         WindowsFixture f(addCampaignFolders);
         f.run("Form1 instructions");
-        QVERIFY(f.form3->Text1->isReadOnly());
-        QCOMPARE(f.form3->Text1->text(), instructionsText("\n"));
+        QTest::keyClicks(f.form3->Text1, "typed");
+        QCOMPARE(f.form3->Text1->text(), instructionsText("\n")); // read-only
 
         f.runAll({"Form3 setup"});
         doubleClickEntry(f.form4->Dir1, "Camp");

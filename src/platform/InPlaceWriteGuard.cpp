@@ -1,0 +1,28 @@
+#include "InPlaceWriteGuard.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tavrin {
+
+InPlaceWriteGuard::InPlaceWriteGuard(const QString& fileSystemPath) : m_path(fileSystemPath)
+{
+    const QFileInfo info(fileSystemPath);
+    if (!info.isFile() || QFileInfo(info.absolutePath()).isWritable())
+        return; // a new file is made and renamed over the old one
+    QFile file(fileSystemPath);
+    if (file.open(QIODevice::ReadOnly))
+        m_kept = file.readAll();
+}
+
+InPlaceWriteGuard::~InPlaceWriteGuard()
+{
+    if (!m_kept)
+        return;
+    // The old bytes fitted before, and the cut-short write freed their room.
+    QFile file(m_path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        file.write(*m_kept);
+}
+
+} // namespace tavrin

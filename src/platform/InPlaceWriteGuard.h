@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace tavrin {
+
+// Where no new file can be made beside a file, a QSaveFile with its direct-write fallback
+// writes the file itself, and empties it as it opens it. Made before such a QSaveFile opens, this
+// keeps the old bytes of a file that will be written in place, and puts them back when it is
+// destroyed unless the write completed. Declare it before the QSaveFile, so that the QSaveFile
+// is closed first.
+class InPlaceWriteGuard
+{
+public:
+    explicit InPlaceWriteGuard(const QString& fileSystemPath);
+    ~InPlaceWriteGuard();
+    InPlaceWriteGuard(const InPlaceWriteGuard&) = delete;
+    InPlaceWriteGuard& operator=(const InPlaceWriteGuard&) = delete;
+
+    // The new content is in place, or the file was never touched: nothing to put back.
+    void dismiss() { m_kept.reset(); }
+
+private:
+    QString m_path;
+    std::optional<QByteArray> m_kept;
+};
+
+} // namespace tavrin

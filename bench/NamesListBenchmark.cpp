@@ -7,8 +7,6 @@
 #include "platform/qt/ListWidgets.h"
 #include "registry/NamesList.h"
 
-#include <QCollator>
-#include <QCollatorSortKey>
 #include <QListWidget>
 #include <QStringList>
 
@@ -45,35 +43,6 @@ QStringList makeTitles(int count)
     return titles;
 }
 
-// The names list's order: case-insensitive, numbers by value, by a key made once per entry.
-const QCollator& peopleCollator()
-{
-    static const QCollator collator = [] {
-        const QLocale locale;
-        QCollator c(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(true);
-        return c;
-    }();
-    return collator;
-}
-
-class BaselineItem : public QListWidgetItem
-{
-public:
-    explicit BaselineItem(const QString& text)
-        : QListWidgetItem(text), m_key(peopleCollator().sortKey(text))
-    {}
-    bool operator<(const QListWidgetItem& other) const override
-    {
-        const int order = m_key.compare(static_cast<const BaselineItem&>(other).m_key);
-        return order != 0 ? order < 0 : text() < other.text();
-    }
-
-private:
-    QCollatorSortKey m_key;
-};
-
 // A registry of the given titles and its pending record.
 struct TitlesRegistry : HoldingFixture
 {
@@ -95,7 +64,7 @@ void baselineUnsortedListSortedOnce(benchmark::State& state)
     for (auto _ : state) {
         list.clear();
         for (const QString& title : titles)
-            list.addItem(new BaselineItem(title));
+            list.addItem(new CollatedListItem(title));
         list.sortItems();
     }
     if (list.count() != titles.size())

@@ -12,22 +12,28 @@ void pointLabelsAtWorkFolder(Holding& holding)
 }
 } // namespace
 
-void FollowFolderChange(Holding& holding, const QString& folderText)
+bool PointListsAtWorkFolder(Holding& holding)
 {
     HeldControls& controls = holding.controls;
-    holding.error.clear();
-    holding.LineBreak = QStringLiteral("\r\n");
-    holding.WorkFolder = folderText;
     controls.setupFiles->setPath(holding.error, holding.WorkFolder);
     controls.reviewFiles->setPath(holding.error, holding.WorkFolder);
     pointLabelsAtWorkFolder(holding);
     if (!holding.error.isSet())
-        return;
+        return true;
     holding.services.messages.show(holding.error.description());
     holding.error.clear();
-    // Files assembled or added from here on must come from the folder the lists show.
-    holding.WorkFolder = controls.setupFiles->path();
+    const QString shown = controls.setupFiles->path();
+    holding.WorkFolder = shown.isEmpty() ? holding.GameFolder : shown;
     pointLabelsAtWorkFolder(holding);
+    return false;
+}
+
+void FollowFolderChange(Holding& holding, const QString& folderText)
+{
+    holding.error.clear();
+    holding.LineBreak = QStringLiteral("\r\n");
+    holding.WorkFolder = folderText;
+    PointListsAtWorkFolder(holding);
 }
 
 } // namespace tavrin

@@ -6,8 +6,12 @@ namespace tavrin {
 
 struct Holding;
 
-// Points WorkFolder, both file lists and both path labels at the folder just opened. A folder
-// the lists cannot show is reported, and everything stays on the folder they still show.
+// Points both file lists and both folder labels at WorkFolder. A folder the lists cannot show
+// is reported, and WorkFolder and the labels go back to the folder the lists still show, so
+// that files assembled or added from then on come from there. False when that happened.
+bool PointListsAtWorkFolder(Holding& holding);
+
+// The folder list opened another folder: WorkFolder, both file lists and both labels follow it.
 void FollowFolderChange(Holding& holding, const QString& folderText);
 
 } // namespace tavrin

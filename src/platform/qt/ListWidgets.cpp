@@ -3,7 +3,6 @@
 #include "platform/FolderContents.h"
 
 #include <QCollator>
-#include <QCollatorSortKey>
 
 #include <optional>
 
@@ -24,30 +23,22 @@ const QCollator& peopleCollator()
     return collator;
 }
 
-// Compares by a sort key made once per entry, so that sorting many entries stays quick.
-class CollatedItem : public QListWidgetItem
-{
-public:
-    explicit CollatedItem(const QString& text)
-        : QListWidgetItem(text), m_key(peopleCollator().sortKey(text))
-    {}
-
-    bool operator<(const QListWidgetItem& other) const override
-    {
-        const auto* collated = dynamic_cast<const CollatedItem*>(&other);
-        if (!collated)
-            return QListWidgetItem::operator<(other);
-        const int order = m_key.compare(collated->m_key);
-        if (order != 0)
-            return order < 0;
-        return text() < other.text(); // equal to people: keep one fixed order
-    }
-
-private:
-    QCollatorSortKey m_key;
-};
-
 } // namespace
+
+CollatedListItem::CollatedListItem(const QString& text)
+    : QListWidgetItem(text), m_key(peopleCollator().sortKey(text))
+{}
+
+bool CollatedListItem::operator<(const QListWidgetItem& other) const
+{
+    const auto* collated = dynamic_cast<const CollatedListItem*>(&other);
+    if (!collated)
+        return QListWidgetItem::operator<(other);
+    const int order = m_key.compare(collated->m_key);
+    if (order != 0)
+        return order < 0;
+    return text() < other.text(); // equal to people: keep one fixed order
+}
 
 SortedListWidget::SortedListWidget(QWidget* parent) : QListWidget(parent)
 {
@@ -62,7 +53,7 @@ void SortedListWidget::clear()
 
 void SortedListWidget::addItem(const QString& text)
 {
-    QListWidget::addItem(new CollatedItem(text));
+    QListWidget::addItem(new CollatedListItem(text));
 }
 
 void SortedListWidget::addItems(const QStringList& texts)
@@ -70,7 +61,7 @@ void SortedListWidget::addItems(const QStringList& texts)
     // Added unsorted and sorted once: each sorted insert would move the entries after it.
     setSortingEnabled(false);
     for (const QString& text : texts)
-        QListWidget::addItem(new CollatedItem(text));
+        QListWidget::addItem(new CollatedListItem(text));
     setSortingEnabled(true);
     sortItems();
 }

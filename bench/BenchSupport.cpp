@@ -12,6 +12,25 @@
 
 namespace tavrin::bench {
 
+QByteArray makeListFile(int campaigns, int filesPerCampaign)
+{
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(campaigns) * (40 + 50 * filesPerCampaign));
+    bytes.append("\"" + QByteArray::number(2 + 10 * campaigns) + "\"\r\n");
+    for (int c = 0; c < campaigns; ++c) {
+        bytes.append("\"Campaign number " + QByteArray::number(c) + ", 1944\"\r\n");
+        for (int f = 0; f < 9; ++f) {
+            if (f < filesPerCampaign)
+                bytes.append("\"C:\\Games\\Panzer General II\\Campaign" + QByteArray::number(c) +
+                             "\\File" + QByteArray::number(f) + ".txt\"\r\n");
+            else
+                bytes.append("\"\"\r\n");
+        }
+    }
+    bytes.append("\"\"\r\n");
+    return bytes;
+}
+
 double peakMegabytes()
 {
 #ifdef Q_OS_UNIX

@@ -5,6 +5,9 @@
 
 namespace tavrin::bench {
 
+// A list file of the given number of campaigns, each with a title and filesPerCampaign files.
+QByteArray makeListFile(int campaigns, int filesPerCampaign);
+
 // The most memory this process has held at once so far, in megabytes.
 double peakMegabytes();
 

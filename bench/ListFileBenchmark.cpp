@@ -24,22 +24,7 @@ const GameFolderFixture& bigGameFolder()
 {
     static GameFolderFixture* folder = [] {
         auto* made = new GameFolderFixture;
-        QByteArray bytes;
-        bytes.reserve(64 * 1024 * 1024);
-        bytes.append("\"" + QByteArray::number(2 + 10 * campaignCount) + "\"\r\n");
-        for (int c = 0; c < campaignCount; ++c) {
-            bytes.append("\"Campaign number " + QByteArray::number(c) + ", 1944\"\r\n");
-            for (int f = 0; f < 9; ++f) {
-                if (f < 5)
-                    bytes.append("\"C:\\Games\\Panzer General II\\Campaign" +
-                                 QByteArray::number(c) + "\\File" + QByteArray::number(f) +
-                                 ".txt\"\r\n");
-                else
-                    bytes.append("\"\"\r\n");
-            }
-        }
-        bytes.append("\"\"\r\n");
-        made->writeListFileBytes(bytes);
+        made->writeListFileBytes(bench::makeListFile(campaignCount, 5));
         return made;
     }();
     return *folder;

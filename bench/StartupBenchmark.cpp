@@ -37,20 +37,7 @@ const GameFolderFixture& gameFolder()
 {
     static GameFolderFixture* folder = [] {
         auto* made = new GameFolderFixture;
-        QByteArray bytes = "\"" + QByteArray::number(2 + 10 * campaignCount) + "\"\r\n";
-        for (int c = 0; c < campaignCount; ++c) {
-            bytes.append("\"Campaign " + QByteArray::number(c) + ", 1944\"\r\n");
-            for (int f = 0; f < 9; ++f) {
-                if (f < 4)
-                    bytes.append("\"C:\\Games\\Panzer General II\\Campaign" +
-                                 QByteArray::number(c) + "\\File" + QByteArray::number(f) +
-                                 ".txt\"\r\n");
-                else
-                    bytes.append("\"\"\r\n");
-            }
-        }
-        bytes.append("\"\"\r\n");
-        made->writeListFileBytes(bytes);
+        made->writeListFileBytes(bench::makeListFile(campaignCount, 4));
         made->makeStockSet();
         for (const QString& name : stockFiles)
             made->writeFile("SSI/" + name, QByteArray(64 * 1024, 's'));

@@ -83,22 +83,18 @@ void AssembleCampaign(Holding& holding)
 
 PendingAddition AddToPending(Holding& holding)
 {
-    const SlotIndex firstFile = holding.SlotCount + 1;
-    const SlotIndex lastFile = holding.SlotLimit - 1;
-    for (SlotIndex i = firstFile; i <= lastFile; ++i) {
+    for (SlotIndex i = holding.SlotCount + 1; i <= holding.SlotCount + 9; ++i) {
         if (!holding.Slots(i).isEmpty() && fileNameOf(holding.Slots(i)) == holding.CurrentText)
             return PendingAddition::AlreadyThere;
     }
-    for (SlotIndex i = firstFile; i <= lastFile; ++i) {
-        if (holding.Slots(i).isEmpty()) {
-            const QString path = pathInWorkFolder(holding, holding.CurrentText);
-            holding.Slots.set(i, path);
-            Label& summary = *holding.controls.setupSummary;
-            summary.setCaption(summary.caption() + path + holding.LineBreak);
-            return PendingAddition::Added;
-        }
-    }
-    return PendingAddition::NoFreeSlot;
+    const SlotIndex freeSlot = firstEmptyFileSlot(holding, holding.SlotCount);
+    if (freeSlot < 0)
+        return PendingAddition::NoFreeSlot;
+    const QString path = pathInWorkFolder(holding, holding.CurrentText);
+    holding.Slots.set(freeSlot, path);
+    Label& summary = *holding.controls.setupSummary;
+    summary.setCaption(summary.caption() + path + holding.LineBreak);
+    return PendingAddition::Added;
 }
 
 void RegisterCampaign(Holding& holding)
@@ -111,7 +107,7 @@ void RegisterCampaign(Holding& holding)
     }
     if (RefuseTakenTitle(holding, pendingTitle, holding.SlotCount))
         return;
-    if (!OpenListFileForWriting(holding))
+    if (OpenListFileForWriting(holding) != WriteOpening::Opened)
         return;
 
     const RegistrationSnapshot before{holding.SlotCount, holding.SlotLimit, holding.Slots(1),

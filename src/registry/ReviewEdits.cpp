@@ -76,16 +76,13 @@ void ReviewAddFile(Holding& holding)
     const QString path = holding.WorkFolder + entry;
     if (!CheckStorable(holding, path))
         return;
-    bool stored = false;
-    for (SlotIndex i = holding.ReviewSlot + 1; i <= holding.ReviewSlot + 9 && !stored; ++i) {
-        if (holding.Slots(i).isEmpty()) {
-            holding.Slots.set(i, path);
-            holding.controls.reviewEntries->addItem(entry);
-            stored = true;
-        }
-    }
-    if (!stored)
+    const SlotIndex freeSlot = firstEmptyFileSlot(holding, holding.ReviewSlot);
+    if (freeSlot < 0) {
         holding.services.messages.show(Texts::reviewCampaignFull());
+        return;
+    }
+    holding.Slots.set(freeSlot, path);
+    holding.controls.reviewEntries->addItem(entry);
     SaveAndReload(holding);
     ShowReviewedRecord(holding);
 }

@@ -8,15 +8,16 @@
 
 namespace tavrin {
 
-bool OpenListFileForWriting(Holding& holding)
+WriteOpening OpenListFileForWriting(Holding& holding)
 {
-    if (KeepDamagedListFile(holding))
-        holding.file.openForWriting(listFilePath(holding));
-    if (!holding.error.isSet())
-        return holding.file.isOpen();
+    if (!KeepDamagedListFile(holding))
+        return WriteOpening::DamagedNotKept;
+    holding.file.openForWriting(listFilePath(holding));
+    if (!holding.error.isSet() && holding.file.isOpen())
+        return WriteOpening::Opened;
     holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
     holding.error.clear();
-    return false;
+    return WriteOpening::Failed;
 }
 
 bool WriteListFile(Holding& holding)
@@ -56,9 +57,12 @@ void RereadListFile(Holding& holding)
 void SaveAndReload(Holding& holding)
 {
     holding.error.clear();
-    OpenListFileForWriting(holding);
+    const WriteOpening opening = OpenListFileForWriting(holding);
     holding.controls.namesList->clear();
-    WriteListFile(holding);
+    // A failed open still runs the writes, whose failure shows the message once more after the
+    // reread; a damaged file that could not be kept is left alone and only read back.
+    if (opening != WriteOpening::DamagedNotKept)
+        WriteListFile(holding);
     RereadListFile(holding);
 }
 

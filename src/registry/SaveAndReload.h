@@ -7,9 +7,14 @@ struct Holding;
 // Rewrites the list file from the store and reads it back, refilling the names list.
 void SaveAndReload(Holding& holding);
 
-// Opens the list file for writing, after keeping a damaged one. False, after showing the list
-// file's message and clearing the error state, when it cannot be opened.
-bool OpenListFileForWriting(Holding& holding);
+enum class WriteOpening {
+    Opened,
+    Failed,        // the list file's message was shown and the error state cleared
+    DamagedNotKept // a damaged list file could not be copied aside: it must not be written
+};
+
+// Opens the list file for writing, after keeping a damaged one.
+WriteOpening OpenListFileForWriting(Holding& holding);
 
 // Puts the count into slot 1, writes slots 1 to SlotCount and closes the file. True when the
 // file was replaced. A text the file cannot hold is named in a message and nothing is written;

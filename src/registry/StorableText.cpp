@@ -31,6 +31,15 @@ QString fileEntry(const QString& slotText)
     return backslash < 0 ? QStringLiteral("\\") + slotText : slotText.mid(backslash);
 }
 
+SlotIndex firstEmptyFileSlot(const Holding& holding, SlotIndex nameSlot)
+{
+    for (SlotIndex i = nameSlot + 1; i <= nameSlot + 9; ++i) {
+        if (holding.Slots(i).isEmpty())
+            return i;
+    }
+    return -1;
+}
+
 QString fileNameOf(const QString& slotText)
 {
     return slotText.mid(slotText.lastIndexOf(QLatin1Char('\\')) + 1);

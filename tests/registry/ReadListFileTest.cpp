@@ -1,10 +1,12 @@
 #include "RegistryTestHelpers.h"
 #include "support/TestMain.h"
+#include "support/Unprivileged.h"
 
 #include "holding/Texts.h"
 #include "registry/ReadListFile.h"
 #include "registry/SaveAndReload.h"
 
+#include <QFile>
 #include <QTest>
 
 using namespace tavrin;
@@ -174,6 +176,29 @@ private slots:
         SaveAndReload(f.holding);
         QCOMPARE(f.folder.readFile("Tavrin.txt.bak"), QByteArray("earlier"));
         QCOMPARE(f.folder.readFile("Tavrin.txt.bak2"), QByteArray("\"7\"\r\n\"x\"\r\n"));
+    }
+
+    // A folder where no backup can be made, around a writable list file: as an unprivileged
+    // user, since root may write anywhere.
+    void damagedFileThatCannotBeKeptIsNotOverwritten()
+    {
+        RegistryFixture f;
+        f.folder.writeListFile({"7", "Only title"});
+        const QByteArray original = f.folder.listFileBytes();
+        QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"), QFile::Permissions(0x6666));
+        QFile::setPermissions(f.folder.fileSystemPath(), QFile::Permissions(0x5555));
+        ReadListFile(f.holding);
+        const bool asExpected = runUnprivileged([&] {
+            f.holding.Slots.set(2, QStringLiteral("Edited"));
+            SaveAndReload(f.holding);
+            return f.messages.messages ==
+                       QStringList{Texts::listFileDamaged("Tavrin.txt.bak"),
+                                   Texts::listFileBackupFailed("Tavrin.txt.bak")} &&
+                   f.folder.listFileBytes() == original && !f.folder.exists("Tavrin.txt.bak") &&
+                   f.holding.Slots(2) == QStringLiteral("Only title");
+        });
+        QFile::setPermissions(f.folder.fileSystemPath(), QFile::Permissions(0x7777));
+        QVERIFY(asExpected);
     }
 
     void byteOrderMarkFileIsWrittenBackInTheCodePage()

@@ -48,6 +48,10 @@ void readAndRewriteListFile(benchmark::State& state)
     const GameFolderFixture& folder = bigGameFolder();
     for (auto _ : state) {
         HoldingFixture fixture;
+        // The names list's own cost is measured by bench_nameslist; an unsorted list in memory
+        // keeps it out of this figure.
+        FakeListBox titles(false);
+        fixture.holding.controls.namesList = &titles;
         fixture.holding.GameFolder = folder.folderText();
         ReadListFile(fixture.holding);
         SaveAndReload(fixture.holding);

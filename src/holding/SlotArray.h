@@ -32,6 +32,8 @@ public:
         m_texts.clear();
         m_texts.resize(static_cast<size_t>(limit + 1));
     }
+    // Takes over the given texts as slots 0 to texts.size() - 1.
+    void adopt(std::vector<QString>&& texts) { m_texts = std::move(texts); }
     // Keeps every element up to the new limit; new slots are empty.
     void resizeTo(SlotIndex limit) { m_texts.resize(static_cast<size_t>(limit + 1)); }
 

@@ -9,21 +9,23 @@ namespace tavrin {
 
 namespace {
 
-// The common case, done without a converter: every character below 0x80.
+// The common case, done without a converter: every character below 0x80. Written without a
+// branch in the loop, so that the compiler can do many characters at a time.
 bool appendIfAscii(QStringView text, QByteArray& out)
 {
     const qsizetype start = out.size();
     out.resize(start + text.size());
     char* target = out.data() + start;
-    for (QChar c : text) {
-        const char16_t code = c.unicode();
-        if (code >= 0x80) {
-            out.truncate(start);
-            return false;
-        }
-        *target++ = static_cast<char>(code);
+    const char16_t* source = text.utf16();
+    char16_t seen = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        seen |= source[i];
+        target[i] = static_cast<char>(source[i]);
     }
-    return true;
+    if (seen < 0x80)
+        return true;
+    out.truncate(start);
+    return false;
 }
 
 // Eight bytes at a time: list files are large and almost always plain ASCII.

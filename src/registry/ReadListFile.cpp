@@ -8,6 +8,7 @@
 #include "holding/Texts.h"
 
 #include <optional>
+#include <vector>
 
 namespace tavrin {
 
@@ -32,18 +33,19 @@ struct StoreShape
     bool damaged = false;
 };
 
-StoreShape shapeFor(const std::optional<QString>& firstItem, const QStringList& items)
+// texts holds the items after the count from index firstItemSlot on.
+StoreShape shapeFor(const std::optional<QString>& firstItem, const std::vector<QString>& texts)
 {
     if (!firstItem)
         return {}; // missing or empty file: an empty registry
     const std::optional<SlotIndex> count = soundItemCount(*firstItem);
-    const qsizetype itemCount = items.size();
+    const auto itemCount = static_cast<qsizetype>(texts.size()) - firstItemSlot;
     if (!count || itemCount < *count - 2)
         return {slotCountHolding(itemCount), true};
     // Items past the count are kept in memory as the description says, but the next save would
     // drop them, so a file with any that is not empty is damaged.
     for (qsizetype j = *count - 1; j < itemCount; ++j) {
-        if (!items[j].isEmpty())
+        if (!texts[static_cast<size_t>(firstItemSlot + j)].isEmpty())
             return {*count, true};
     }
     return {*count, false};
@@ -66,22 +68,20 @@ void ReadListFile(Holding& holding)
         firstItem = holding.CurrentText;
     }
 
-    QStringList items;
+    // The items land in the slots they belong to, from slot 2 on; slots 0 and 1 stay empty.
+    std::vector<QString> texts(firstItemSlot);
     if (opened && firstItem) {
-        while (!file.atEnd()) {
-            QString item;
-            file.readItem(item);
-            items.append(item);
-        }
+        while (!file.atEnd())
+            file.readItem(texts.emplace_back());
     }
     file.close();
 
-    const StoreShape shape = shapeFor(firstItem, items);
+    const StoreShape shape = shapeFor(firstItem, texts);
     holding.SlotCount = shape.slotCount;
     holding.SlotLimit = holding.SlotCount + 10;
-    holding.Slots.makeAnew(holding.SlotLimit);
-    for (qsizetype j = 0; j < items.size() && firstItemSlot + j <= holding.SlotLimit; ++j)
-        holding.Slots.set(firstItemSlot + j, items[j]);
+    // Sized from what the file holds, never from its count alone.
+    texts.resize(static_cast<size_t>(holding.SlotLimit + 1)); // items past the limit are dropped
+    holding.Slots.adopt(std::move(texts));
 
     holding.listFile = {};
     if (shape.damaged) {

@@ -2,6 +2,7 @@
 
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
+#include "support/ListFileItems.h"
 
 #include <QDir>
 #include <QStringList>
@@ -29,19 +30,5 @@ struct GameFolderRun : HoldingFixture
 
     GameFolderFixture folder;
 };
-
-// The items of a list file: the count, then each record's title and files, then the pending
-// title.
-inline QStringList registryItems(const QList<QPair<QString, QStringList>>& records)
-{
-    QStringList items{QString::number(2 + 10 * records.size())};
-    for (const auto& [title, files] : records) {
-        items.append(title);
-        for (int i = 0; i < 9; ++i)
-            items.append(files.value(i));
-    }
-    items.append(QString());
-    return items;
-}
 
 } // namespace tavrin::test

@@ -60,7 +60,7 @@ private:
 // The registry is read from a sound file, then the disk is filled.
 bool prepareFullDisk(GameFolderRun& f, Expectations& e)
 {
-    f.folder.writeListFile(registryItems(twentyCampaigns()));
+    f.folder.writeListFile(listFileItems(twentyCampaigns()));
     ReadListFile(f.holding);
     e.expect(f.messages.messages.isEmpty(), QStringLiteral("the list file did not read cleanly"));
     if (!fillFreeSpace(f.folder.fileSystemPath(), roomLeft)) {

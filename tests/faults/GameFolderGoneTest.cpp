@@ -30,7 +30,7 @@ private slots:
         const QString campFolder = QDir::toNativeSeparators(campaigns.path());
         const QString oldFile = campFolder + QStringLiteral("\\Equip97.eqp");
         QFile(campaigns.filePath("Names.txt")).open(QIODevice::WriteOnly);
-        f.folder.writeListFile(registryItems({{"Existing", {oldFile}}}));
+        f.folder.writeListFile(listFileItems({{"Existing", {oldFile}}}));
         f.folder.makeStockSet();
         LoadAtStartup(f.holding);
         QVERIFY(f.messages.messages.isEmpty());

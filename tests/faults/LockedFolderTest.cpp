@@ -47,7 +47,7 @@ private slots:
     void refusedSaveKeepsTheListFile()
     {
         LockedGameFolder f;
-        f.folder.writeListFile(registryItems({{"Old title", {"C:\\Camp\\Equip97.eqp"}}}));
+        f.folder.writeListFile(listFileItems({{"Old title", {"C:\\Camp\\Equip97.eqp"}}}));
         const QByteArray before = f.folder.listFileBytes();
         ReadListFile(f.holding);
         f.lock({"Tavrin.txt"});
@@ -66,7 +66,7 @@ private slots:
     void saveWritesTheListFileInPlace()
     {
         LockedGameFolder f;
-        f.folder.writeListFile(registryItems({{"Old title", {}}}));
+        f.folder.writeListFile(listFileItems({{"Old title", {}}}));
         ReadListFile(f.holding);
         f.lock({"Tavrin.txt"});
 
@@ -87,7 +87,7 @@ private slots:
         const QString own = f.folder.writeFile("Map1.shp", "the campaign's own map, in place");
         const QString elsewhere = f.folder.writeFile("Camp/Units.txt", "the campaign's units");
         f.folder.writeFile("Units.txt", "an earlier campaign's units");
-        f.folder.writeListFile(registryItems({{"In place", {own, elsewhere}}}));
+        f.folder.writeListFile(listFileItems({{"In place", {own, elsewhere}}}));
         ReadListFile(f.holding);
         f.lock({"Map1.shp", "Units.txt"});
         QFile::setPermissions(f.folder.fileSystemPath("Camp"), readable | enterable);

@@ -24,13 +24,6 @@ QByteArray campaignContent(const QString& name)
     return "left by a campaign: " + name.toLatin1();
 }
 
-void openToEveryone(const QString& path)
-{
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
-}
-
 } // namespace
 
 class StockSetFaultsTest : public QObject

@@ -1,5 +1,6 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
+#include "support/ListFileItems.h"
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 
@@ -15,12 +16,6 @@ using namespace tavrin;
 using namespace tavrin::test;
 
 namespace {
-
-struct Record
-{
-    QString title;
-    QStringList files;
-};
 
 // A game folder with its stock set restored and the stand-in game, whose list file holds the
 // given records. Campaign files live in subfolders.
@@ -44,16 +39,9 @@ struct InstallFixture : HoldingFixture
     InstallFixture(const InstallFixture&) = delete;
     InstallFixture& operator=(const InstallFixture&) = delete;
 
-    void registerRecords(const QList<Record>& records, const QString& pendingTitle = {})
+    void registerRecords(const QList<RecordItems>& records, const QString& pendingTitle = {})
     {
-        QStringList items{QString::number(2 + 10 * records.size())};
-        for (const Record& record : records) {
-            items.append(record.title);
-            for (int i = 0; i < 9; ++i)
-                items.append(record.files.value(i));
-        }
-        items.append(pendingTitle);
-        folder.writeListFile(items);
+        folder.writeListFile(listFileItems(records, pendingTitle));
         ReadListFile(holding);
     }
 

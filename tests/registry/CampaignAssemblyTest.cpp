@@ -240,7 +240,7 @@ private slots:
         AssembleCampaign(f.holding);
         const QString summary = f.setupSummary.value;
         const QByteArray before = f.folder.listFileBytes();
-        QFile::setPermissions(f.folder.fileSystemPath(), QFile::Permissions(0x7777));
+        openToEveryone(f.folder.fileSystemPath());
         QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"),
                               QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         const bool asExpected = runUnprivileged([&] {

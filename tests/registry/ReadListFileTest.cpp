@@ -197,7 +197,7 @@ private slots:
                    f.folder.listFileBytes() == original && !f.folder.exists("Tavrin.txt.bak") &&
                    f.holding.Slots(2) == QStringLiteral("Only title");
         });
-        QFile::setPermissions(f.folder.fileSystemPath(), QFile::Permissions(0x7777));
+        openToEveryone(f.folder.fileSystemPath());
         QVERIFY(asExpected);
     }
 

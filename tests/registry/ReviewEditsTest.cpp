@@ -241,7 +241,7 @@ private slots:
     {
         ReviewFixture f;
         f.review("Empty");
-        QFile::setPermissions(f.folder.fileSystemPath(), QFile::Permissions(0x7777));
+        openToEveryone(f.folder.fileSystemPath());
         QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"),
                               QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
         f.showExtraFolder();

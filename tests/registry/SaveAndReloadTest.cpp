@@ -12,15 +12,6 @@
 using namespace tavrin;
 using namespace tavrin::test;
 
-namespace {
-void openToEveryone(const QString& path)
-{
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
-                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
-}
-} // namespace
-
 class SaveAndReloadTest : public QObject
 {
     Q_OBJECT

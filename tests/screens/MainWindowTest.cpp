@@ -1,5 +1,6 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
+#include "support/ListFileItems.h"
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 
@@ -46,16 +47,9 @@ struct MainWindowFixture : HoldingFixture
     MainWindowFixture& operator=(const MainWindowFixture&) = delete;
 
     // Registers one record per title, each with the given files, and reads the list file.
-    void registerRecords(const QList<QPair<QString, QStringList>>& records)
+    void registerRecords(const QList<RecordItems>& records)
     {
-        QStringList items{QString::number(2 + 10 * records.size())};
-        for (const auto& [title, files] : records) {
-            items.append(title);
-            for (int i = 0; i < 9; ++i)
-                items.append(files.value(i));
-        }
-        items.append(QString());
-        folder.writeListFile(items);
+        folder.writeListFile(listFileItems(records));
         ReadListFile(holding);
     }
 

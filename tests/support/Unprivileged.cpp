@@ -1,5 +1,6 @@
 #include "Unprivileged.h"
 
+#include <QFile>
 #include <QtGlobal>
 
 #ifdef Q_OS_UNIX
@@ -8,6 +9,13 @@
 #endif
 
 namespace tavrin::test {
+
+void openToEveryone(const QString& path)
+{
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                    QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup |
+                                    QFile::ReadOther | QFile::WriteOther | QFile::ExeOther);
+}
 
 bool runsAsRoot()
 {

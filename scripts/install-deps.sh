@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian or Ubuntu packages the build, the tests and the demo need, where missing.
+# With --windows: what the Windows build and its tests under Wine need instead.
 set -euo pipefail
 
-packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libbenchmark-dev
-          clang libclang-rt-dev xvfb xauth imagemagick fonts-dejavu-core fonts-blankenburg)
+if [ "${1:-}" = "--windows" ]; then
+    packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev zip unzip xvfb xauth xdotool
+              imagemagick)
+else
+    packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libbenchmark-dev
+              clang libclang-rt-dev xvfb xauth imagemagick fonts-dejavu-core fonts-blankenburg)
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -13,7 +13,18 @@ namespace tavrin {
 
 namespace {
 constexpr qint64 chunkSize = 1 << 20;
+
+// Game files copied from the CD keep the read-only attribute; the game folder's copy is ours
+// to replace. Elsewhere the permission bits are the owner's choice and are left alone.
+void clearReadOnlyAttribute([[maybe_unused]] const QString& fileSystemPath)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(fileSystemPath);
+    if (info.isFile() && !info.isSymLink() && !info.isWritable())
+        QFile::setPermissions(fileSystemPath, info.permissions() | QFile::WriteOwner);
+#endif
 }
+} // namespace
 
 void copyFile(ErrorState& error, const QString& sourceText, const QString& destinationText)
 {
@@ -24,6 +35,7 @@ void copyFile(ErrorState& error, const QString& sourceText, const QString& desti
         return;
     }
     const QString destinationPath = toFileSystemPath(destinationText);
+    clearReadOnlyAttribute(destinationPath);
     if (isUnwritableExisting(destinationPath)) {
         error.set(ErrorNumber::PermissionDenied, QStringLiteral("The file is not writable"));
         return;

@@ -98,6 +98,10 @@ private slots:
             record.contains("folder " + QDir(f.folder.fileSystemPath()).canonicalPath() + "\n"),
             qPrintable(record));
         QVERIFY2(record.contains("arguments 0\n"), qPrintable(record));
+#ifdef Q_OS_WIN
+        // Started hidden: the window style reaches the game through its start-up information.
+        QVERIFY2(record.contains("window-style 0\n"), qPrintable(record));
+#endif
     }
 
     void fileThatCannotBeCopiedIsReportedAndTheRestStillCopy_data()

@@ -182,6 +182,10 @@ private slots:
     // user, since root may write anywhere.
     void damagedFileThatCannotBeKeptIsNotOverwritten()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Wine maps a folder's permission bits to no access right: it cannot refuse a new "
+              "file");
+#endif
         RegistryFixture f;
         f.folder.writeListFile({"7", "Only title"});
         const QByteArray original = f.folder.listFileBytes();

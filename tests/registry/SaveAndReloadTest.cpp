@@ -7,6 +7,7 @@
 #include "registry/SaveAndReload.h"
 
 #include <QFile>
+#include <QStringDecoder>
 #include <QTest>
 
 using namespace tavrin;
@@ -39,6 +40,39 @@ private slots:
         QCOMPARE(f.namesList.items, (QStringList{"", "Zeta, the last", "alpha"}));
         QCOMPARE(f.namesList.selectedIndex(), -1);
         QVERIFY(f.messages.messages.isEmpty());
+    }
+
+    // A list file written on another system (windows-1252, Windows paths) reads as it was
+    // meant and is saved back byte for byte.
+    void listFileFromAnotherSystemSurvivesASaveByteForByte()
+    {
+#ifdef Q_OS_WIN
+        if (QString(QStringDecoder(QStringConverter::System).decode(QByteArray("\x80"))) !=
+            QChar(0x20AC))
+            QSKIP("the system's ANSI code page is not windows-1252");
+#endif
+        const QByteArray bytes =
+            "\"22\"\r\n"
+            "\"\xC9t\xE9 1944: Br\xFC\x63ke, Stra\xDF\x65\"\r\n"
+            "\"C:\\Games\\PG2\\Adler\\Equip97.eqp\"\r\n"
+            "\"\\\\server\\games\\Adler\\Equip97.txt\"\r\n"
+            "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+            "\"\x80 1940 \x93\x41\x64ler\x94 \x91II\x92\"\r\n"
+            "\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n\"\"\r\n"
+            "\"\"\r\n";
+        RegistryFixture f;
+        f.folder.writeListFileBytes(bytes);
+        ReadListFile(f.holding);
+        QCOMPARE(f.holding.Slots(2),
+                 QString::fromUtf16(u"\u00C9t\u00E9 1944: Br\u00FCcke, Stra\u00DFe"));
+        QCOMPARE(f.holding.Slots(3), QStringLiteral("C:\\Games\\PG2\\Adler\\Equip97.eqp"));
+        QCOMPARE(f.holding.Slots(4), QStringLiteral("\\\\server\\games\\Adler\\Equip97.txt"));
+        QCOMPARE(f.holding.Slots(12),
+                 QString::fromUtf16(u"\u20AC 1940 \u201CAdler\u201D \u2018II\u2019"));
+
+        SaveAndReload(f.holding);
+        QVERIFY(f.messages.messages.isEmpty());
+        QCOMPARE(f.folder.listFileBytes(), bytes);
     }
 
     void titleWithLineBreakSurvivesASave()

@@ -100,8 +100,12 @@ private slots:
         FolderListWidget* folders = f.form4->Dir1;
 
         // From the root down to the open folder, then its subfolders.
-        QStringList expectedRows{QDir::toNativeSeparators(QDir::rootPath())};
-        expectedRows += QDir::cleanPath(f.folder.fileSystemPath()).split('/', Qt::SkipEmptyParts);
+        const QString open = QDir::cleanPath(f.folder.fileSystemPath());
+        QDir root(open);
+        while (!root.isRoot())
+            root.cdUp();
+        QStringList expectedRows{QDir::toNativeSeparators(root.path())};
+        expectedRows += open.mid(root.path().size()).split('/', Qt::SkipEmptyParts);
         QCOMPARE(entryTexts(folders), expectedRows + QStringList({"Camp", "SSI"}));
         QCOMPARE(folders->path(), folderListText(f.folder));
 

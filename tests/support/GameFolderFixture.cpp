@@ -3,6 +3,7 @@
 #include "platform/CodePage.h"
 #include "platform/PathText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -95,11 +96,22 @@ void GameFolderFixture::makeStockSet(const QStringList& names)
         writeFile(QStringLiteral("SSI/") + name, stockContent(name));
 }
 
+QString GameFolderFixture::standInGamePath()
+{
+#ifdef Q_OS_WIN
+    // Built beside the test executables; a path from the build system would be a Unix one
+    // when the tests run under Wine.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/PG2UK102G.exe");
+#else
+    return QStringLiteral(TAVRIN_STANDIN_GAME);
+#endif
+}
+
 void GameFolderFixture::installStandInGame()
 {
     const QString target = fileSystemPath(QStringLiteral("PG2UK102G.exe"));
     QFile::remove(target);
-    QFile::copy(QStringLiteral(TAVRIN_STANDIN_GAME), target);
+    QFile::copy(standInGamePath(), target);
     QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                  QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                  QFile::ExeOther);

@@ -35,6 +35,7 @@ public:
     void makeStockSet(const QStringList& names = {});
     static QByteArray stockContent(const QString& name);
 
+    static QString standInGamePath();
     // Copies the stand-in game in as PG2UK102G.exe.
     void installStandInGame();
     // What the stand-in game recorded when it ran here, waiting a few seconds for it.

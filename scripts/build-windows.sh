@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Builds the Windows program on Debian or Ubuntu: installs the MinGW-w64 cross compiler and
+# Wine where missing, builds Qt for Windows once into a cache outside the work tree, cross-builds
+# the program, its tests and the stand-in game, and packs
+# build/windows/Tavrin-<version>-windows-x64.zip with exactly the libraries the program loads.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+bash scripts/install-deps.sh
+bash scripts/install-deps.sh --windows
+
+qt=$(bash scripts/windows/cross-qt.sh)
+out=$root/build/windows
+cross=$out/cross
+
+"$qt/bin/qt-cmake" -S . -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+cmake --build "$cross" --parallel "$(nproc)"
+
+version=$(sed -n 's/^project(Tavrin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+bash scripts/windows/pack.sh "$qt" "$cross/tavrin.exe" "$out/Tavrin-$version-windows-x64.zip"

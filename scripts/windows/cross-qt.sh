@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds Qt for Windows (MinGW-w64) from Debian's own Qt source, once, into a cache folder
+# outside the work tree, and prints that folder. The cache is keyed by the Qt version and the
+# configure options, so a change of options builds anew and a second run reuses it.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
+options=(-xplatform win32-g++ -release -shared -nomake examples -nomake tests
+         -no-opengl -no-dbus -no-icu -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype
+         -no-libjpeg -no-feature-sql -no-feature-network -no-feature-printsupport
+         -no-feature-xml -no-feature-concurrent -no-feature-tabletevent -qt-host-path /usr)
+key=$( (echo "$qt_version"; printf '%s\n' "${options[@]}"; cat "$here/mingw-toolchain.cmake") |
+       sha256sum | cut -c1-12)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavrin
+prefix=$cache/qt-$qt_version-mingw-$key
+
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache/qt-build-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+echo "Building Qt $qt_version for Windows once into $prefix (about 7 minutes on 15 cores," \
+     "27 on 2)." >&2
+
+# The source package needs a deb-src line for the mirror the machine already uses.
+if ! apt-get source --print-uris qt6-base >/dev/null 2>&1 ||
+   [ -z "$(apt-get source --print-uris qt6-base 2>/dev/null | grep -F .dsc)" ]; then
+    bash "$here/add-deb-src.sh" >&2
+fi
+(cd "$work" && apt-get source -qq qt6-base >&2)
+source_dir=$(find "$work" -maxdepth 1 -mindepth 1 -type d \( -name 'qt6-base-*' -o -name 'qtbase*' \) | head -n1)
+
+mkdir -p "$work/build"
+(
+    cd "$work/build"
+    "$source_dir/configure" -prefix "$prefix" "${options[@]}" -- \
+        -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
+        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2
+    cmake --build . --parallel "$(nproc)" >&2
+    cmake --install . >&2
+)
+rm -rf "$work"
+touch "$prefix/.complete"
+echo "$prefix"

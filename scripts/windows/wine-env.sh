@@ -1,0 +1,20 @@
+# Sourced: the environment in which the Windows build runs under Wine. Expects $root (the
+# work tree) and $qt (the cross Qt's prefix). Wine keeps its prefix in build/, never in ~/.wine.
+export WINEPREFIX=$root/build/windows/wine
+export WINEARCH=win64
+export WINEDEBUG=-all
+# No Mono or Gecko installer dialogs on the first start of the prefix.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine passes no QT_* variable from Unix; WINEQT_X=v reaches the program as QT_X=v.
+export WINEQT_FORCE_STDERR_LOGGING=1
+runtime=$(ls -d /usr/lib/gcc/x86_64-w64-mingw32/*-posix | head -n1)
+export WINEPATH="Z:${qt//\//\\}\\bin;Z:${runtime//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib"
+
+# Runs one Windows program under Wine on a display of its own, and waits for Wine to end so
+# that the next run starts on its own display.
+wine_on_own_display() {
+    xvfb-run -a -s "-screen 0 1024x768x24" wine "$@"
+    local status=$?
+    wineserver -w 2>/dev/null || true
+    return $status
+}

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, in three rounds so that plain failures show first:
+# Builds everything and runs every test, in four rounds so that plain failures show first:
 #   1. the normal build (benchmarks built, not run) and its tests;
 #   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the list-file fuzzer, built with clang, for a bounded time.
-# Set TAVRIN_FUZZ_SECONDS to fuzz for longer (or 0 to skip the fuzzer).
+#   3. the list-file fuzzer, built with clang, for a bounded time;
+#   4. the Windows program and its tests, cross-built and run under Wine.
+# Set TAVRIN_FUZZ_SECONDS to fuzz for longer (or 0 to skip the fuzzer), TAVRIN_WINDOWS=0 to
+# skip the Windows round.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -44,5 +46,9 @@ if [ "$fuzz_seconds" -gt 0 ]; then
         echo "in tests/registry/FuzzRegressionTest.cpp." >&2
         exit 1
     fi
+fi
+if [ "${TAVRIN_WINDOWS:-1}" != 0 ]; then
+    echo "== Windows program and its tests under Wine"
+    bash scripts/windows/test-round.sh
 fi
 echo "All tests passed."

@@ -72,7 +72,7 @@ private slots:
         const bool asUser = !unreadable.isEmpty();
 #ifdef Q_OS_WIN
         if (asUser)
-            QSKIP("Windows keeps a file readable whatever its permission bits say");
+            QSKIP("Wine maps permission bits to no access right: a file cannot be made unreadable");
 #endif
         if (asUser) {
             openToEveryone(f.folder.fileSystemPath());

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The Windows round of the tests: builds the Windows program, its tests and the stand-in game
+# (scripts/build-windows.sh), runs every test executable under Wine, each on an X display of its
+# own, then checks the packed program end to end.
+set -uo pipefail
+cd "$(dirname "$0")/../.."
+root=$(pwd)
+bash scripts/build-windows.sh || exit 1
+qt=$(bash scripts/windows/cross-qt.sh)
+export root qt
+# shellcheck source=wine-env.sh
+source scripts/windows/wine-env.sh
+cross=$root/build/windows/cross
+logs=$root/build/windows/test-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+
+[ -f "$WINEPREFIX/system.reg" ] || { wineboot -i >/dev/null 2>&1; wineserver -w; }
+
+failed=()
+passed=0 failures=0 skipped=0
+tests=("$cross"/tst_*.exe)
+for index in "${!tests[@]}"; do
+    exe=${tests[$index]}
+    name=$(basename "$exe" .exe)
+    start=$(date +%s%N)
+    (cd "$cross" && WINEQT_QPA_PLATFORM=offscreen wine_on_own_display "$exe") \
+        >"$logs/$name.log" 2>&1
+    status=$?
+    milliseconds=$(( ($(date +%s%N) - start) / 1000000 ))
+    read -r p f s < <(awk '/^Totals:/ {p += $2; f += $4; s += $6} END {print p+0, f+0, s+0}' \
+                          "$logs/$name.log")
+    passed=$((passed + p)) failures=$((failures + f)) skipped=$((skipped + s))
+    verdict=Passed
+    if [ $status -ne 0 ] || [ "$f" -ne 0 ] || [ "$p" -eq 0 ]; then
+        verdict="***Failed"
+        failed+=("$name")
+        grep -E -A4 '^FAIL!' "$logs/$name.log" >&2
+    fi
+    printf '%d/%d Test #%d: %-20s %s  %d.%02d sec (%d passed, %d skipped)\n' \
+        $((index + 1)) ${#tests[@]} $((index + 1)) "$name" "$verdict" \
+        $((milliseconds / 1000)) $((milliseconds % 1000 / 10)) "$p" "$s"
+done
+grep -h '^SKIP' "$logs"/*.log | sed 's/^SKIP *: /    skipped under Wine: /'
+total=${#tests[@]}
+echo "$(( (total - ${#failed[@]}) * 100 / total ))% tests passed, ${#failed[@]} tests failed" \
+     "out of $total ($passed test functions passed, $failures failed, $skipped skipped)"
+if [ ${#failed[@]} -gt 0 ]; then
+    echo "Failed under Wine: ${failed[*]} (logs in $logs)" >&2
+    exit 1
+fi
+
+version=$(sed -n 's/^project(Tavrin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+xvfb-run -a -s "-screen 0 1024x768x24" bash scripts/windows/end-to-end.sh \
+    "$root/build/windows/Tavrin-$version-windows-x64.zip" "$cross/PG2UK102G.exe" \
+    "$root/build/windows/main-window.png"

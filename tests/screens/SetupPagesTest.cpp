@@ -86,18 +86,18 @@ private slots:
         WindowsFixture f(addCampaignFolders);
         f.run("Form1 review Bulge");
         QCOMPARE(f.visibleWindows(), (QStringList{"Form2", "Form4"}));
-        QVERIFY(!f.form4->Command2->isVisible());
+        QVERIFY(!f.c4.Command2->isVisible());
 
         f.runAll({"Form2 back", "Form1 instructions", "Form3 setup"});
         QCOMPARE(f.visibleWindows(), QStringList{"Form4"});
-        QVERIFY(f.form4->Command2->isVisible());
+        QVERIFY(f.c4.Command2->isVisible());
     }
 
     void folderListOpensFoldersAndRepointsBothPages()
     {
         WindowsFixture f(addCampaignFolders);
         f.runAll(toEquipmentFiles);
-        FolderListWidget* folders = f.form4->Dir1;
+        FolderListWidget* folders = f.c4.Dir1;
 
         // From the root down to the open folder, then its subfolders.
         QStringList expectedRows{QDir::toNativeSeparators(QDir::rootPath())};
@@ -110,12 +110,12 @@ private slots:
         QCOMPARE(folders->path(), camp);
         QCOMPARE(entryTexts(folders), expectedRows + QStringList{"Camp"});
         QCOMPARE(f.holding.WorkFolder, camp);
-        for (const FileListWidget* files : {f.form5->File1, f.form2->File1}) {
+        for (const FileListWidget* files : {f.c5.File1, f.c2.File1}) {
             QCOMPARE(files->path(), camp);
             QCOMPARE(entryTexts(files), campFiles);
         }
-        QCOMPARE(f.form4->Label2->caption(), camp);
-        QCOMPARE(f.form2->Label1->caption(), camp);
+        QCOMPARE(f.c4.Label2->caption(), camp);
+        QCOMPARE(f.c2.Label1->caption(), camp);
         QCOMPARE(f.visibleWindows(), (QStringList{"Form4", "Form5"}));
 
         // Enter on an ancestor's row opens it.
@@ -124,8 +124,8 @@ private slots:
         QTest::keyClick(folders, Qt::Key_Return);
         QCOMPARE(folders->path(), folderListText(f.folder));
         QCOMPARE(f.holding.WorkFolder, folderListText(f.folder));
-        QVERIFY(entry(f.form5->File1, "Tavrin.txt"));
-        QCOMPARE(f.form2->Label1->caption(), folderListText(f.folder));
+        QVERIFY(entry(f.c5.File1, "Tavrin.txt"));
+        QCOMPARE(f.c2.Label1->caption(), folderListText(f.folder));
         QVERIFY(f.messages.messages.isEmpty());
     }
 
@@ -136,23 +136,23 @@ private slots:
             QDir().mkpath(folder.fileSystemPath("Camp/Gone"));
         });
         f.runAll(toEquipmentFiles);
-        doubleClickEntry(f.form4->Dir1, "Camp");
-        clickEntry(f.form5->File1, "Names.txt");
+        doubleClickEntry(f.c4.Dir1, "Camp");
+        clickEntry(f.c5.File1, "Names.txt");
         // The folder goes after the folder list has shown it.
         QVERIFY(QDir(f.folder.fileSystemPath("Camp/Gone")).removeRecursively());
-        doubleClickEntry(f.form4->Dir1, "Gone");
+        doubleClickEntry(f.c4.Dir1, "Gone");
 
         QCOMPARE(f.messages.messages, QStringList{"Path not found"});
         QVERIFY(!f.holding.error.isSet());
         const QString camp = folderListText(f.folder, "Camp");
         QCOMPARE(f.holding.WorkFolder, camp);
-        for (const FileListWidget* files : {f.form5->File1, f.form2->File1}) {
+        for (const FileListWidget* files : {f.c5.File1, f.c2.File1}) {
             QCOMPARE(files->path(), camp);
             QCOMPARE(entryTexts(files), campFiles);
         }
-        QVERIFY(f.form5->File1->isSelected(1));
-        QCOMPARE(f.form4->Label2->caption(), camp);
-        QCOMPARE(f.form2->Label1->caption(), camp);
+        QVERIFY(f.c5.File1->isSelected(1));
+        QCOMPARE(f.c4.Label2->caption(), camp);
+        QCOMPARE(f.c2.Label1->caption(), camp);
         QCOMPARE(f.visibleWindows(), (QStringList{"Form4", "Form5"}));
     }
 
@@ -160,7 +160,7 @@ private slots:
     {
         WindowsFixture f;
         f.runAll(toEquipmentFiles);
-        TitleTextBox* title = f.form5->Text1;
+        TitleTextBox* title = f.c5.Text1;
         title->setFocus();
         QTest::keyClicks(title, "Winter");
         QTest::keyClick(title, Qt::Key_Return);
@@ -178,34 +178,34 @@ private slots:
     {
         WindowsFixture f(addCampaignFolders);
         f.run("Form1 instructions");
-        QTest::keyClicks(f.form3->Text1, "typed");
-        QCOMPARE(f.form3->Text1->text(), instructionsText("\n")); // read-only
+        QTest::keyClicks(f.c3.Text1, "typed");
+        QCOMPARE(f.c3.Text1->text(), instructionsText("\n")); // read-only
 
         f.runAll({"Form3 setup"});
-        doubleClickEntry(f.form4->Dir1, "Camp");
+        doubleClickEntry(f.c4.Dir1, "Camp");
         f.run("Form4 equipment");
         // Each click selects or deselects one entry.
         for (const char* name : {"Equip97.eqp", "Names.txt", "Panzer2.dat", "Names.txt"})
-            clickEntry(f.form5->File1, name);
-        QCOMPARE(f.form5->File1->selectedItems().size(), 2);
-        QVERIFY(!f.form5->File1->isSelected(1));
+            clickEntry(f.c5.File1, name);
+        QCOMPARE(f.c5.File1->selectedItems().size(), 2);
+        QVERIFY(!f.c5.File1->isSelected(1));
 
-        QTest::keyClicks(f.form5->Text1, "Winter Storm");
+        QTest::keyClicks(f.c5.Text1, "Winter Storm");
         f.run("Form5 assemble");
         const QString camp = folderListText(f.folder, "Camp");
         const QString equip = camp + "\\Equip97.eqp";
         const QString panzer = camp + "\\Panzer2.dat";
-        QCOMPARE(f.form5->Label2->caption(), equip + "\r\n" + panzer + "\r\n");
-        QCOMPARE(f.form5->Label2->QLabel::text(), equip + "\n" + panzer + "\n");
+        QCOMPARE(f.c5.Label2->caption(), equip + "\r\n" + panzer + "\r\n");
+        QCOMPARE(f.c5.Label2->QLabel::text(), equip + "\n" + panzer + "\n");
 
         f.run("Form5 register");
         QVERIFY(f.messages.messages.isEmpty());
-        QCOMPARE(entryTexts(f.form1->List1), (QStringList{"", "Bulge", "Winter Storm"}));
+        QCOMPARE(entryTexts(f.c1.List1), (QStringList{"", "Bulge", "Winter Storm"}));
         const QStringList lines = f.folder.listFileLines();
         QCOMPARE(lines.size(), 22);
         QCOMPARE(lines.mid(11, 3), (QStringList{"Winter Storm", equip, panzer}));
-        QCOMPARE(f.form5->Text1->text(), QString());
-        QCOMPARE(f.form5->Label2->caption(), QString());
+        QCOMPARE(f.c5.Text1->text(), QString());
+        QCOMPARE(f.c5.Label2->caption(), QString());
 
         f.run("Form5 back");
         QCOMPARE(f.visibleWindows(), QStringList{"Form1"});

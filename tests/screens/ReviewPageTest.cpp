@@ -89,6 +89,28 @@ private slots:
         QCOMPARE(f.visibleWindows(), QStringList{"Form1"});
     }
 
+    void fileEditsKeepTheTypedTitle()
+    {
+        WindowsFixture f(addReviewedCampaign);
+        f.run("Form1 review Bulge");
+        ReviewControls& page = f.c2;
+        page.Text1->selectAll();
+        QTest::keyClicks(page.Text1, "Bulge 1944");
+
+        doubleClickEntry(page.File1, "Gui97.txt");
+        QCOMPARE(entryTexts(page.List1),
+                 (QStringList{"\\Equip97.eqp", "\\Gui97.txt", "\\Names.txt"}));
+        QCOMPARE(page.Text1->text(), QString("Bulge 1944"));
+        doubleClickEntry(page.List1, "\\Names.txt");
+        QCOMPARE(entryTexts(page.List1), (QStringList{"\\Equip97.eqp", "\\Gui97.txt"}));
+        QCOMPARE(page.Text1->text(), QString("Bulge 1944"));
+        QCOMPARE(f.folder.listFileLines().at(1), QString("Bulge")); // nothing renamed yet
+
+        doubleClickAt(page.Text1);
+        QCOMPARE(f.folder.listFileLines().at(1), QString("Bulge 1944"));
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
     void doubleClickOnAListedFileChangesNothing()
     {
         WindowsFixture f(addReviewedCampaign);

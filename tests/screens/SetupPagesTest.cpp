@@ -8,8 +8,20 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -34,6 +46,37 @@ QString folderListText(const GameFolderFixture& folder, const QString& relative 
 }
 
 const QStringList toEquipmentFiles{"Form1 instructions", "Form3 setup", "Form4 equipment"};
+
+// Entries that the platform's file dialogs do not show by default, and things that are no files:
+// a hidden file and folder, and where the system has them a pipe and a link to a device.
+void addEntriesNotToList(GameFolderFixture& folder)
+{
+    folder.writeFile(QStringLiteral("Camp/Names.txt"), "campaign");
+#ifdef Q_OS_WIN
+    folder.writeFile(QStringLiteral("Camp/Hidden.txt"), "hidden");
+    folder.writeFile(QStringLiteral("Camp/System.txt"), "system");
+    QDir().mkpath(folder.fileSystemPath("Camp/HiddenFolder"));
+    SetFileAttributesW(QDir::toNativeSeparators(folder.fileSystemPath("Camp/Hidden.txt"))
+                           .toStdWString()
+                           .c_str(),
+                       FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesW(QDir::toNativeSeparators(folder.fileSystemPath("Camp/System.txt"))
+                           .toStdWString()
+                           .c_str(),
+                       FILE_ATTRIBUTE_SYSTEM);
+    SetFileAttributesW(QDir::toNativeSeparators(folder.fileSystemPath("Camp/HiddenFolder"))
+                           .toStdWString()
+                           .c_str(),
+                       FILE_ATTRIBUTE_HIDDEN);
+#else
+    folder.writeFile(QStringLiteral("Camp/.hidden.txt"), "hidden");
+    QDir().mkpath(folder.fileSystemPath("Camp/.git"));
+    QVERIFY(::mkfifo(QFile::encodeName(folder.fileSystemPath("Camp/pipe")).constData(), 0600) ==
+            0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.fileSystemPath("Camp/zero")));
+#endif
+    QDir().mkpath(folder.fileSystemPath("Camp/Maps"));
+}
 
 } // namespace
 
@@ -154,6 +197,88 @@ private slots:
         QCOMPARE(f.c4.Label2->caption(), camp);
         QCOMPARE(f.c2.Label1->caption(), camp);
         QCOMPARE(f.visibleWindows(), (QStringList{"Form4", "Form5"}));
+    }
+
+    void equipmentFilesPageListsItsFolderAsItIsWhenOpened()
+    {
+        // The start-up load copies the stock set into the game folder after the windows are made.
+        WindowsFixture f;
+        f.runAll(toEquipmentFiles);
+        QStringList expected{"Equip97.eqp", "Equip97.txt", "Gui97.txt", "Misc.txt",
+                             "Names.txt",   "Panzer2.dat", "Tavrin.txt"};
+        QCOMPARE(entryTexts(f.c5.File1), expected);
+
+        // Another program changes the folder while the page is away; the selection stays.
+        clickEntry(f.c5.File1, "Misc.txt");
+        f.run("Form5 back");
+        f.folder.writeFile(QStringLiteral("Added.txt"), "added");
+        QFile::remove(f.folder.fileSystemPath("Gui97.txt"));
+        f.runAll(toEquipmentFiles);
+        expected.removeOne("Gui97.txt");
+        expected.prepend("Added.txt");
+        QCOMPARE(entryTexts(f.c5.File1), expected);
+        const QList<QListWidgetItem*> selected = f.c5.File1->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first()->text(), QString("Misc.txt"));
+    }
+
+    void folderListShowsTheChainDownToTheOpenFolder_data()
+    {
+        QTest::addColumn<QString>("openFolder");
+        QTest::newRow("deep: the chain does not fit") << "a/b/c/d/e/f/g/h/i/j";
+        QTest::newRow("the game folder itself") << "";
+    }
+
+    void folderListShowsTheChainDownToTheOpenFolder()
+    {
+        QFETCH(QString, openFolder);
+        WindowsFixture f([&openFolder](GameFolderFixture& folder) {
+            for (const char* sub : {"one", "two", "three", "four", "five", "six"})
+                QDir().mkpath(folder.fileSystemPath(QDir(openFolder).filePath(sub)));
+        });
+        const QString openPath = QDir::cleanPath(f.folder.fileSystemPath(openFolder));
+        f.currentDirectory.current = toPathText(openPath);
+        WindowFlows flows(f.holding);
+        Form4 page(f.holding, flows);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+
+        const FolderListWidget* folders = control<FolderListWidget>(&page, "Dir1");
+        const int chainRows = static_cast<int>(openPath.split('/', Qt::SkipEmptyParts).size()) + 1;
+        const auto subfolders = QDir(openPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
+        QCOMPARE(folders->count(), chainRows + subfolders);
+        const QRect view = folders->viewport()->rect();
+        const auto inView = [&](int row) {
+            return view.contains(folders->visualItemRect(folders->item(row)));
+        };
+        const int openRow = chainRows - 1;
+        QCOMPARE(folders->item(openRow)->text(), QFileInfo(openPath).fileName());
+        QVERIFY(inView(openRow));
+        // As much of the chain as fits above the open folder: every row up to it, or, where the
+        // chain is too long, the rows just above it with the open folder at the bottom.
+        const int rowHeight = folders->visualItemRect(folders->item(0)).height();
+        const int fits = view.height() / rowHeight;
+        for (int row = std::max(0, openRow - fits + 1); row <= openRow; ++row)
+            QVERIFY2(inView(row), qPrintable(folders->item(row)->text()));
+        if (openRow >= fits)
+            QVERIFY(!inView(openRow + 1));
+        else
+            QCOMPARE(folders->verticalScrollBar()->value(), 0);
+    }
+
+    void listsShowWhatTheFileDialogsShow()
+    {
+        WindowsFixture f(addEntriesNotToList);
+        f.runAll(toEquipmentFiles);
+        doubleClickEntry(f.c4.Dir1, "Camp");
+        const QString camp = folderListText(f.folder, "Camp");
+        QCOMPARE(f.holding.WorkFolder, camp);
+        QCOMPARE(entryTexts(f.c5.File1), QStringList{"Names.txt"});
+        QCOMPARE(entryTexts(f.c2.File1), QStringList{"Names.txt"});
+        QCOMPARE(entryTexts(f.c4.Dir1).last(), QString("Maps"));
+        QCOMPARE(entryTexts(f.c4.Dir1).count(QString("Camp")), 1);
+        QCOMPARE(f.c4.Dir1->count(),
+                 QDir::cleanPath(f.folder.fileSystemPath("Camp")).count('/') + 2);
     }
 
     void titleBoxTakesNoLineBreaks()

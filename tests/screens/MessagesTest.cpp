@@ -20,8 +20,8 @@ namespace {
 void addCampaignAndDoomedFolder(GameFolderFixture& folder)
 {
     folder.writeFile(QStringLiteral("Camp/Equip97.eqp"), "campaign");
-    folder.writeListFile({"12", "Bulge", folder.pathText("Camp/Equip97.eqp"), "", "", "", "", "",
-                          "", "", "", ""});
+    folder.writeListFile(
+        {"12", "Bulge", folder.pathText("Camp/Equip97.eqp"), "", "", "", "", "", "", "", "", ""});
     QDir().mkpath(folder.fileSystemPath("Gone"));
 }
 

@@ -30,8 +30,8 @@ private slots:
         QTest::addColumn<bool>("sideBySide");
 
         const QMargins none;
-        const QMargins light(1, 22, 1, 1);   // a light window manager
-        const QMargins thick(8, 31, 8, 8);   // wide borders, a tall title bar
+        const QMargins light(1, 22, 1, 1); // a light window manager
+        const QMargins thick(8, 31, 8, 8); // wide borders, a tall title bar
         const QRect small(0, 0, 1024, 768);
         const QRect taskbar(0, 0, 1024, 728); // a taskbar takes the bottom
         const QRect large(0, 0, 1920, 1080);

@@ -56,23 +56,19 @@ void addEntriesNotToList(GameFolderFixture& folder)
     folder.writeFile(QStringLiteral("Camp/Hidden.txt"), "hidden");
     folder.writeFile(QStringLiteral("Camp/System.txt"), "system");
     QDir().mkpath(folder.fileSystemPath("Camp/HiddenFolder"));
-    SetFileAttributesW(QDir::toNativeSeparators(folder.fileSystemPath("Camp/Hidden.txt"))
-                           .toStdWString()
-                           .c_str(),
-                       FILE_ATTRIBUTE_HIDDEN);
-    SetFileAttributesW(QDir::toNativeSeparators(folder.fileSystemPath("Camp/System.txt"))
-                           .toStdWString()
-                           .c_str(),
-                       FILE_ATTRIBUTE_SYSTEM);
-    SetFileAttributesW(QDir::toNativeSeparators(folder.fileSystemPath("Camp/HiddenFolder"))
-                           .toStdWString()
-                           .c_str(),
-                       FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesW(
+        QDir::toNativeSeparators(folder.fileSystemPath("Camp/Hidden.txt")).toStdWString().c_str(),
+        FILE_ATTRIBUTE_HIDDEN);
+    SetFileAttributesW(
+        QDir::toNativeSeparators(folder.fileSystemPath("Camp/System.txt")).toStdWString().c_str(),
+        FILE_ATTRIBUTE_SYSTEM);
+    SetFileAttributesW(
+        QDir::toNativeSeparators(folder.fileSystemPath("Camp/HiddenFolder")).toStdWString().c_str(),
+        FILE_ATTRIBUTE_HIDDEN);
 #else
     folder.writeFile(QStringLiteral("Camp/.hidden.txt"), "hidden");
     QDir().mkpath(folder.fileSystemPath("Camp/.git"));
-    QVERIFY(::mkfifo(QFile::encodeName(folder.fileSystemPath("Camp/pipe")).constData(), 0600) ==
-            0);
+    QVERIFY(::mkfifo(QFile::encodeName(folder.fileSystemPath("Camp/pipe")).constData(), 0600) == 0);
     QVERIFY(QFile::link(QStringLiteral("/dev/zero"), folder.fileSystemPath("Camp/zero")));
 #endif
     QDir().mkpath(folder.fileSystemPath("Camp/Maps"));

@@ -9,12 +9,7 @@
 
 #include "gamefolder/LoadAtStartup.h"
 #include "platform/qt/ListWidgets.h"
-#include "screens/Form1.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form4.h"
-#include "screens/Form5.h"
-#include "screens/Forms.h"
+#include "screens/ProgramWindows.h"
 
 #include <QFile>
 #include <QListWidget>
@@ -56,24 +51,6 @@ bool loadedSilently(const StartedProgram& program, const ListBox& names)
 {
     return program.messages.messages.isEmpty() && names.count() == campaignCount + 1;
 }
-
-// The program's windows, made as the program makes them, all hidden.
-struct ProgramWindows
-{
-    explicit ProgramWindows(Holding& holding)
-        : form1(holding, forms), form2(holding, forms), form3(holding, forms),
-          form4(holding, forms), form5(holding, forms)
-    {
-        forms = {&form1, &form2, &form3, &form4, &form5};
-    }
-
-    Forms forms;
-    Form1 form1;
-    Form2 form2;
-    Form3 form3;
-    Form4 form4;
-    Form5 form5;
-};
 
 // Closing the windows and freeing the lists is not part of the start.
 template <typename... Owned> void freeUntimed(benchmark::State& state, Owned&... owned)
@@ -125,10 +102,10 @@ void startupToMainWindow(benchmark::State& state)
         auto program = std::make_unique<StartedProgram>();
         auto windows = std::make_unique<ProgramWindows>(program->holding);
         LoadAtStartup(program->holding);
-        windows->form1.show();
-        if (!QTest::qWaitForWindowExposed(&windows->form1))
+        windows->main()->show();
+        if (!QTest::qWaitForWindowExposed(windows->main()))
             state.SkipWithError("the main window was not shown");
-        if (!loadedSilently(*program, *windows->form1.List1))
+        if (!loadedSilently(*program, *program->holding.controls.namesList))
             state.SkipWithError("the start-up load did not read the registry cleanly");
         freeUntimed(state, windows, program);
     }

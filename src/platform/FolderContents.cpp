@@ -6,11 +6,42 @@
 #include <QDir>
 #include <QFileInfo>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace tavrin {
 
 namespace {
+
 constexpr QDir::SortFlags peopleOrder = QDir::Name | QDir::IgnoreCase | QDir::LocaleAware;
+
+// What the platform's file dialogs show by default: no dot-files, and on Windows nothing marked
+// hidden or system.
+bool shownByDefault(const QFileInfo& entry)
+{
+#ifdef Q_OS_WIN
+    const std::wstring path = QDir::toNativeSeparators(entry.absoluteFilePath()).toStdWString();
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0)
+        return false;
+#endif
+    return !entry.isHidden();
 }
+
+// Regular files only (also through a link): never a device, a pipe or a socket.
+QStringList shownNames(const QFileInfoList& entries, bool (QFileInfo::*kind)() const)
+{
+    QStringList names;
+    for (const QFileInfo& entry : entries) {
+        if ((entry.*kind)() && shownByDefault(entry))
+            names.append(entry.fileName());
+    }
+    return names;
+}
+
+} // namespace
 
 bool listFolderFiles(ErrorState& error, const QString& folderText, QStringList& names)
 {
@@ -25,14 +56,15 @@ bool listFolderFiles(ErrorState& error, const QString& folderText, QStringList& 
         error.set(ErrorNumber::PermissionDenied);
         return false;
     }
-    names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System, peopleOrder);
+    names = shownNames(folder.entryInfoList(QDir::Files, peopleOrder), &QFileInfo::isFile);
     return true;
 }
 
 QStringList listSubfolders(const QString& folderText)
 {
-    return QDir(toFileSystemPath(folderText))
-        .entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, peopleOrder);
+    return shownNames(QDir(toFileSystemPath(folderText))
+                          .entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot, peopleOrder),
+                      &QFileInfo::isDir);
 }
 
 } // namespace tavrin

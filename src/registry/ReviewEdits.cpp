@@ -18,11 +18,10 @@ bool listsEntry(const ListBox& list, const QString& entry)
     return false;
 }
 
-// The review page shows the record as the store now holds it, also after a save that failed
-// and brought the old file's items back.
-void ShowReviewedRecord(Holding& holding)
+// The review page lists the record's files as the store now holds them, also after a save that
+// failed and brought the old file's items back. The title box is left to the user.
+void ShowReviewedEntries(Holding& holding)
 {
-    holding.controls.reviewTitle->setText(holding.Slots(holding.ReviewSlot));
     ListBox& entries = *holding.controls.reviewEntries;
     entries.clear();
     QStringList listed;
@@ -84,7 +83,7 @@ void ReviewAddFile(Holding& holding)
     holding.Slots.set(freeSlot, path);
     holding.controls.reviewEntries->addItem(entry);
     SaveAndReload(holding);
-    ShowReviewedRecord(holding);
+    ShowReviewedEntries(holding);
 }
 
 void ReviewRemoveFile(Holding& holding)
@@ -102,7 +101,7 @@ void ReviewRemoveFile(Holding& holding)
         }
     }
     SaveAndReload(holding);
-    ShowReviewedRecord(holding);
+    ShowReviewedEntries(holding);
 }
 
 void ReviewRename(Holding& holding)
@@ -115,7 +114,8 @@ void ReviewRename(Holding& holding)
     holding.Slots.set(holding.ReviewSlot, title);
     holding.controls.namesList->clear();
     SaveAndReload(holding);
-    ShowReviewedRecord(holding);
+    holding.controls.reviewTitle->setText(holding.Slots(holding.ReviewSlot));
+    ShowReviewedEntries(holding);
 }
 
 } // namespace tavrin

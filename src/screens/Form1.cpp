@@ -1,11 +1,8 @@
 #include "Form1.h"
 
-#include "Form2.h"
-#include "Form3.h"
-#include "Form4.h"
-#include "Forms.h"
 #include "PageParts.h"
 #include "StartReview.h"
+#include "WindowFlows.h"
 
 #include "gamefolder/InstallCampaign.h"
 #include "holding/Holding.h"
@@ -31,29 +28,30 @@ QString startCaption(const QString& title)
 
 } // namespace
 
-Form1::Form1(Holding& holding, Forms& forms, QWidget* parent)
-    : FormWindow(parent, mainWindowFlags()), m_holding(holding), m_forms(forms)
+Form1::Form1(Holding& holding, WindowFlows& flows, QWidget* parent)
+    : FormWindow(parent, mainWindowFlags()), m_holding(holding), m_flows(flows)
 {
+    setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Tavrin"));
     looks::fixClientSize(*this, 5784, 5532);
     pages::centreWhenFirstShown(*this);
 
-    List1 = new SortedListWidget(this);
+    List1 = pages::named(new SortedListWidget(this), "List1");
     List1->setFont(looks::font(Family::Georgia, 9.6, true));
     looks::place(*List1, 480, 960, 4812, 2640);
 
-    Command1 = pages::addButton(*this, QStringLiteral("Start Panzer General II"),
+    Command1 = pages::addButton(*this, "Command1", QStringLiteral("Start Panzer General II"),
                                 looks::font(Family::Georgia, 12, true), looks::green,
                                 {120, 3840, 5532, 852});
-    Command2 = pages::addButton(*this, QStringLiteral("Press for instructions to add a campaign"),
-                                looks::font(Family::Georgia, 10.2, true), looks::green,
-                                {480, 240, 4812, 492});
-    Command3 =
-        pages::addButton(*this, QStringLiteral("Exit"), looks::font(Family::Georgia, 10.8, true),
-                         looks::darkRed, {3240, 4920, 2412, 492});
-    Command4 =
-        pages::addButton(*this, QStringLiteral("Review"), looks::font(Family::Georgia, 10.8, true),
-                         looks::orange, {120, 4920, 2412, 492});
+    Command2 = pages::addButton(
+        *this, "Command2", QStringLiteral("Press for instructions to add a campaign"),
+        looks::font(Family::Georgia, 10.2, true), looks::green, {480, 240, 4812, 492});
+    Command3 = pages::addButton(*this, "Command3", QStringLiteral("Exit"),
+                                looks::font(Family::Georgia, 10.8, true), looks::darkRed,
+                                {3240, 4920, 2412, 492});
+    Command4 = pages::addButton(*this, "Command4", QStringLiteral("Review"),
+                                looks::font(Family::Georgia, 10.8, true), looks::orange,
+                                {120, 4920, 2412, 492});
     pages::setTabOrder({List1, Command1, Command2, Command3, Command4});
 
     holding.controls.mainWindow = this;
@@ -93,25 +91,18 @@ void Form1::Command1_Click()
 
 void Form1::Command2_Click()
 {
-    hide();
-    m_forms.form3->show();
+    m_flows.openInstructions();
 }
 
 void Form1::Command3_Click()
 {
-    m_holding.file.close();
-    unload();
-    m_holding.services.programEnd.end();
+    m_flows.exitProgram();
 }
 
 void Form1::Command4_Click()
 {
-    if (!StartReview(m_holding))
-        return;
-    hide();
-    m_forms.form2->show();
-    m_forms.form4->show();
-    m_forms.form4->Command2->setVisible(false);
+    if (StartReview(m_holding))
+        m_flows.openReview();
 }
 
 } // namespace tavrin

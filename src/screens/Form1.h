@@ -5,7 +5,7 @@
 
 namespace tavrin {
 
-struct Forms;
+class WindowFlows;
 struct Holding;
 
 // The main window: the campaign titles, the start button that carries the picked title, and
@@ -14,14 +14,8 @@ class Form1 : public FormWindow
 {
     Q_OBJECT
 public:
-    Form1(Holding& holding, Forms& forms, QWidget* parent = nullptr);
+    Form1(Holding& holding, WindowFlows& flows, QWidget* parent = nullptr);
     ~Form1() override;
-
-    SortedListWidget* List1; // the campaign titles
-    ButtonWidget* Command1;  // start
-    ButtonWidget* Command2;  // instructions
-    ButtonWidget* Command3;  // Exit
-    ButtonWidget* Command4;  // Review
 
 private slots:
     void List1_Click();
@@ -32,7 +26,13 @@ private slots:
 
 private:
     Holding& m_holding;
-    Forms& m_forms;
+    WindowFlows& m_flows;
+
+    SortedListWidget* List1; // the campaign titles
+    ButtonWidget* Command1;  // start
+    ButtonWidget* Command2;  // instructions
+    ButtonWidget* Command3;  // Exit
+    ButtonWidget* Command4;  // Review
 };
 
 } // namespace tavrin

@@ -1,9 +1,7 @@
 #include "Form2.h"
 
-#include "Form1.h"
-#include "Form4.h"
-#include "Forms.h"
 #include "PageParts.h"
+#include "WindowFlows.h"
 
 #include "holding/Holding.h"
 #include "platform/qt/Looks.h"
@@ -13,36 +11,37 @@ namespace tavrin {
 
 using looks::Family;
 
-Form2::Form2(Holding& holding, Forms& forms, QWidget* parent)
-    : FormWindow(parent, pages::reviewPageFlags()), m_holding(holding), m_forms(forms)
+Form2::Form2(Holding& holding, WindowFlows& flows, QWidget* parent)
+    : FormWindow(parent, pages::reviewPageFlags()), m_holding(holding), m_flows(flows)
 {
+    setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Panzer General II         Campaign review page"));
     looks::fixClientSize(*this, 6324, 3792);
 
-    Label1 = pages::addLabel(*this, QString(), looks::font(Family::Georgia, 10.2),
+    Label1 = pages::addLabel(*this, "Label1", QString(), looks::font(Family::Georgia, 10.2),
                              {840, 120, 4692, 372});
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-    File1 = new FileListWidget(FileListWidget::Picking::One, this);
+    File1 = pages::named(new FileListWidget(FileListWidget::Picking::One, this), "File1");
     File1->setToolTip(QStringLiteral("Select files for inclusion in this campaign/scenario"));
     looks::place(*File1, 240, 600, 2772, 2376);
     ErrorState startError; // a start folder that cannot be listed leaves the list empty
     File1->setPath(startError, holding.services.currentDirectory.path());
 
-    List1 = new SortedListWidget(this);
+    List1 = pages::named(new SortedListWidget(this), "List1");
     List1->setToolTip(QStringLiteral(
         "Lists all files included in this campaign/scenario double click to remove one"));
     looks::place(*List1, 3240, 600, 2772, 2352);
 
-    Text1 = new LineTextBox(this);
+    Text1 = pages::named(new LineTextBox(this), "Text1");
     Text1->setFont(looks::font(Family::Georgia, 12));
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setToolTip(QStringLiteral("Enter new name for campaign/scenario double clic to set it"));
     looks::place(*Text1, 1200, 3240, 3972, 492);
 
-    Command1 =
-        pages::addButton(*this, QStringLiteral("Back"), looks::font(Family::Georgia, 12, true),
-                         looks::darkRed, {120, 3240, 972, 492});
+    Command1 = pages::addButton(*this, "Command1", QStringLiteral("Back"),
+                                looks::font(Family::Georgia, 12, true), looks::darkRed,
+                                {120, 3240, 972, 492});
     pages::setTabOrder({List1, File1, Text1, Command1});
 
     holding.controls.reviewTitle = Text1;
@@ -75,9 +74,7 @@ void Form2::Text1_DblClick()
 
 void Form2::Command1_Click()
 {
-    m_forms.form1->show();
-    hide();
-    m_forms.form4->hide();
+    m_flows.backToMain();
 }
 
 } // namespace tavrin

@@ -5,7 +5,7 @@
 
 namespace tavrin {
 
-struct Forms;
+class WindowFlows;
 struct Holding;
 
 // The review page: one registered campaign, its files and its title, each changed by a
@@ -14,13 +14,7 @@ class Form2 : public FormWindow
 {
     Q_OBJECT
 public:
-    Form2(Holding& holding, Forms& forms, QWidget* parent = nullptr);
-
-    LabelWidget* Label1; // the folder the file list shows
-    FileListWidget* File1;
-    SortedListWidget* List1; // the campaign's file entries
-    LineTextBox* Text1;      // the campaign's title
-    ButtonWidget* Command1;  // Back
+    Form2(Holding& holding, WindowFlows& flows, QWidget* parent = nullptr);
 
 private slots:
     void File1_DblClick();
@@ -30,7 +24,13 @@ private slots:
 
 private:
     Holding& m_holding;
-    Forms& m_forms;
+    WindowFlows& m_flows;
+
+    LabelWidget* Label1; // the folder the file list shows
+    FileListWidget* File1;
+    SortedListWidget* List1; // the campaign's file entries
+    LineTextBox* Text1;      // the campaign's title
+    ButtonWidget* Command1;  // Back
 };
 
 } // namespace tavrin

@@ -4,7 +4,7 @@
 
 namespace tavrin {
 
-struct Forms;
+class WindowFlows;
 struct Holding;
 
 // The instructions page: what to prepare before registering a campaign.
@@ -12,19 +12,19 @@ class Form3 : public FormWindow
 {
     Q_OBJECT
 public:
-    Form3(Holding& holding, Forms& forms, QWidget* parent = nullptr);
-
-    LabelWidget* Label1;
-    MultiLineTextBox* Text1;
-    ButtonWidget* Command1; // "Setup Campaign"
-    ButtonWidget* Command2; // Back
+    Form3(Holding& holding, WindowFlows& flows, QWidget* parent = nullptr);
 
 private slots:
     void Command1_Click();
     void Command2_Click();
 
 private:
-    Forms& m_forms;
+    WindowFlows& m_flows;
+
+    LabelWidget* Label1;
+    MultiLineTextBox* Text1;
+    ButtonWidget* Command1; // "Setup Campaign"
+    ButtonWidget* Command2; // Back
 };
 
 } // namespace tavrin

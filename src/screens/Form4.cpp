@@ -1,11 +1,8 @@
 #include "Form4.h"
 
 #include "FolderChange.h"
-#include "Form1.h"
-#include "Form2.h"
-#include "Form5.h"
-#include "Forms.h"
 #include "PageParts.h"
+#include "WindowFlows.h"
 
 #include "holding/Holding.h"
 #include "platform/qt/Looks.h"
@@ -14,29 +11,30 @@ namespace tavrin {
 
 using looks::Family;
 
-Form4::Form4(Holding& holding, Forms& forms, QWidget* parent)
-    : FormWindow(parent, pages::setupPageFlags()), m_holding(holding), m_forms(forms)
+Form4::Form4(Holding& holding, WindowFlows& flows, QWidget* parent)
+    : FormWindow(parent, pages::setupPageFlags()), m_holding(holding), m_flows(flows)
 {
+    setObjectName(QStringLiteral("Form4"));
     setWindowTitle(QStringLiteral(
         "Panzer General II  (Registering Equipment and other files with Tavrin.txt)"));
     looks::fixClientSize(*this, 6780, 2244);
-    // Shown without an owner window, so its owner's centre is the screen's.
-    pages::centreWhenFirstShown(*this);
 
-    Label1 = pages::addLabel(*this, QStringLiteral("Folder path:-"),
+    Label1 = pages::addLabel(*this, "Label1", QStringLiteral("Folder path:-"),
                              looks::font(Family::Georgia, 10.2), {240, 0, 1212, 252});
-    Label2 =
-        pages::addLabel(*this, QString(), looks::font(Family::Georgia, 10.2), {1560, 0, 5172, 252});
+    Label2 = pages::addLabel(*this, "Label2", QString(), looks::font(Family::Georgia, 10.2),
+                             {1560, 0, 5172, 252});
 
-    Dir1 = new FolderListWidget(holding.services.currentDirectory.path(), this);
+    Dir1 =
+        pages::named(new FolderListWidget(holding.services.currentDirectory.path(), this), "Dir1");
     Dir1->setToolTip(QStringLiteral("Select the Game Folder in which the game resides"));
     looks::place(*Dir1, 120, 360, 3852, 1584);
 
     Command2 =
-        pages::addButton(*this, QStringLiteral("Equipment files"), looks::font(Family::Georgia, 12),
-                         looks::green, {4080, 360, 2292, 372});
-    Command1 = pages::addButton(*this, QStringLiteral("Back"), looks::font(Family::Georgia, 13.8),
-                                looks::darkRed, {4080, 1560, 2292, 372});
+        pages::addButton(*this, "Command2", QStringLiteral("Equipment files"),
+                         looks::font(Family::Georgia, 12), looks::green, {4080, 360, 2292, 372});
+    Command1 = pages::addButton(*this, "Command1", QStringLiteral("Back"),
+                                looks::font(Family::Georgia, 13.8), looks::darkRed,
+                                {4080, 1560, 2292, 372});
     pages::setTabOrder({Dir1, Command1, Command2});
 
     holding.controls.folderPathLabel = Label2;
@@ -52,17 +50,19 @@ void Form4::Dir1_Change()
     FollowFolderChange(m_holding, Dir1->path());
 }
 
+void Form4::serveReview(bool review)
+{
+    Command2->setVisible(!review);
+}
+
 void Form4::Command1_Click()
 {
-    m_forms.form5->hide();
-    hide();
-    m_forms.form2->hide();
-    m_forms.form1->show();
+    m_flows.backToMain();
 }
 
 void Form4::Command2_Click()
 {
-    m_forms.form5->show();
+    m_flows.openEquipmentFiles();
 }
 
 } // namespace tavrin

@@ -5,7 +5,7 @@
 
 namespace tavrin {
 
-struct Forms;
+class WindowFlows;
 struct Holding;
 
 // The folder page: chooses the folder whose files the equipment files page and the review
@@ -14,13 +14,10 @@ class Form4 : public FormWindow
 {
     Q_OBJECT
 public:
-    Form4(Holding& holding, Forms& forms, QWidget* parent = nullptr);
+    Form4(Holding& holding, WindowFlows& flows, QWidget* parent = nullptr);
 
-    LabelWidget* Label1;
-    LabelWidget* Label2; // the path
-    FolderListWidget* Dir1;
-    ButtonWidget* Command2; // "Equipment files"; hidden while the page serves a review
-    ButtonWidget* Command1; // Back
+    // Serving a review, the page only chooses a folder: its "Equipment files" button is hidden.
+    void serveReview(bool review);
 
 private slots:
     void Dir1_Change();
@@ -29,7 +26,13 @@ private slots:
 
 private:
     Holding& m_holding;
-    Forms& m_forms;
+    WindowFlows& m_flows;
+
+    LabelWidget* Label1;
+    LabelWidget* Label2; // the path
+    FolderListWidget* Dir1;
+    ButtonWidget* Command2; // "Equipment files"
+    ButtonWidget* Command1; // Back
 };
 
 } // namespace tavrin

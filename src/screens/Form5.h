@@ -8,7 +8,7 @@
 
 namespace tavrin {
 
-struct Forms;
+class WindowFlows;
 struct Holding;
 
 // The equipment files page: select a campaign's files, type its title, assemble, register.
@@ -16,7 +16,20 @@ class Form5 : public FormWindow
 {
     Q_OBJECT
 public:
-    Form5(Holding& holding, Forms& forms, QWidget* parent = nullptr);
+    Form5(Holding& holding, WindowFlows& flows, QWidget* parent = nullptr);
+
+    // The folder may have changed since the file list last read it (the start-up load copies
+    // the stock files back; another program may add or remove files).
+    void listFolderAsItIsNow();
+
+private slots:
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+
+private:
+    Holding& m_holding;
+    WindowFlows& m_flows;
 
     LabelWidget* Label1;
     FileListWidget* File1;
@@ -27,15 +40,6 @@ public:
     ButtonWidget* Command3; // "Assemble files"
     ButtonWidget* Command2; // "Register files"
     ButtonWidget* Command1; // Back
-
-private slots:
-    void Command1_Click();
-    void Command2_Click();
-    void Command3_Click();
-
-private:
-    Holding& m_holding;
-    Forms& m_forms;
 };
 
 } // namespace tavrin

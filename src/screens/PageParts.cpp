@@ -46,9 +46,10 @@ void centreWhenFirstShown(QWidget& window)
     window.installEventFilter(new CentreOnFirstShow(&window));
 }
 
-LabelWidget* addLabel(QWidget& window, const QString& caption, const QFont& font, Twips at)
+LabelWidget* addLabel(QWidget& window, const char* name, const QString& caption, const QFont& font,
+                      Twips at)
 {
-    auto* label = new LabelWidget(&window);
+    auto* label = named(new LabelWidget(&window), name);
     label->setTextFormat(Qt::PlainText);
     label->setCaption(caption);
     label->setFont(font);
@@ -57,10 +58,10 @@ LabelWidget* addLabel(QWidget& window, const QString& caption, const QFont& font
     return label;
 }
 
-ButtonWidget* addButton(QWidget& window, const QString& caption, const QFont& font,
-                        const QColor& face, Twips at)
+ButtonWidget* addButton(QWidget& window, const char* name, const QString& caption,
+                        const QFont& font, const QColor& face, Twips at)
 {
-    auto* button = new ButtonWidget(caption, &window);
+    auto* button = named(new ButtonWidget(caption, &window), name);
     button->setFont(font);
     looks::paintButton(*button, face);
     looks::place(*button, at.left, at.top, at.width, at.height);

@@ -34,12 +34,20 @@ Qt::WindowFlags reviewPageFlags();
 // Moves the window to the centre of its screen the first time it is shown.
 void centreWhenFirstShown(QWidget& window);
 
+// Names a control as the window's own handlers and tests call it ("Command1").
+template <typename Control> Control* named(Control* control, const char* name)
+{
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
 // A label showing its caption as plain text.
-LabelWidget* addLabel(QWidget& window, const QString& caption, const QFont& font, Twips at);
+LabelWidget* addLabel(QWidget& window, const char* name, const QString& caption, const QFont& font,
+                      Twips at);
 
 // A button painted in its back colour.
-ButtonWidget* addButton(QWidget& window, const QString& caption, const QFont& font,
-                        const QColor& face, Twips at);
+ButtonWidget* addButton(QWidget& window, const char* name, const QString& caption,
+                        const QFont& font, const QColor& face, Twips at);
 
 // Sets the order in which Tab moves through the controls, and gives the first the focus.
 void setTabOrder(std::initializer_list<QWidget*> controls);

@@ -1,7 +1,7 @@
 #include "frmSplash.h"
 
-#include "Form1.h"
-#include "Forms.h"
+#include "PageParts.h"
+#include "WindowFlows.h"
 
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Holding.h"
@@ -44,34 +44,35 @@ QColor activeBorderColour()
 
 } // namespace
 
-frmSplash::frmSplash(Holding& holding, Forms& forms, SplashTimings timings, QWidget* parent)
+frmSplash::frmSplash(Holding& holding, WindowFlows& flows, SplashTimings timings, QWidget* parent)
     : FormWindow(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_holding(holding),
-      m_forms(forms), m_timings(timings)
+      m_flows(flows), m_timings(timings)
 {
+    setObjectName(QStringLiteral("frmSplash"));
     looks::fixClientSize(*this, 7428, 4152);
     fillWith(*this, menuColour());
 
-    Timer1 = new TimerControl(this);
+    Timer1 = pages::named(new TimerControl(this), "Timer1");
 
-    Frame1 = new QFrame(this);
+    Frame1 = pages::named(new QFrame(this), "Frame1");
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     fillWith(*Frame1, activeBorderColour());
     looks::place(*Frame1, 0, 0, 7416, 4152);
 
-    Label1 = new LabelWidget(Frame1);
+    Label1 = pages::named(new LabelWidget(Frame1), "Label1");
     Label1->setTextFormat(Qt::PlainText);
     Label1->setFont(looks::font(Family::LucidaHandwriting, 13.8));
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     looks::place(*Label1, 2280, 2760, 4932, 492);
 
-    imgLogo = new QLabel(Frame1);
+    imgLogo = pages::named(new QLabel(Frame1), "imgLogo");
     imgLogo->setFrameStyle(QFrame::Box | QFrame::Plain);
     imgLogo->setLineWidth(1);
     imgLogo->setScaledContents(true);
     imgLogo->setPixmap(QPixmap(QStringLiteral(":/splash/splash-portrait.png")));
     looks::place(*imgLogo, 120, 1440, 1812, 2388);
 
-    lblProductName = new LabelWidget(Frame1);
+    lblProductName = pages::named(new LabelWidget(Frame1), "lblProductName");
     lblProductName->setTextFormat(Qt::PlainText);
     lblProductName->setFont(looks::font(Family::LucidaBlackletter, 31.8, true));
     lblProductName->setCaption(QStringLiteral("Panzer General II"));
@@ -88,7 +89,7 @@ frmSplash::frmSplash(Holding& holding, Forms& forms, SplashTimings timings, QWid
 void frmSplash::Form_Load()
 {
     m_holding.SplashStage = waitingForFirstTick;
-    m_forms.form1->hide();
+    m_flows.hideMain();
     looks::centreOnScreen(*this);
     show();
     Timer1->setInterval(m_timings.firstTick);
@@ -99,7 +100,7 @@ void frmSplash::Timer1_Timer()
     if (m_holding.SplashStage == loadFinished) {
         Timer1->setInterval(0);
         unload();
-        m_forms.form1->show();
+        m_flows.showMain();
         return;
     }
     if (m_holding.SplashStage != waitingForFirstTick)

@@ -7,7 +7,7 @@ class QLabel;
 
 namespace tavrin {
 
-struct Forms;
+class WindowFlows;
 struct Holding;
 
 // When the splash's two ticks come, in milliseconds: the start-up load runs at the first, the
@@ -24,14 +24,8 @@ class frmSplash : public FormWindow
 {
     Q_OBJECT
 public:
-    frmSplash(Holding& holding, Forms& forms, SplashTimings timings = {},
+    frmSplash(Holding& holding, WindowFlows& flows, SplashTimings timings = {},
               QWidget* parent = nullptr);
-
-    TimerControl* Timer1;
-    QFrame* Frame1;
-    LabelWidget* Label1; // the status
-    QLabel* imgLogo;
-    LabelWidget* lblProductName;
 
 private slots:
     void Form_Load();
@@ -39,8 +33,14 @@ private slots:
 
 private:
     Holding& m_holding;
-    Forms& m_forms;
+    WindowFlows& m_flows;
     SplashTimings m_timings;
+
+    TimerControl* Timer1;
+    QFrame* Frame1;
+    LabelWidget* Label1; // the status
+    QLabel* imgLogo;
+    LabelWidget* lblProductName;
 };
 
 } // namespace tavrin

@@ -4,15 +4,11 @@
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 
+#include "WindowControls.h"
 #include "holding/Texts.h"
 #include "registry/ReadListFile.h"
 #include "registry/SaveAndReload.h"
-#include "screens/Form1.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form4.h"
-#include "screens/Form5.h"
-#include "screens/Forms.h"
+#include "screens/ProgramWindows.h"
 #include "screens/StartReview.h"
 
 #include <QPointer>
@@ -25,8 +21,7 @@ namespace {
 
 const QString startCaption = QStringLiteral("Start Panzer General II  \r\n");
 
-// The main window, shown, over a real game folder with the stand-in game. The other windows'
-// controls are in memory until a test makes the pages.
+// The program's windows over a real game folder with the stand-in game, the main window shown.
 struct MainWindowFixture : HoldingFixture
 {
     MainWindowFixture()
@@ -34,14 +29,12 @@ struct MainWindowFixture : HoldingFixture
         holding.GameFolder = folder.folderText();
         holding.WorkFolder = folder.folderText();
         currentDirectory.current = folder.folderText();
-        forms.form1 = form1;
         form1->show();
     }
     ~MainWindowFixture()
     {
         if (programEnd.ends > 0 && folder.exists("PG2UK102G.exe"))
             folder.standInRecord(); // let a started game finish before its folder goes
-        delete form1.data();
     }
     MainWindowFixture(const MainWindowFixture&) = delete;
     MainWindowFixture& operator=(const MainWindowFixture&) = delete;
@@ -56,17 +49,17 @@ struct MainWindowFixture : HoldingFixture
     QStringList listed() const
     {
         QStringList texts;
-        for (int i = 0; i < form1->List1->count(); ++i)
-            texts.append(form1->List1->itemText(i));
+        for (int i = 0; i < c1.List1->count(); ++i)
+            texts.append(c1.List1->itemText(i));
         return texts;
     }
 
     bool clickTitle(const QString& title)
     {
-        const QList<QListWidgetItem*> found = form1->List1->findItems(title, Qt::MatchExactly);
+        const QList<QListWidgetItem*> found = c1.List1->findItems(title, Qt::MatchExactly);
         if (found.size() != 1)
             return false;
-        QListWidget& list = *form1->List1;
+        QListWidget& list = *c1.List1;
         QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                           list.visualItemRect(found.first()).center());
         return true;
@@ -81,25 +74,12 @@ struct MainWindowFixture : HoldingFixture
 
     GameFolderFixture folder;
     WorkingFolder inGameFolder{folder.fileSystemPath()};
-    Forms forms;
-    QPointer<Form1> form1 = new Form1(holding, forms);
-};
-
-// Every window, as the program makes them.
-struct AllWindowsFixture : MainWindowFixture
-{
-    AllWindowsFixture()
-    {
-        forms.form2 = &form2;
-        forms.form3 = &form3;
-        forms.form4 = &form4;
-        forms.form5 = &form5;
-    }
-
-    Form2 form2{holding, forms};
-    Form3 form3{holding, forms};
-    Form4 form4{holding, forms};
-    Form5 form5{holding, forms};
+    ProgramWindows windows{holding};
+    QPointer<Form1> form1 = windows.main();
+    MainControls c1{form1};
+    ReviewControls c2{&windows.review};
+    FolderControls c4{&windows.folder};
+    EquipmentFilesControls c5{&windows.equipmentFiles};
 };
 
 } // namespace
@@ -113,19 +93,19 @@ private slots:
     {
         MainWindowFixture f;
         f.registerRecords({{"Zestorer", {}}, {"Adler, 1940", {}}});
-        QCOMPARE(f.form1->Command1->caption(), QStringLiteral("Start Panzer General II"));
+        QCOMPARE(f.c1.Command1->caption(), QStringLiteral("Start Panzer General II"));
 
         QVERIFY(f.clickTitle("Zestorer"));
         QCOMPARE(f.holding.CurrentText, QStringLiteral("Zestorer"));
-        QCOMPARE(f.form1->Command1->caption(), startCaption + "Zestorer");
+        QCOMPARE(f.c1.Command1->caption(), startCaption + "Zestorer");
 
-        QTest::keyClick(f.form1->List1, Qt::Key_Up); // a keyboard move is a pick too
+        QTest::keyClick(f.c1.List1, Qt::Key_Up); // a keyboard move is a pick too
         QCOMPARE(f.holding.CurrentText, QStringLiteral("Adler, 1940"));
-        QCOMPARE(f.form1->Command1->caption(), startCaption + "Adler, 1940");
+        QCOMPARE(f.c1.Command1->caption(), startCaption + "Adler, 1940");
 
         QVERIFY(f.clickTitle(""));
         QCOMPARE(f.holding.CurrentText, QString());
-        QCOMPARE(f.form1->Command1->caption(), startCaption);
+        QCOMPARE(f.c1.Command1->caption(), startCaption);
     }
 
     void titlesAreListedInTheOrderPeopleExpect()
@@ -149,10 +129,10 @@ private slots:
 
         SaveAndReload(f.holding); // as after a registration or a review edit
         QCOMPARE(f.listed(), (QStringList{"", "Adler", "Zestorer"}));
-        QCOMPARE(f.form1->List1->selectedIndex(), -1);
-        QCOMPARE(f.form1->Command1->caption(), startCaption + "Zestorer");
+        QCOMPARE(f.c1.List1->selectedIndex(), -1);
+        QCOMPARE(f.c1.Command1->caption(), startCaption + "Zestorer");
 
-        QTest::mouseClick(f.form1->Command1, Qt::LeftButton);
+        QTest::mouseClick(f.c1.Command1, Qt::LeftButton);
         QCOMPARE(f.messages.messages, QStringList{Texts::campaignNotFound()});
         QVERIFY(f.form1->isVisible());
         QCOMPARE(f.programEnd.ends, 0);
@@ -167,7 +147,7 @@ private slots:
         f.registerRecords({{"Zestorer", {}}, {"Adler", {file}}});
         QVERIFY(f.clickTitle("Adler"));
 
-        QTest::mouseClick(f.form1->Command1, Qt::LeftButton);
+        QTest::mouseClick(f.c1.Command1, Qt::LeftButton);
         QCOMPARE(f.messages.messages, QStringList{});
         QCOMPARE(f.folder.readFile("Extra.shp"), QByteArray("Adler's"));
         QCOMPARE(f.programEnd.ends, 1);
@@ -198,7 +178,7 @@ private slots:
         if (byTitleBar)
             f.form1->close();
         else
-            QTest::mouseClick(f.form1->Command3, Qt::LeftButton);
+            QTest::mouseClick(f.c1.Command3, Qt::LeftButton);
         QVERIFY(!f.holding.file.isOpen());
         QVERIFY(!f.holding.error.isSet());
         QCOMPARE(f.messages.messages, QStringList{});
@@ -209,35 +189,32 @@ private slots:
     void instructionsButtonOpensTheInstructionsPage()
     {
         MainWindowFixture f;
-        Form3 instructions(f.holding, f.forms);
-        f.forms.form3 = &instructions;
-
-        QTest::mouseClick(f.form1->Command2, Qt::LeftButton);
+        QTest::mouseClick(f.c1.Command2, Qt::LeftButton);
         QVERIFY(!f.form1->isVisible());
-        QVERIFY(instructions.isVisible());
+        QVERIFY(f.windows.instructions.isVisible());
     }
 
     void reviewOpensTheReviewAndFolderPagesOnTheRecordsFolder()
     {
-        AllWindowsFixture f;
+        MainWindowFixture f;
         const QString file = f.folder.writeFile("Adler/Equip97.eqp", "Adler's");
         f.registerRecords({{"Adler", {file}}});
         QVERIFY(f.clickTitle("Adler"));
 
-        QTest::mouseClick(f.form1->Command4, Qt::LeftButton);
+        QTest::mouseClick(f.c1.Command4, Qt::LeftButton);
         const QString campaignFolder = f.folder.pathText("Adler");
         QCOMPARE(f.messages.messages, QStringList{});
         QVERIFY(!f.form1->isVisible());
-        QVERIFY(f.form2.isVisible());
-        QVERIFY(f.form4.isVisible());
-        QVERIFY(f.form4.Command2->isHidden());
-        QVERIFY(!f.form5.isVisible());
+        QVERIFY(f.windows.review.isVisible());
+        QVERIFY(f.windows.folder.isVisible());
+        QVERIFY(f.c4.Command2->isHidden());
+        QVERIFY(!f.windows.equipmentFiles.isVisible());
         QCOMPARE(f.holding.WorkFolder, campaignFolder);
-        QCOMPARE(f.form2.Label1->caption(), campaignFolder);
-        QCOMPARE(f.form4.Label2->caption(), campaignFolder);
-        QCOMPARE(f.form2.File1->path(), campaignFolder);
-        QCOMPARE(f.form5.File1->path(), campaignFolder);
-        QCOMPARE(f.form2.List1->itemText(0), QStringLiteral("\\Equip97.eqp"));
+        QCOMPARE(f.c2.Label1->caption(), campaignFolder);
+        QCOMPARE(f.c4.Label2->caption(), campaignFolder);
+        QCOMPARE(f.c2.File1->path(), campaignFolder);
+        QCOMPARE(f.c5.File1->path(), campaignFolder);
+        QCOMPARE(f.c2.List1->itemText(0), QStringLiteral("\\Equip97.eqp"));
     }
 
     void reviewThatCannotOpenLeavesTheMainWindow_data()
@@ -252,25 +229,25 @@ private slots:
     {
         QFETCH(bool, titleSelected);
         QFETCH(bool, folderExists);
-        AllWindowsFixture f;
+        MainWindowFixture f;
         const QString file = folderExists ? f.folder.writeFile("Adler/Equip97.eqp", "Adler's")
                                           : f.folder.pathText("Gone") + "\\Equip97.eqp";
         f.registerRecords({{"Adler", {file}}});
         if (titleSelected)
             QVERIFY(f.clickTitle("Adler"));
 
-        QTest::mouseClick(f.form1->Command4, Qt::LeftButton);
+        QTest::mouseClick(f.c1.Command4, Qt::LeftButton);
         QCOMPARE(f.messages.messages.size(), 1);
         if (!titleSelected)
             QCOMPARE(f.messages.messages[0], Texts::campaignNotFound());
         QVERIFY(f.form1->isVisible());
-        QVERIFY(!f.form2.isVisible());
-        QVERIFY(!f.form4.isVisible());
+        QVERIFY(!f.windows.review.isVisible());
+        QVERIFY(!f.windows.folder.isVisible());
         QVERIFY(!f.holding.error.isSet());
         // What the user picks from next comes from the folder the lists show.
         QCOMPARE(f.holding.WorkFolder,
-                 f.form5.File1->path().isEmpty() ? f.folder.folderText() : f.form5.File1->path());
-        QCOMPARE(f.form2.File1->path(), f.form5.File1->path());
+                 f.c5.File1->path().isEmpty() ? f.folder.folderText() : f.c5.File1->path());
+        QCOMPARE(f.c2.File1->path(), f.c5.File1->path());
     }
 
     void reviewOfAFolderThatIsGoneKeepsWorkFolderOnTheShownFolder()

@@ -58,7 +58,7 @@ private slots:
     {
         WindowsFixture f(addReviewedCampaign);
         f.run("Form1 review Bulge");
-        Form2& page = *f.form2;
+        ReviewControls& page = f.c2;
         const QString camp = f.folder.pathText("Camp");
         QCOMPARE(page.Text1->text(), QString("Bulge"));
         QCOMPARE(entryTexts(page.List1), (QStringList{"\\Equip97.eqp", "\\Names.txt"}));
@@ -82,11 +82,33 @@ private slots:
         QCOMPARE(f.folder.listFileLines().at(1), QString("Bulge")); // typing alone saves nothing
         doubleClickAt(page.Text1);
         QCOMPARE(f.folder.listFileLines().at(1), QString("Bulge 1944"));
-        QCOMPARE(entryTexts(f.form1->List1), (QStringList{"", "Bulge 1944"}));
+        QCOMPARE(entryTexts(f.c1.List1), (QStringList{"", "Bulge 1944"}));
         QVERIFY(f.messages.messages.isEmpty());
 
         f.run("Form2 back");
         QCOMPARE(f.visibleWindows(), QStringList{"Form1"});
+    }
+
+    void fileEditsKeepTheTypedTitle()
+    {
+        WindowsFixture f(addReviewedCampaign);
+        f.run("Form1 review Bulge");
+        ReviewControls& page = f.c2;
+        page.Text1->selectAll();
+        QTest::keyClicks(page.Text1, "Bulge 1944");
+
+        doubleClickEntry(page.File1, "Gui97.txt");
+        QCOMPARE(entryTexts(page.List1),
+                 (QStringList{"\\Equip97.eqp", "\\Gui97.txt", "\\Names.txt"}));
+        QCOMPARE(page.Text1->text(), QString("Bulge 1944"));
+        doubleClickEntry(page.List1, "\\Names.txt");
+        QCOMPARE(entryTexts(page.List1), (QStringList{"\\Equip97.eqp", "\\Gui97.txt"}));
+        QCOMPARE(page.Text1->text(), QString("Bulge 1944"));
+        QCOMPARE(f.folder.listFileLines().at(1), QString("Bulge")); // nothing renamed yet
+
+        doubleClickAt(page.Text1);
+        QCOMPARE(f.folder.listFileLines().at(1), QString("Bulge 1944"));
+        QVERIFY(f.messages.messages.isEmpty());
     }
 
     void doubleClickOnAListedFileChangesNothing()
@@ -94,8 +116,8 @@ private slots:
         WindowsFixture f(addReviewedCampaign);
         f.run("Form1 review Bulge");
         const QByteArray before = f.folder.listFileBytes();
-        doubleClickEntry(f.form2->File1, "Names.txt");
-        QCOMPARE(entryTexts(f.form2->List1), (QStringList{"\\Equip97.eqp", "\\Names.txt"}));
+        doubleClickEntry(f.c2.File1, "Names.txt");
+        QCOMPARE(entryTexts(f.c2.List1), (QStringList{"\\Equip97.eqp", "\\Names.txt"}));
         QCOMPARE(f.folder.listFileBytes(), before);
         QVERIFY(f.messages.messages.isEmpty());
     }
@@ -104,14 +126,14 @@ private slots:
     {
         WindowsFixture f(addReviewedCampaign);
         f.run("Form1 review Bulge");
-        doubleClickEntry(f.form4->Dir1, "Other");
+        doubleClickEntry(f.c4.Dir1, "Other");
         const QString other = toPathText(QDir::cleanPath(f.folder.fileSystemPath("Other")));
-        QCOMPARE(entryTexts(f.form2->File1), QStringList{"Misc.txt"});
-        QCOMPARE(f.form2->Label1->caption(), other);
-        QCOMPARE(f.form4->Label2->caption(), other);
-        QCOMPARE(f.form5->File1->path(), other);
+        QCOMPARE(entryTexts(f.c2.File1), QStringList{"Misc.txt"});
+        QCOMPARE(f.c2.Label1->caption(), other);
+        QCOMPARE(f.c4.Label2->caption(), other);
+        QCOMPARE(f.c5.File1->path(), other);
 
-        doubleClickEntry(f.form2->File1, "Misc.txt");
+        doubleClickEntry(f.c2.File1, "Misc.txt");
         QCOMPARE(f.folder.listFileLines().at(4), other + "\\Misc.txt");
         QCOMPARE(f.visibleWindows(), (QStringList{"Form2", "Form4"}));
     }

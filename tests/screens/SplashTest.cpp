@@ -2,11 +2,12 @@
 #include "support/GameFolderFixture.h"
 #include "support/TestMain.h"
 
+#include "WindowControls.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
 #include "platform/ProcessStarter.h"
 #include "screens/Form1.h"
-#include "screens/Forms.h"
+#include "screens/WindowFlows.h"
 #include "screens/frmSplash.h"
 
 #include <QDir>
@@ -48,7 +49,7 @@ struct SplashFixture
     {
         currentDirectory.current = folder.folderText();
         holding.controls.instructionsText = &instructions;
-        forms.form1 = form1;
+        flows.attach({form1.data()});
         folder.writeListFile({"22",    "Zestorer", "", "", "", "", "", "", "", "", "",
                               "Adler", "",         "", "", "", "", "", "", "", "", ""});
         folder.makeStockSet();
@@ -64,7 +65,7 @@ struct SplashFixture
 
     void start(SplashTimings timings = {3600000, 3600000})
     {
-        splash = new frmSplash(holding, forms, timings);
+        splash = new frmSplash(holding, flows, timings);
     }
 
     void tick() { QMetaObject::invokeMethod(splash.data(), "Timer1_Timer"); }
@@ -83,8 +84,9 @@ struct SplashFixture
     QStringList listed() const
     {
         QStringList texts;
-        for (int i = 0; i < form1->List1->count(); ++i)
-            texts.append(form1->List1->itemText(i));
+        const auto* names = control<SortedListWidget>(form1, "List1");
+        for (int i = 0; i < names->count(); ++i)
+            texts.append(names->itemText(i));
         return texts;
     }
 
@@ -95,8 +97,8 @@ struct SplashFixture
     FakeTextBox instructions;
     Holding holding{Services{messages, processStarter, programEnd, currentDirectory}};
     GameFolderFixture folder;
-    Forms forms;
-    QPointer<Form1> form1 = new Form1(holding, forms);
+    WindowFlows flows{holding};
+    QPointer<Form1> form1 = new Form1(holding, flows);
     QPointer<frmSplash> splash;
 };
 
@@ -113,13 +115,13 @@ private slots:
         f.start();
         QVERIFY(f.splash->isVisible());
         QVERIFY(!f.form1->isVisible());
-        QCOMPARE(f.splash->Label1->caption(), QString());
-        QCOMPARE(f.splash->imgLogo->pixmap().size(), QSize(120, 145));
-        QCOMPARE(f.splash->Timer1->interval(), 3600000);
+        QCOMPARE(control<LabelWidget>(f.splash, "Label1")->caption(), QString());
+        QCOMPARE(control<QLabel>(f.splash, "imgLogo")->pixmap().size(), QSize(120, 145));
+        QCOMPARE(control<TimerControl>(f.splash, "Timer1")->interval(), 3600000);
         QCOMPARE(f.listed(), QStringList{});
 
         f.tick();
-        QCOMPARE(f.splash->Label1->caption(), loading);
+        QCOMPARE(control<LabelWidget>(f.splash, "Label1")->caption(), loading);
         QCOMPARE(f.holding.SplashStage, 2);
         QCOMPARE(f.listed(), (QStringList{"", "Adler", "Zestorer"}));
         QVERIFY(!f.instructions.value.isEmpty());

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "WindowControls.h"
 #include "support/FakeControls.h"
 #include "support/GameFolderFixture.h"
 
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Holding.h"
 #include "platform/ProcessStarter.h"
-#include "screens/Form1.h"
-#include "screens/Form2.h"
-#include "screens/Form3.h"
-#include "screens/Form4.h"
-#include "screens/Form5.h"
-#include "screens/Forms.h"
+#include "platform/qt/QtServices.h"
+#include "screens/ProgramWindows.h"
 
+#include <QApplication>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -64,25 +65,50 @@ inline QStringList entryTexts(const QListWidget* list)
     return texts;
 }
 
+// Records each message. When real, it also shows the program's own message box and dismisses it
+// with its OK button, as a user does.
+class ScreenMessages : public MessageService
+{
+public:
+    void show(const QString& text) override
+    {
+        messages.append(text);
+        if (!real)
+            return;
+        auto* pressOk = new QTimer;
+        QObject::connect(pressOk, &QTimer::timeout, pressOk, [pressOk] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            pressOk->deleteLater();
+        });
+        pressOk->start(10);
+        QtMessageBox().show(text);
+    }
+    QStringList messages;
+    bool real = false;
+};
+
+// Runs the steps inside the application's own event loop, as the program runs its handlers:
+// the toolkit treats some events (a last window closing) differently outside it.
+inline void insideEventLoop(const std::function<void()>& steps)
+{
+    QTimer::singleShot(0, qApp, [&steps] {
+        steps();
+        QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+}
+
 // The program's windows over a real game folder, started as the program starts them, with
 // every message recorded instead of shown.
 struct WindowsFixture
 {
     // prepare fills the game folder before the windows are made and the list file is read.
     explicit WindowsFixture(const std::function<void(GameFolderFixture&)>& prepare = {})
+        : prepared(prepareFolder(prepare))
     {
-        folder.makeStockSet();
-        folder.writeListFile({QStringLiteral("2"), QString()});
-        if (prepare)
-            prepare(folder);
-        currentDirectory.current = folder.folderText();
-
-        form1 = std::make_unique<Form1>(holding, forms);
-        form2 = std::make_unique<Form2>(holding, forms);
-        form3 = std::make_unique<Form3>(holding, forms);
-        form4 = std::make_unique<Form4>(holding, forms);
-        form5 = std::make_unique<Form5>(holding, forms);
-        forms = {form1.get(), form2.get(), form3.get(), form4.get(), form5.get()};
         LoadAtStartup(holding);
         form1->show();
     }
@@ -98,16 +124,16 @@ struct WindowsFixture
             return;
         }
         if (step.startsWith(QStringLiteral("Form1 review "))) {
-            clickEntry(form1->List1, step.mid(13));
-            click(form1->Command4);
+            clickEntry(c1.List1, step.mid(13));
+            click(c1.Command4);
             return;
         }
         const std::pair<const char*, QWidget*> buttons[] = {
-            {"Form1 instructions", form1->Command2}, {"Form3 setup", form3->Command1},
-            {"Form3 back", form3->Command2},         {"Form4 equipment", form4->Command2},
-            {"Form4 back", form4->Command1},         {"Form5 assemble", form5->Command3},
-            {"Form5 register", form5->Command2},     {"Form5 back", form5->Command1},
-            {"Form2 back", form2->Command1}};
+            {"Form1 instructions", c1.Command2}, {"Form3 setup", c3.Command1},
+            {"Form3 back", c3.Command2},         {"Form4 equipment", c4.Command2},
+            {"Form4 back", c4.Command1},         {"Form5 assemble", c5.Command3},
+            {"Form5 register", c5.Command2},     {"Form5 back", c5.Command1},
+            {"Form2 back", c2.Command1}};
         for (const auto& [name, button] : buttons) {
             if (step == QLatin1String(name)) {
                 click(button);
@@ -123,10 +149,7 @@ struct WindowsFixture
             run(step);
     }
 
-    QList<QWidget*> allWindows() const
-    {
-        return {form1.get(), form2.get(), form3.get(), form4.get(), form5.get()};
-    }
+    QList<QWidget*> allWindows() const { return {form1, form2, form3, form4, form5}; }
 
     QWidget* window(const QString& name) const
     {
@@ -148,25 +171,39 @@ struct WindowsFixture
         return shown;
     }
 
-    static QString nameOf(const QWidget* window)
-    {
-        return QString::fromLatin1(window->metaObject()->className())
-            .remove(QStringLiteral("tavrin::"));
-    }
+    static QString nameOf(const QWidget* window) { return window->objectName(); }
 
     GameFolderFixture folder;
-    MessageRecorder messages;
+    ScreenMessages messages;
     QtProcessStarter processStarter;
     ProgramEndRecorder programEnd;
     FakeCurrentDirectory currentDirectory;
     Holding holding{Services{messages, processStarter, programEnd, currentDirectory}};
 
-    Forms forms;
-    std::unique_ptr<Form1> form1;
-    std::unique_ptr<Form2> form2;
-    std::unique_ptr<Form3> form3;
-    std::unique_ptr<Form4> form4;
-    std::unique_ptr<Form5> form5;
+    bool prepared;
+    ProgramWindows windows{holding};
+    Form1* form1 = windows.main();
+    Form2* form2 = &windows.review;
+    Form3* form3 = &windows.instructions;
+    Form4* form4 = &windows.folder;
+    Form5* form5 = &windows.equipmentFiles;
+    MainControls c1{form1};
+    ReviewControls c2{form2};
+    InstructionsControls c3{form3};
+    FolderControls c4{form4};
+    EquipmentFilesControls c5{form5};
+
+private:
+    // The game folder is filled before the windows are made, as it is before the program starts.
+    bool prepareFolder(const std::function<void(GameFolderFixture&)>& prepare)
+    {
+        folder.makeStockSet();
+        folder.writeListFile({QStringLiteral("2"), QString()});
+        if (prepare)
+            prepare(folder);
+        currentDirectory.current = folder.folderText();
+        return true;
+    }
 };
 
 } // namespace tavrin::test

@@ -142,8 +142,30 @@ void FolderListWidget::fill()
         row->setData(DepthRole, subfolderDepth);
     }
 
+    m_openFolderRow = row(openFolderRow);
     setCurrentItem(openFolderRow);
-    scrollToItem(openFolderRow);
+    showChainToOpenFolder();
+}
+
+void FolderListWidget::showChainToOpenFolder()
+{
+    const QListWidgetItem* openFolderRow = item(m_openFolderRow);
+    if (!openFolderRow)
+        return;
+    scrollToTop();
+    scrollToItem(openFolderRow, QAbstractItemView::EnsureVisible);
+}
+
+void FolderListWidget::showEvent(QShowEvent* event)
+{
+    QListWidget::showEvent(event);
+    showChainToOpenFolder();
+}
+
+void FolderListWidget::resizeEvent(QResizeEvent* event)
+{
+    QListWidget::resizeEvent(event);
+    showChainToOpenFolder();
 }
 
 } // namespace tavrin

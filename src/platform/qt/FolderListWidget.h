@@ -19,21 +19,24 @@ public:
     // The open folder as a stored path text.
     QString path() const override;
 
-    // The row that opens the given folder (a stored path text), or nullptr.
-    QListWidgetItem* rowFor(const QString& folderText) const;
-
 signals:
     void changed();
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void openRow(const QListWidgetItem* row);
     void fill();
+    // Scrolls so that the open folder's row is in view, with as much of the chain from the root
+    // above it as fits.
+    void showChainToOpenFolder();
 
     QString m_folder; // as the file system gives it, cleaned and absolute
+    int m_openFolderRow = -1;
 };
 
 } // namespace tavrin

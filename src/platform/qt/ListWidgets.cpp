@@ -1,8 +1,10 @@
 #include "ListWidgets.h"
 
+#include "platform/ErrorState.h"
 #include "platform/FolderContents.h"
 
 #include <QCollator>
+#include <QSet>
 
 #include <optional>
 
@@ -97,6 +99,21 @@ void FileListWidget::setPath(ErrorState& error, const QString& folderText)
     m_folder = folderText;
     QListWidget::clear();
     QListWidget::addItems(names);
+}
+
+void FileListWidget::relist()
+{
+    ErrorState error;
+    QStringList names;
+    if (m_folder.isEmpty() || !listFolderFiles(error, m_folder, names))
+        return;
+    QSet<QString> selected;
+    for (const QListWidgetItem* entry : selectedItems())
+        selected.insert(entry->text());
+    QListWidget::clear();
+    QListWidget::addItems(names);
+    for (int i = 0; i < QListWidget::count(); ++i)
+        item(i)->setSelected(selected.contains(item(i)->text()));
 }
 
 QString FileListWidget::itemText(int index) const

@@ -46,6 +46,9 @@ public:
 
     void setPath(ErrorState& error, const QString& folderText) override;
     QString path() const override { return m_folder; }
+    // Lists the folder again as it is now, keeping the selection of the files still there. A
+    // folder that cannot be listed any more leaves the list as it was.
+    void relist();
     int count() const override { return QListWidget::count(); }
     QString itemText(int index) const override;
     int selectedIndex() const override;

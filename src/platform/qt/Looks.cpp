@@ -1,6 +1,7 @@
 #include "Looks.h"
 
 #include <QAbstractButton>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,6 +10,41 @@
 #include <QWidget>
 
 namespace tavrin::looks {
+
+namespace {
+
+// Open-licensed faces kept as resources, for systems without the named face: the program's own,
+// never installed system-wide.
+struct BundledFace
+{
+    const char* resource;
+    const char* family;
+};
+
+constexpr BundledFace bundledFaces[] = {
+    {":/fonts/Jessen-Mittel14.otf", "Jessen"},                  // for Lucida Blackletter
+    {":/fonts/DancingScript-Regular.otf", "Dancing Script"},    // for Lucida Handwriting
+    {":/fonts/texgyrepagella-regular.otf", "TeX Gyre Pagella"}, // for Book Antiqua
+};
+
+QStringList namedFaceFirst(const char* named, const char* bundled)
+{
+    addBundledFaces();
+    return {QLatin1String(named), QLatin1String(bundled)};
+}
+
+} // namespace
+
+bool addBundledFaces()
+{
+    static const bool added = [] {
+        bool all = true;
+        for (const BundledFace& face : bundledFaces)
+            all = QFontDatabase::addApplicationFont(QLatin1String(face.resource)) >= 0 && all;
+        return all;
+    }();
+    return added;
+}
 
 QFont font(Family family, qreal pointSize, bool bold)
 {
@@ -21,20 +57,15 @@ QFont font(Family family, qreal pointSize, bool bold)
         result.setStyleHint(QFont::Serif);
         break;
     case Family::BookAntiqua:
-        result.setFamilies({QStringLiteral("Book Antiqua"), QStringLiteral("Palatino Linotype"),
-                            QStringLiteral("URW Palladio L"), QStringLiteral("DejaVu Serif")});
+        result.setFamilies(namedFaceFirst("Book Antiqua", "TeX Gyre Pagella"));
         result.setStyleHint(QFont::Serif);
         break;
     case Family::LucidaHandwriting:
-        result.setFamilies({QStringLiteral("Lucida Handwriting"), QStringLiteral("URW Chancery L"),
-                            QStringLiteral("Z003"), QStringLiteral("Comic Sans MS")});
+        result.setFamilies(namedFaceFirst("Lucida Handwriting", "Dancing Script"));
         result.setStyleHint(QFont::Cursive);
         break;
     case Family::LucidaBlackletter:
-        result.setFamilies({QStringLiteral("Lucida Blackletter"),
-                            QStringLiteral("Old English Text MT"),
-                            QStringLiteral("UnifrakturMaguntia"),
-                            QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("DejaVu Serif")});
+        result.setFamilies(namedFaceFirst("Lucida Blackletter", "Jessen"));
         result.setStyleHint(QFont::Decorative);
         break;
     }
@@ -45,13 +76,12 @@ QFont font(Family family, qreal pointSize, bool bold)
 
 void paintButton(QAbstractButton& button, const QColor& face)
 {
-    const QColor text = face.lightness() > 140 ? Qt::black : Qt::white;
+    // The caption keeps the toolkit's text colour, as every other control's text does.
     button.setStyleSheet(
-        QStringLiteral("QAbstractButton { background-color: %1; color: %2;"
-                       " border: 2px outset %3; }"
+        QStringLiteral("QAbstractButton { background-color: %1; border: 2px outset %2; }"
                        "QAbstractButton:pressed { border-style: inset; }"
-                       "QAbstractButton:focus { border-color: %4; }")
-            .arg(face.name(), text.name(), face.lighter(130).name(), face.darker(160).name()));
+                       "QAbstractButton:focus { border-color: %3; }")
+            .arg(face.name(), face.lighter(130).name(), face.darker(160).name()));
 }
 
 void shrinkToFit(QLabel& label)

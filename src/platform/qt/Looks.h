@@ -24,10 +24,14 @@ inline QRect twipsRect(int left, int top, int width, int height)
 
 enum class Family { Georgia, BookAntiqua, LucidaHandwriting, LucidaBlackletter };
 
-// The named face with a fallback of the same kind where it is not installed.
+// The named face first; where it is not installed, Georgia falls back to a serif of the system
+// and the other three to a face of the same kind that the program brings along.
 QFont font(Family family, qreal pointSize, bool bold = false);
 
-// Paints a push button's face in the given colour, with readable text.
+// Makes the program's own faces available to it (once). False when one could not be loaded.
+bool addBundledFaces();
+
+// Paints a push button's face in the given colour; the caption keeps the toolkit's text colour.
 void paintButton(QAbstractButton& button, const QColor& face);
 
 // Where a fallback face is wider than the named one, makes a word-wrapped label's font smaller

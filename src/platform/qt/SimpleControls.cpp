@@ -11,6 +11,19 @@ void LineTextBox::mouseDoubleClickEvent(QMouseEvent* event)
     emit doubleClicked();
 }
 
+ButtonWidget::ButtonWidget(const QString& caption, QWidget* parent) : QPushButton(parent)
+{
+    setCaption(caption);
+}
+
+void ButtonWidget::setCaption(const QString& caption)
+{
+    m_caption = caption;
+    QString shown = caption;
+    shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    QPushButton::setText(shown);
+}
+
 FormWindow::FormWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
 
 void FormWindow::unload()

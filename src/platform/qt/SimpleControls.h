@@ -44,14 +44,18 @@ public:
     void setCaption(const QString& caption) override { QLabel::setText(caption); }
 };
 
+// A button whose caption is shown as it stands: an ampersand in a title is no keyboard shortcut.
 class ButtonWidget : public QPushButton, public Button
 {
     Q_OBJECT
 public:
-    using QPushButton::QPushButton;
-    QString caption() const override { return QPushButton::text(); }
-    void setCaption(const QString& caption) override { QPushButton::setText(caption); }
+    explicit ButtonWidget(const QString& caption, QWidget* parent = nullptr);
+    QString caption() const override { return m_caption; }
+    void setCaption(const QString& caption) override;
     void setVisible(bool visible) override { QPushButton::setVisible(visible); }
+
+private:
+    QString m_caption;
 };
 
 // A top-level window. Closing it by its title bar runs closeRequested instead of closing it,

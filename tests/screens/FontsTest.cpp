@@ -1,0 +1,59 @@
+#include "support/TestMain.h"
+
+#include "gamefolder/InstructionTexts.h"
+#include "platform/qt/Looks.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTest>
+
+using namespace tavrin;
+
+Q_DECLARE_METATYPE(tavrin::looks::Family)
+
+class FontsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void namedFaceFirstThenTheProgramsOwn_data()
+    {
+        QTest::addColumn<looks::Family>("family");
+        QTest::addColumn<QString>("named");
+        QTest::addColumn<QString>("bundled");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("blackletter") << looks::Family::LucidaBlackletter << "Lucida Blackletter"
+                                     << "Jessen"
+                                     << "Panzer General II";
+        QTest::newRow("handwriting") << looks::Family::LucidaHandwriting << "Lucida Handwriting"
+                                     << "Dancing Script"
+                                     << "Loading Files.........";
+        QTest::newRow("serif") << looks::Family::BookAntiqua << "Book Antiqua"
+                               << "TeX Gyre Pagella" << instructionsText("\r\n");
+    }
+
+    void namedFaceFirstThenTheProgramsOwn()
+    {
+        QFETCH(looks::Family, family);
+        QFETCH(QString, named);
+        QFETCH(QString, bundled);
+        QFETCH(QString, caption);
+        QVERIFY(looks::addBundledFaces());
+        const QFont font = looks::font(family, 12);
+        QCOMPARE(font.families().first(), named);
+        const QString expected = QFontDatabase::hasFamily(named) ? named : bundled;
+        QCOMPARE(QFontInfo(font).family(), expected);
+
+        // Every letter of the caption it is used for comes from that face.
+        const QFontMetrics metrics(font);
+        for (const QChar letter : caption) {
+            if (!letter.isSpace())
+                QVERIFY2(metrics.inFont(letter), qPrintable(QString(letter)));
+        }
+    }
+};
+
+TAVRIN_REGISTER_TEST(FontsTest)
+
+#include "FontsTest.moc"

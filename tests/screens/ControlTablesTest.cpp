@@ -285,8 +285,14 @@ private slots:
             if (!row.back.isValid()) {
                 QVERIFY2(c->styleSheet().isEmpty() && !c->testAttribute(Qt::WA_SetPalette), where);
             } else if (row.back != systemColour) {
+                // Painted in its back colour: most of the face is that colour, whatever frame
+                // the style draws around it.
                 const QImage face = c->grab().toImage();
-                QCOMPARE(QColor(face.pixel(3, face.height() / 2)), row.back);
+                qsizetype painted = 0;
+                for (int y = 0; y < face.height(); ++y)
+                    for (int x = 0; x < face.width(); ++x)
+                        painted += QColor(face.pixel(x, y)) == row.back;
+                QVERIFY2(painted * 2 > qsizetype(face.width()) * face.height(), where);
             }
             QCOMPARE(c->toolTip(), row.tooltip);
             QVERIFY2(!c->isHidden(), where);

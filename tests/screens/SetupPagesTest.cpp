@@ -244,12 +244,20 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&page));
 
         const FolderListWidget* folders = control<FolderListWidget>(&page, "Dir1");
-        const int chainRows = static_cast<int>(openPath.split('/', Qt::SkipEmptyParts).size()) + 1;
+        QDir root(openPath);
+        while (!root.isRoot())
+            root.cdUp();
+        const int chainRows =
+            static_cast<int>(
+                openPath.mid(root.path().size()).split('/', Qt::SkipEmptyParts).size()) +
+            1;
         const auto subfolders = QDir(openPath).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
         QCOMPARE(folders->count(), chainRows + subfolders);
         const QRect view = folders->viewport()->rect();
+        // Rows scroll up and down; a long folder name may reach past the right edge.
         const auto inView = [&](int row) {
-            return view.contains(folders->visualItemRect(folders->item(row)));
+            const QRect at = folders->visualItemRect(folders->item(row));
+            return at.top() >= view.top() && at.bottom() <= view.bottom();
         };
         const int openRow = chainRows - 1;
         QCOMPARE(folders->item(openRow)->text(), QFileInfo(openPath).fileName());

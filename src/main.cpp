@@ -1,4 +1,6 @@
+#include "gamefolder/CommandLineOptions.h"
 #include "gamefolder/LoadAtStartup.h"
+#include "gamefolder/StartFromCommandLine.h"
 #include "holding/Holding.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/ProcessStarter.h"
@@ -19,8 +21,15 @@ using namespace tavrin;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
     QtMessageBox messages;
-    QtProcessStarter processStarter;
+    const CommandLineOptions options = ParseCommandLine(QCoreApplication::arguments());
+    if (options.request != CommandLineOptions::Request::NormalStart &&
+        options.request != CommandLineOptions::Request::StartCampaign)
+        return AnswerCommandLine(options, messages);
+
+    QtProcessStarter gameStarter;
+    WatchedProcessStarter processStarter(gameStarter);
     QtProgramEnd programEnd;
     QtCurrentDirectory currentDirectory;
     SettleGameFolder(currentDirectory);
@@ -41,9 +50,23 @@ int main(int argc, char* argv[])
     Form5 form5(holding, forms);
     forms.form5 = &form5;
 
-    QPointer<frmSplash> splash = new frmSplash(holding, forms);
-    const int result = app.exec();
+    QPointer<frmSplash> splash;
+    const bool startCampaign = options.request == CommandLineOptions::Request::StartCampaign;
+    bool showWindows = true;
+    if (startCampaign) {
+        // No splash: the main window is shown only when the campaign cannot be started; else the
+        // program has ended by now.
+        showWindows =
+            StartFromCommandLine(holding, options.title) == CommandLineStart::MainWindowNeeded;
+        if (showWindows)
+            form1->show();
+    } else {
+        splash = new frmSplash(holding, forms);
+    }
+    const int result = showWindows ? app.exec() : 0;
     delete splash;
     delete form1;
+    if (startCampaign)
+        return processStarter.gameStarted() ? 0 : 1;
     return result;
 }

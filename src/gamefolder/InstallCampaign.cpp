@@ -87,14 +87,22 @@ void installRecord(Holding& holding, SlotIndex nameSlot)
 
 void InstallCampaign(Holding& holding)
 {
+    const ListBox& names = *holding.controls.namesList;
+    const int selected = names.selectedIndex();
+    if (selected < 0) {
+        holding.error.clear();
+        holding.CurrentText = Texts::campaignNotFound();
+        return;
+    }
+    InstallCampaignTitled(holding, names.itemText(selected));
+}
+
+void InstallCampaignTitled(Holding& holding, const QString& title)
+{
     holding.error.clear();
     holding.CurrentText.clear();
-    const ListBox& names = *holding.controls.namesList;
     for (SlotIndex k = 2; k <= holding.SlotLimit; k += 10) {
-        const int selected = names.selectedIndex();
-        if (selected < 0)
-            break;
-        if (holding.Slots(k) == names.itemText(selected)) {
+        if (holding.Slots(k) == title) {
             installRecord(holding, k);
             return;
         }
@@ -109,16 +117,23 @@ void RunStartSequence(Holding& holding)
         holding.services.messages.show(holding.CurrentText);
         return;
     }
+    LaunchGameAndEnd(holding);
+}
+
+bool LaunchGameAndEnd(Holding& holding)
+{
     holding.controls.mainWindow->unload();
     holding.services.processStarter.start(holding.error,
                                           holding.GameFolder + QStringLiteral("\\") +
                                               QLatin1String(gameExecutableName),
                                           hiddenWindow);
-    if (holding.error.isSet()) {
+    const bool started = !holding.error.isSet();
+    if (!started) {
         holding.services.messages.show(Texts::gameNotStarted(holding.GameFolder));
         holding.error.clear();
     }
     holding.services.programEnd.end();
+    return started;
 }
 
 } // namespace tavrin

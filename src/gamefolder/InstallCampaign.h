@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace tavrin {
 
 struct Holding;
@@ -9,8 +11,16 @@ struct Holding;
 // message to show.
 void InstallCampaign(Holding& holding);
 
+// The same for the first record, in slot order, whose title is exactly the given one.
+void InstallCampaignTitled(Holding& holding, const QString& title);
+
 // The start button: installs the selected campaign, then closes the main window, starts the
 // game and ends the program; or shows why not and leaves the main window open.
 void RunStartSequence(Holding& holding);
+
+// The start sequence after a successful install: closes the main window, starts the game in the
+// game folder and ends the program. Says so when the game could not be started; returns whether
+// it was.
+bool LaunchGameAndEnd(Holding& holding);
 
 } // namespace tavrin

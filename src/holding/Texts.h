@@ -103,4 +103,19 @@ inline QString textNotStorable(const QString& text)
            QStringLiteral(", please use one without double quotes or unusual characters.");
 }
 
+inline QString shortcutMenuEntry()
+{
+    return QStringLiteral("Create a shortcut to start this campaign");
+}
+
+inline QString shortcutMade(const QString& file)
+{
+    return QStringLiteral("A shortcut to start this campaign was made at ") + file;
+}
+
+inline QString shortcutNotMade(const QString& file, const QString& reason)
+{
+    return QStringLiteral("The shortcut ") + file + QStringLiteral(" could not be made. ") + reason;
+}
+
 } // namespace tavrin::Texts

@@ -5,6 +5,7 @@
 #include "Form4.h"
 #include "Forms.h"
 #include "PageParts.h"
+#include "ShortcutMenu.h"
 #include "StartReview.h"
 
 #include "gamefolder/InstallCampaign.h"
@@ -55,6 +56,7 @@ Form1::Form1(Holding& holding, Forms& forms, QWidget* parent)
         pages::addButton(*this, QStringLiteral("Review"), looks::font(Family::Georgia, 10.8, true),
                          looks::orange, {120, 4920, 2412, 492});
     pages::setTabOrder({List1, Command1, Command2, Command3, Command4});
+    new ShortcutMenu(holding, *List1);
 
     holding.controls.mainWindow = this;
     holding.controls.namesList = List1;

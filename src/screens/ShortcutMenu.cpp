@@ -7,8 +7,26 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace tavrin {
+
+namespace {
+
+bool isRightButton(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        return static_cast<QMouseEvent*>(event)->button() == Qt::RightButton &&
+               watched->isWidgetType();
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 ShortcutMenu::ShortcutMenu(Holding& holding, QListWidget& namesList)
     : QObject(&namesList), m_holding(holding), m_namesList(namesList)
@@ -32,6 +50,8 @@ QMenu* ShortcutMenu::menuFor(QListWidgetItem* item)
 
 bool ShortcutMenu::eventFilter(QObject* watched, QEvent* event)
 {
+    if (isRightButton(watched, event))
+        return true; // a right click opens the menu; it is not a pick in the list
     if (event->type() != QEvent::ContextMenu)
         return QObject::eventFilter(watched, event);
     auto* request = static_cast<QContextMenuEvent*>(event);

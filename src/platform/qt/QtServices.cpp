@@ -9,6 +9,7 @@ namespace tavrin {
 void QtMessageBox::show(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text, QMessageBox::Ok);
+    box.setTextFormat(Qt::PlainText); // titles and paths may look like markup
     box.exec();
 }
 

@@ -81,7 +81,6 @@ private slots:
     void rightClickOnAnEntryOffersAShortcutForIt()
     {
         ShortcutMenuFixture f;
-        const QByteArray listFile = f.folder.listFileBytes();
         // The button itself picks nothing: the start button keeps its caption.
         const QString caption = f.form1->Command1->caption();
         QTest::mouseClick(f.list().viewport(), Qt::RightButton, {},
@@ -99,6 +98,7 @@ private slots:
         QCOMPARE(f.list().count(), 3); // the list itself is as it was
         QCOMPARE(f.list().selectedItems().size(), 0);
 #ifndef Q_OS_WIN // on Windows the shortcut would go on the real desktop
+        const QByteArray listFile = f.folder.listFileBytes();
         menu->actions()[0]->trigger();
         const QString file =
             QDir(f.applicationsHome.filePath("applications")).filePath("tavrin-Zestorer.desktop");

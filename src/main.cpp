@@ -50,23 +50,19 @@ int main(int argc, char* argv[])
     Form5 form5(holding, forms);
     forms.form5 = &form5;
 
-    QPointer<frmSplash> splash;
-    const bool startCampaign = options.request == CommandLineOptions::Request::StartCampaign;
-    bool showWindows = true;
-    if (startCampaign) {
-        // No splash: the main window is shown only when the campaign cannot be started; else the
-        // program has ended by now.
-        showWindows =
-            StartFromCommandLine(holding, options.title) == CommandLineStart::MainWindowNeeded;
-        if (showWindows)
+    if (options.request == CommandLineOptions::Request::StartCampaign) {
+        // No splash; the main window only when the campaign cannot be started.
+        if (StartFromCommandLine(holding, options.title) == CommandLineStart::MainWindowNeeded) {
             form1->show();
-    } else {
-        splash = new frmSplash(holding, forms);
+            app.exec();
+        }
+        delete form1;
+        return processStarter.gameStarted() ? 0 : 1;
     }
-    const int result = showWindows ? app.exec() : 0;
+
+    QPointer<frmSplash> splash = new frmSplash(holding, forms);
+    const int result = app.exec();
     delete splash;
     delete form1;
-    if (startCampaign)
-        return processStarter.gameStarted() ? 0 : 1;
     return result;
 }

@@ -110,30 +110,40 @@ void InstallCampaignTitled(Holding& holding, const QString& title)
     holding.CurrentText = Texts::campaignNotFound();
 }
 
-void RunStartSequence(Holding& holding)
+namespace {
+
+// The start sequence after the install: shows why not and stays, or closes the main window,
+// starts the game and ends the program.
+void finishStartSequence(Holding& holding)
 {
-    InstallCampaign(holding);
     if (!holding.CurrentText.isEmpty()) {
         holding.services.messages.show(holding.CurrentText);
         return;
     }
-    LaunchGameAndEnd(holding);
-}
-
-bool LaunchGameAndEnd(Holding& holding)
-{
     holding.controls.mainWindow->unload();
     holding.services.processStarter.start(holding.error,
                                           holding.GameFolder + QStringLiteral("\\") +
                                               QLatin1String(gameExecutableName),
                                           hiddenWindow);
-    const bool started = !holding.error.isSet();
-    if (!started) {
+    if (holding.error.isSet()) {
         holding.services.messages.show(Texts::gameNotStarted(holding.GameFolder));
         holding.error.clear();
     }
     holding.services.programEnd.end();
-    return started;
+}
+
+} // namespace
+
+void RunStartSequence(Holding& holding)
+{
+    InstallCampaign(holding);
+    finishStartSequence(holding);
+}
+
+void RunStartSequenceFor(Holding& holding, const QString& title)
+{
+    InstallCampaignTitled(holding, title);
+    finishStartSequence(holding);
 }
 
 } // namespace tavrin

@@ -18,9 +18,8 @@ void InstallCampaignTitled(Holding& holding, const QString& title);
 // game and ends the program; or shows why not and leaves the main window open.
 void RunStartSequence(Holding& holding);
 
-// The start sequence after a successful install: closes the main window, starts the game in the
-// game folder and ends the program. Says so when the game could not be started; returns whether
-// it was.
-bool LaunchGameAndEnd(Holding& holding);
+// The same for the campaign with exactly the given title, as if it were picked: the start from
+// the command line.
+void RunStartSequenceFor(Holding& holding, const QString& title);
 
 } // namespace tavrin

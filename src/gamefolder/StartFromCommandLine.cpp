@@ -11,13 +11,10 @@ namespace tavrin {
 CommandLineStart StartFromCommandLine(Holding& holding, const QString& title)
 {
     LoadAtStartup(holding);
-    InstallCampaignTitled(holding, title);
-    if (!holding.CurrentText.isEmpty()) {
-        holding.services.messages.show(holding.CurrentText);
-        return CommandLineStart::MainWindowNeeded;
-    }
-    return LaunchGameAndEnd(holding) ? CommandLineStart::GameStarted
-                                     : CommandLineStart::GameNotStarted;
+    RunStartSequenceFor(holding, title);
+    // The sequence leaves its status only when it stayed on the main window.
+    return holding.CurrentText.isEmpty() ? CommandLineStart::ProgramEnded
+                                         : CommandLineStart::MainWindowNeeded;
 }
 
 int AnswerCommandLine(const CommandLineOptions& options, MessageService& messages)

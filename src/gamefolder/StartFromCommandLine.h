@@ -10,14 +10,14 @@ struct Holding;
 
 // How a start from the command line ended.
 enum class CommandLineStart {
-    GameStarted,      // the campaign was installed and the game started; the program ends
-    GameNotStarted,   // the campaign was installed but the game could not be started; it ends
+    ProgramEnded,     // the campaign was installed and the game started, or tried: the end
     MainWindowNeeded, // the start button would have stayed on the main window: show it
 };
 
 // tavrin --start TITLE: the start-up load, then the start button's sequence for the campaign with
 // exactly that title, without the splash or the main window. The windows exist hidden, so that
-// the load can fill them and the main window can be shown when it is needed.
+// the load can fill them and the main window can be shown when it is needed. Whether the game
+// started is told by the process starter (WatchedProcessStarter).
 CommandLineStart StartFromCommandLine(Holding& holding, const QString& title);
 
 // Answers --help, --version or a mistake on the command line: on the console when there is one

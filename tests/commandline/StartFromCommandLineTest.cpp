@@ -58,7 +58,7 @@ private slots:
              {title, {f.campaignFile("Adler/Equip97.eqp"), f.campaignFile("Adler/Map.shp")}},
              {title, {f.campaignFile("Adler2/Equip97.eqp")}}}));
 
-        QCOMPARE(StartFromCommandLine(f.holding, title), CommandLineStart::GameStarted);
+        QCOMPARE(StartFromCommandLine(f.holding, title), CommandLineStart::ProgramEnded);
         QCOMPARE(f.messages.messages, QStringList{});
         // The first record of that title, over the stock set that the load restored.
         QCOMPARE(f.folder.readFile("Equip97.eqp"), QByteArray("campaign Adler/Equip97.eqp"));
@@ -107,7 +107,7 @@ private slots:
         f.folder.writeListFile(
             listFileItems({{"Zestorer", {f.campaignFile("Zestorer/Extra.shp")}}}));
 
-        QCOMPARE(StartFromCommandLine(f.holding, "Zestorer"), CommandLineStart::GameStarted);
+        QCOMPARE(StartFromCommandLine(f.holding, "Zestorer"), CommandLineStart::ProgramEnded);
         QCOMPARE(f.messages.messages, QStringList{Texts::stockSetNotFound(f.folder.folderText())});
         QCOMPARE(f.folder.readFile("Extra.shp"), QByteArray("campaign Zestorer/Extra.shp"));
     }
@@ -130,7 +130,7 @@ private slots:
         Holding holding{Services{f.messages, starter, f.programEnd, f.currentDirectory}};
         holding.controls = f.holding.controls;
 
-        QCOMPARE(StartFromCommandLine(holding, "Zestorer"), CommandLineStart::GameNotStarted);
+        QCOMPARE(StartFromCommandLine(holding, "Zestorer"), CommandLineStart::ProgramEnded);
         QCOMPARE(f.messages.messages, QStringList{Texts::gameNotStarted(f.folder.folderText())});
         QVERIFY(!starter.gameStarted());
         QCOMPARE(f.programEnd.ends, 1);

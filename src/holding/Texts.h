@@ -47,6 +47,24 @@ inline QString titleMissing()
     return QStringLiteral("You must enter a name for the Campaign or Scenario");
 }
 
+inline QString shortcutMenuEntry()
+{
+    return QStringLiteral("Create a shortcut to start this campaign");
+}
+
+inline QString shortcutMade(const QString& file)
+{
+    return QStringLiteral("A shortcut to start this campaign was made at ") + file;
+}
+
+// file is empty when there was no folder to make it in.
+inline QString shortcutNotMade(const QString& file, const QString& reason)
+{
+    const QString shortcut =
+        file.isEmpty() ? QStringLiteral("The shortcut") : QStringLiteral("The shortcut ") + file;
+    return shortcut + QStringLiteral(" could not be made. ") + reason;
+}
+
 // After the platform's own text for a copy that failed. targetName starts with a backslash.
 inline QString copyFailed(const QString& targetName, const QString& slotText)
 {
@@ -101,21 +119,6 @@ inline QString textNotStorable(const QString& text)
 {
     return QStringLiteral("\\Tavrin.txt cannot hold the name ") + text +
            QStringLiteral(", please use one without double quotes or unusual characters.");
-}
-
-inline QString shortcutMenuEntry()
-{
-    return QStringLiteral("Create a shortcut to start this campaign");
-}
-
-inline QString shortcutMade(const QString& file)
-{
-    return QStringLiteral("A shortcut to start this campaign was made at ") + file;
-}
-
-inline QString shortcutNotMade(const QString& file, const QString& reason)
-{
-    return QStringLiteral("The shortcut ") + file + QStringLiteral(" could not be made. ") + reason;
 }
 
 } // namespace tavrin::Texts

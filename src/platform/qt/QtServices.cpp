@@ -9,7 +9,7 @@ namespace tavrin {
 void QtMessageBox::show(const QString& text)
 {
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text, QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText); // titles and paths may look like markup
+    box.setTextFormat(Qt::PlainText); // a title or a path is shown as it is, never as markup
     box.exec();
 }
 

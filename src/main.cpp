@@ -1,4 +1,3 @@
-#include "gamefolder/CommandLineOptions.h"
 #include "gamefolder/LoadAtStartup.h"
 #include "gamefolder/StartFromCommandLine.h"
 #include "holding/Holding.h"

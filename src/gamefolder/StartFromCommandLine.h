@@ -1,11 +1,12 @@
 #pragma once
 
+#include "CommandLineOptions.h"
+
 #include "platform/ProcessStarter.h"
 
 namespace tavrin {
 
 class MessageService;
-struct CommandLineOptions;
 struct Holding;
 
 // How a start from the command line ended.

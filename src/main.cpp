@@ -1,4 +1,5 @@
 #include "gamefolder/LoadAtStartup.h"
+#include "gamefolder/StartFromCommandLine.h"
 #include "holding/Holding.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/ProcessStarter.h"
@@ -14,8 +15,15 @@ using namespace tavrin;
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
     QtMessageBox messages;
-    QtProcessStarter processStarter;
+    const CommandLineOptions options = ParseCommandLine(QCoreApplication::arguments());
+    if (options.request != CommandLineOptions::Request::NormalStart &&
+        options.request != CommandLineOptions::Request::StartCampaign)
+        return AnswerCommandLine(options, messages);
+
+    QtProcessStarter gameStarter;
+    WatchedProcessStarter processStarter(gameStarter);
     QtProgramEnd programEnd;
     QtCurrentDirectory currentDirectory;
     SettleGameFolder(currentDirectory);
@@ -24,6 +32,16 @@ int main(int argc, char* argv[])
 
     // The program ends by Exit or by the start sequence, never by a last window closing.
     ProgramWindows windows(holding);
+
+    if (options.request == CommandLineOptions::Request::StartCampaign) {
+        // No splash; the main window only when the campaign cannot be started.
+        if (StartFromCommandLine(holding, options.title) == CommandLineStart::MainWindowNeeded) {
+            windows.flows.showMain();
+            app.exec();
+        }
+        return processStarter.gameStarted() ? 0 : 1;
+    }
+
     QPointer<frmSplash> splash = new frmSplash(holding, windows.flows);
     const int result = app.exec();
     delete splash;

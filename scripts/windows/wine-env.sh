@@ -3,8 +3,9 @@
 export WINEPREFIX=$root/build/windows/wine
 export WINEARCH=win64
 export WINEDEBUG=-all
-# No Mono or Gecko installer dialogs on the first start of the prefix.
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# No Mono or Gecko installer dialogs on the first start of the prefix, and no menu entries made
+# in the user's own desktop for the shortcuts the tests write.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Wine passes no QT_* variable from Unix; WINEQT_X=v reaches the program as QT_X=v.
 export WINEQT_FORCE_STDERR_LOGGING=1
 runtime=$(ls -d /usr/lib/gcc/x86_64-w64-mingw32/*-posix | head -n1)

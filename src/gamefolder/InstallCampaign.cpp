@@ -87,14 +87,22 @@ void installRecord(Holding& holding, SlotIndex nameSlot)
 
 void InstallCampaign(Holding& holding)
 {
+    const ListBox& names = *holding.controls.namesList;
+    const int selected = names.selectedIndex();
+    if (selected < 0) {
+        holding.error.clear();
+        holding.CurrentText = Texts::campaignNotFound();
+        return;
+    }
+    InstallCampaignTitled(holding, names.itemText(selected));
+}
+
+void InstallCampaignTitled(Holding& holding, const QString& title)
+{
     holding.error.clear();
     holding.CurrentText.clear();
-    const ListBox& names = *holding.controls.namesList;
     for (SlotIndex k = 2; k <= holding.SlotLimit; k += 10) {
-        const int selected = names.selectedIndex();
-        if (selected < 0)
-            break;
-        if (holding.Slots(k) == names.itemText(selected)) {
+        if (holding.Slots(k) == title) {
             installRecord(holding, k);
             return;
         }
@@ -102,9 +110,12 @@ void InstallCampaign(Holding& holding)
     holding.CurrentText = Texts::campaignNotFound();
 }
 
-void RunStartSequence(Holding& holding)
+namespace {
+
+// The start sequence after the install: shows why not and stays, or closes the main window,
+// starts the game and ends the program.
+void finishStartSequence(Holding& holding)
 {
-    InstallCampaign(holding);
     if (!holding.CurrentText.isEmpty()) {
         holding.services.messages.show(holding.CurrentText);
         return;
@@ -119,6 +130,20 @@ void RunStartSequence(Holding& holding)
         holding.error.clear();
     }
     holding.services.programEnd.end();
+}
+
+} // namespace
+
+void RunStartSequence(Holding& holding)
+{
+    InstallCampaign(holding);
+    finishStartSequence(holding);
+}
+
+void RunStartSequenceFor(Holding& holding, const QString& title)
+{
+    InstallCampaignTitled(holding, title);
+    finishStartSequence(holding);
 }
 
 } // namespace tavrin

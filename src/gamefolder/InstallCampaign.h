@@ -1,5 +1,7 @@
 #pragma once
 
+class QString;
+
 namespace tavrin {
 
 struct Holding;
@@ -9,8 +11,15 @@ struct Holding;
 // message to show.
 void InstallCampaign(Holding& holding);
 
+// The same for the first record, in slot order, whose title is exactly the given one.
+void InstallCampaignTitled(Holding& holding, const QString& title);
+
 // The start button: installs the selected campaign, then closes the main window, starts the
 // game and ends the program; or shows why not and leaves the main window open.
 void RunStartSequence(Holding& holding);
+
+// The same for the campaign with exactly the given title, as if it were picked: the start from
+// the command line.
+void RunStartSequenceFor(Holding& holding, const QString& title);
 
 } // namespace tavrin

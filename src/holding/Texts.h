@@ -47,6 +47,24 @@ inline QString titleMissing()
     return QStringLiteral("You must enter a name for the Campaign or Scenario");
 }
 
+inline QString shortcutMenuEntry()
+{
+    return QStringLiteral("Create a shortcut to start this campaign");
+}
+
+inline QString shortcutMade(const QString& file)
+{
+    return QStringLiteral("A shortcut to start this campaign was made at ") + file;
+}
+
+// file is empty when there was no folder to make it in.
+inline QString shortcutNotMade(const QString& file, const QString& reason)
+{
+    const QString shortcut =
+        file.isEmpty() ? QStringLiteral("The shortcut") : QStringLiteral("The shortcut ") + file;
+    return shortcut + QStringLiteral(" could not be made. ") + reason;
+}
+
 // After the platform's own text for a copy that failed. targetName starts with a backslash.
 inline QString copyFailed(const QString& targetName, const QString& slotText)
 {

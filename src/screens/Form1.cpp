@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "PageParts.h"
+#include "ShortcutMenu.h"
 #include "StartReview.h"
 #include "WindowFlows.h"
 
@@ -53,6 +54,7 @@ Form1::Form1(Holding& holding, WindowFlows& flows, QWidget* parent)
                                 looks::font(Family::Georgia, 10.8, true), looks::orange,
                                 {120, 4920, 2412, 492});
     pages::setTabOrder({List1, Command1, Command2, Command3, Command4});
+    new ShortcutMenu(holding, *List1);
 
     holding.controls.mainWindow = this;
     holding.controls.namesList = List1;

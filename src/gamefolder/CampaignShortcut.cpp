@@ -1,0 +1,28 @@
+#include "CampaignShortcut.h"
+
+#include "LoadAtStartup.h"
+#include "holding/Holding.h"
+#include "holding/Texts.h"
+#include "platform/PathText.h"
+#include "platform/ShortcutFile.h"
+
+#include <QDir>
+
+namespace tavrin {
+
+void CreateCampaignShortcut(Holding& holding, const QString& title, const QString& program)
+{
+    ShortcutRequest request;
+    request.title = title;
+    request.program = program;
+    request.arguments = {QStringLiteral("--start"), title};
+    request.workingFolder = toFileSystemPath(holding.GameFolder);
+    request.gameProgram = toFileSystemPath(holding.GameFolder + QStringLiteral("\\") +
+                                           QLatin1String(gameExecutableName));
+    const ShortcutOutcome outcome = writeShortcut(request);
+    const QString file = QDir::toNativeSeparators(outcome.file);
+    holding.services.messages.show(outcome.made ? Texts::shortcutMade(file)
+                                                : Texts::shortcutNotMade(file, outcome.failure));
+}
+
+} // namespace tavrin

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tavrin {
+
+// What the program was asked to do on its command line.
+struct CommandLineOptions
+{
+    enum class Request {
+        NormalStart,   // no option: the splash, then the main window
+        StartCampaign, // --start TITLE: install that campaign and start the game
+        ShowHelp,      // --help
+        ShowVersion,   // --version
+        ShowMistake,   // an option the program does not know, a missing value, a stray word
+    };
+
+    Request request = Request::NormalStart;
+    QString title;  // for StartCampaign
+    QString answer; // the text to show for ShowHelp, ShowVersion and ShowMistake
+};
+
+// Reads the program's arguments, the program's own name first. Only reads: it neither prints
+// nor ends the program.
+CommandLineOptions ParseCommandLine(const QStringList& arguments);
+
+} // namespace tavrin

@@ -1,0 +1,40 @@
+#include "StartFromCommandLine.h"
+
+#include "CommandLineOptions.h"
+#include "InstallCampaign.h"
+#include "LoadAtStartup.h"
+#include "holding/Holding.h"
+#include "platform/Console.h"
+
+namespace tavrin {
+
+CommandLineStart StartFromCommandLine(Holding& holding, const QString& title)
+{
+    LoadAtStartup(holding);
+    RunStartSequenceFor(holding, title);
+    // The sequence leaves its status only when it stayed on the main window.
+    return holding.CurrentText.isEmpty() ? CommandLineStart::ProgramEnded
+                                         : CommandLineStart::MainWindowNeeded;
+}
+
+int AnswerCommandLine(const CommandLineOptions& options, MessageService& messages)
+{
+    const bool mistake = options.request == CommandLineOptions::Request::ShowMistake;
+    if (hasConsole())
+        printToConsole(options.answer, mistake);
+    else
+        messages.show(options.answer);
+    return mistake ? 2 : 0;
+}
+
+void WatchedProcessStarter::start(ErrorState& error, const QString& programText, int windowStyle)
+{
+    ErrorState ownError;
+    m_starter.start(ownError, programText, windowStyle);
+    if (ownError.isSet())
+        error.set(ownError.number(), ownError.description());
+    else
+        m_gameStarted = true;
+}
+
+} // namespace tavrin

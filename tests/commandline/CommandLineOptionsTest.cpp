@@ -1,0 +1,90 @@
+#include "support/TestMain.h"
+
+#include "gamefolder/CommandLineOptions.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+using namespace tavrin;
+using Request = CommandLineOptions::Request;
+
+Q_DECLARE_METATYPE(Request)
+
+class CommandLineOptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void argumentsAreRead_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // after the program's name
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("answerHolds");
+
+        QTest::newRow("no option") << QStringList{} << Request::NormalStart << ""
+                                   << "";
+        QTest::newRow("title with a comma")
+            << QStringList{"--start", "Adler, 1940"} << Request::StartCampaign << "Adler, 1940"
+            << "";
+        QTest::newRow("title with spaces at the ends and inside")
+            << QStringList{"--start", "  Fall  Gelb "} << Request::StartCampaign << "  Fall  Gelb "
+            << "";
+        QTest::newRow("value after an equals sign")
+            << QStringList{"--start=Zestorer"} << Request::StartCampaign << "Zestorer"
+            << "";
+        QTest::newRow("code-page characters") << QStringList{"--start", "Übermäßig – Ærø €"}
+                                              << Request::StartCampaign << "Übermäßig – Ærø €"
+                                              << "";
+        QTest::newRow("quotes, backslash, percent and dollar")
+            << QStringList{"--start", R"(The "Big" \ 100% $HOME)"} << Request::StartCampaign
+            << R"(The "Big" \ 100% $HOME)"
+            << "";
+        QTest::newRow("title that looks like an option")
+            << QStringList{"--start", "--help"} << Request::StartCampaign << "--help"
+            << "";
+        QTest::newRow("empty title, as the empty entry")
+            << QStringList{"--start", ""} << Request::StartCampaign << ""
+            << "";
+        QTest::newRow("help") << QStringList{"--help"} << Request::ShowHelp << ""
+                              << "--start <title>";
+        QTest::newRow("short help") << QStringList{"-h"} << Request::ShowHelp << ""
+                                    << "--start <title>";
+        QTest::newRow("help beside a start")
+            << QStringList{"--start", "Zestorer", "--help"} << Request::ShowHelp << ""
+            << "--start <title>";
+        QTest::newRow("version") << QStringList{"--version"} << Request::ShowVersion << ""
+                                 << "9.8.7";
+        QTest::newRow("unknown option")
+            << QStringList{"--begin", "Zestorer"} << Request::ShowMistake << ""
+            << "Unknown option 'begin'.";
+        QTest::newRow("missing value") << QStringList{"--start"} << Request::ShowMistake << ""
+                                       << "Missing value after '--start'.";
+        QTest::newRow("title left unquoted")
+            << QStringList{"--start", "Fall", "Gelb"} << Request::ShowMistake << ""
+            << "Unexpected argument 'Gelb'.";
+    }
+
+    void argumentsAreRead()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Request, request);
+        QFETCH(QString, title);
+        QFETCH(QString, answerHolds);
+        QCoreApplication::setApplicationVersion("9.8.7");
+
+        const CommandLineOptions options =
+            ParseCommandLine(QStringList{QStringLiteral("tavrin")} + arguments);
+        QCOMPARE(options.request, request);
+        QCOMPARE(options.title, title);
+        if (answerHolds.isEmpty())
+            QCOMPARE(options.answer, QString());
+        else
+            QVERIFY2(options.answer.contains(answerHolds), qPrintable(options.answer));
+        if (request == Request::ShowMistake) // a mistake also says how to use the program
+            QVERIFY(options.answer.contains("--start <title>"));
+    }
+};
+
+TAVRIN_REGISTER_TEST(CommandLineOptionsTest)
+#include "CommandLineOptionsTest.moc"

@@ -1,0 +1,102 @@
+#include "ProgramPath.h"
+#include "support/GameFolderFixture.h"
+#include "support/ListFileItems.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+using namespace tavrin::test;
+
+namespace {
+
+// Runs the program itself in a folder, without a screen, and waits for it to end.
+struct ProgramRun
+{
+    ProgramRun(const QString& folder, const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder);
+        process.start(programPath(), arguments);
+        // A program that waits for a message to be dismissed would never end.
+        ended = process.waitForFinished(20000);
+        if (!ended) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+
+    QProcess process;
+    bool ended = false;
+};
+
+} // namespace
+
+class CommandLineProcessTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startInstallsTheCampaignStartsTheGameAndEnds()
+    {
+        GameFolderFixture folder;
+        folder.makeStockSet();
+        folder.installStandInGame();
+        const QString title = "Adler, 1940 – Ærø 100% $HOME";
+        folder.writeListFile(
+            listFileItems({{"Zestorer", {folder.writeFile("Zestorer/Equip97.eqp", "Zestorer")}},
+                           {title,
+                            {folder.writeFile("Adler/Equip97.eqp", "Adler"),
+                             folder.writeFile("Adler/Map.shp", "Adler map")}}}));
+        const QByteArray listFile = folder.listFileBytes();
+
+        ProgramRun run(folder.fileSystemPath(), {"--start", title});
+        QVERIFY2(run.ended, "the program did not end: a message was shown");
+        QCOMPARE(run.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(run.process.exitCode(), 0);
+        QCOMPARE(folder.readFile("Equip97.eqp"), QByteArray("Adler"));
+        QCOMPARE(folder.readFile("Map.shp"), QByteArray("Adler map"));
+        QCOMPARE(folder.readFile("Names.txt"), GameFolderFixture::stockContent("Names.txt"));
+        QCOMPARE(folder.listFileBytes(), listFile);
+        const QString record = folder.standInRecord();
+        QVERIFY2(record.contains("folder " + QDir(folder.fileSystemPath()).canonicalPath() + "\n"),
+                 qPrintable(record));
+        QVERIFY2(record.contains("arguments 0\n"), qPrintable(record));
+    }
+
+    void answersEndTheProgramWithTheirStatus_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--start <title>";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "tavrin " TAVRIN_VERSION;
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "Unknown option 'bogus'.";
+        QTest::newRow("missing value") << QStringList{"--start"} << 2 << "--start";
+    }
+
+    void answersEndTheProgramWithTheirStatus()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, printed);
+        GameFolderFixture folder;
+        folder.installStandInGame();
+
+        ProgramRun run(folder.fileSystemPath(), arguments);
+        QVERIFY(run.ended);
+        QCOMPARE(run.process.exitCode(), exitCode);
+        const QString output =
+            QString::fromLocal8Bit(exitCode == 0 ? run.process.readAllStandardOutput()
+                                                 : run.process.readAllStandardError());
+        QVERIFY2(output.contains(printed), qPrintable(output));
+        QVERIFY(!folder.exists("Tavrin.txt")); // nothing was loaded
+        QVERIFY(folder.standInRecord(200).isEmpty());
+    }
+};
+
+TAVRIN_REGISTER_TEST(CommandLineProcessTest)
+#include "CommandLineProcessTest.moc"

@@ -8,8 +8,6 @@
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
 
-#include <QFileInfo>
-
 namespace tavrin {
 
 namespace {
@@ -41,10 +39,8 @@ QString stockFileWithoutCopy(const Holding& holding, SlotIndex nameSlot)
         const QString stock = stockNameOf(target);
         if (stock.isEmpty())
             continue;
-        const bool keptInSsi =
-            QFileInfo(toFileSystemPath(stockSourceText(holding.GameFolder, stock))).isFile();
-        const bool inGameFolder =
-            QFileInfo::exists(toFileSystemPath(holding.GameFolder + QStringLiteral("\\") + stock));
+        const bool keptInSsi = isRegularFile(stockSourceText(holding.GameFolder, stock));
+        const bool inGameFolder = pathExists(joinPath(holding.GameFolder, stock));
         if (!keptInSsi && inGameFolder)
             return stock;
     }
@@ -110,10 +106,9 @@ void RunStartSequence(Holding& holding)
         return;
     }
     holding.controls.mainWindow->unload();
-    holding.services.processStarter.start(holding.error,
-                                          holding.GameFolder + QStringLiteral("\\") +
-                                              QLatin1String(gameExecutableName),
-                                          hiddenWindow);
+    holding.services.processStarter.start(
+        holding.error, joinPath(holding.GameFolder, QLatin1String(gameExecutableName)),
+        hiddenWindow);
     if (holding.error.isSet()) {
         holding.services.messages.show(Texts::gameNotStarted(holding.GameFolder));
         holding.error.clear();

@@ -8,16 +8,12 @@
 #include "platform/PathText.h"
 #include "registry/ReadListFile.h"
 
-#include <QFileInfo>
-
 namespace tavrin {
 
 namespace {
 bool holdsGame(const QString& folderText)
 {
-    return QFileInfo(toFileSystemPath(folderText + QStringLiteral("\\") +
-                                      QLatin1String(gameExecutableName)))
-        .isFile();
+    return isRegularFile(joinPath(folderText, QLatin1String(gameExecutableName)));
 }
 } // namespace
 
@@ -42,7 +38,7 @@ void LoadAtStartup(Holding& holding)
 
     for (const QString& name : stockFileNames())
         copyFile(holding.error, stockSourceText(holding.GameFolder, name),
-                 holding.GameFolder + QStringLiteral("\\") + name);
+                 joinPath(holding.GameFolder, name));
     if (holding.error.isSet()) {
         holding.services.messages.show(Texts::stockSetNotFound(holding.GameFolder));
         holding.error.clear();

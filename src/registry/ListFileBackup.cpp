@@ -2,21 +2,18 @@
 
 #include "ListFilePath.h"
 #include "holding/Holding.h"
+#include "holding/ListFileName.h"
 #include "holding/Texts.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
-
-#include <QFileInfo>
 
 namespace tavrin {
 
 QString chooseBackupName(const QString& gameFolder)
 {
-    const QString first = QStringLiteral("Tavrin.txt.bak");
+    const QString first = QLatin1String(listFileName) + QStringLiteral(".bak");
     QString candidate = first;
-    for (int number = 2;
-         QFileInfo::exists(toFileSystemPath(gameFolder + QStringLiteral("\\") + candidate));
-         ++number)
+    for (int number = 2; pathExists(joinPath(gameFolder, candidate)); ++number)
         candidate = first + QString::number(number);
     return candidate;
 }
@@ -27,12 +24,12 @@ bool KeepDamagedListFile(Holding& holding)
     if (!condition.damaged || condition.backupKept)
         return true;
     const QString listFile = listFilePath(holding);
-    if (!QFileInfo::exists(toFileSystemPath(listFile))) {
+    if (!pathExists(listFile)) {
         condition.backupKept = true; // nothing left to keep
         return true;
     }
     ErrorState copyError;
-    copyFile(copyError, listFile, holding.GameFolder + QStringLiteral("\\") + condition.backupName);
+    copyFile(copyError, listFile, joinPath(holding.GameFolder, condition.backupName));
     if (copyError.isSet()) {
         holding.services.messages.show(Texts::listFileBackupFailed(condition.backupName));
         return false;

@@ -1,3 +1,4 @@
+#include "gamefolder/GameFolderClaim.h"
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Holding.h"
 #include "platform/CurrentDirectory.h"
@@ -12,6 +13,7 @@
 #include "screens/frmSplash.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 
 using namespace tavrin;
@@ -24,6 +26,9 @@ int main(int argc, char* argv[])
     QtProgramEnd programEnd;
     QtCurrentDirectory currentDirectory;
     SettleGameFolder(currentDirectory);
+    GameFolderClaim claim;
+    if (!ClaimGameFolder(claim, messages, QDir::currentPath()))
+        return 0;
 
     Holding holding{Services{messages, processStarter, programEnd, currentDirectory}};
 

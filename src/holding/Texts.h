@@ -103,4 +103,16 @@ inline QString textNotStorable(const QString& text)
            QStringLiteral(", please use one without double quotes or unusual characters.");
 }
 
+inline QString gameFolderInUse(const QString& gameFolder)
+{
+    return QStringLiteral("Tavrin is already running in the game folder ") + gameFolder +
+           QStringLiteral(", so this copy will close.");
+}
+
+inline QString gameFolderNotStorable(const QString& gameFolder)
+{
+    return QStringLiteral("Tavrin cannot work in the folder ") + gameFolder +
+           QStringLiteral(", its path holds a backslash. Please rename it.");
+}
+
 } // namespace tavrin::Texts

@@ -16,13 +16,14 @@ size_t hashOf(QByteArrayView bytes)
 FileFingerprint fingerprintOf(const QString& fileSystemPath, QByteArrayView bytes)
 {
     const QFileInfo info(fileSystemPath);
-    return {info.exists(), info.size(), info.lastModified(), hashOf(bytes)};
+    return {info.isFile(), info.size(), info.lastModified(), hashOf(bytes)};
 }
 
 bool stillMatches(const FileFingerprint& known, const QString& fileSystemPath)
 {
     const QFileInfo info(fileSystemPath);
-    if (info.exists() != known.exists)
+    // A folder or a device in the file's place is no file to keep.
+    if (info.isFile() != known.exists)
         return false;
     if (!known.exists)
         return true;
@@ -31,7 +32,7 @@ bool stillMatches(const FileFingerprint& known, const QString& fileSystemPath)
     if (info.lastModified() == known.modified)
         return true;
     QFile file(fileSystemPath);
-    if (!info.isFile() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.read(known.size + 1);
     return bytes.size() == known.size && hashOf(bytes) == known.contentHash;

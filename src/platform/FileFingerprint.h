@@ -10,7 +10,7 @@ namespace tavrin {
 // its size and modification time, and a hash of its bytes for when only the time moved.
 struct FileFingerprint
 {
-    bool exists = false;
+    bool exists = false; // a regular file was there
     qint64 size = 0;
     QDateTime modified;
     size_t contentHash = 0;

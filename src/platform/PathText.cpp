@@ -38,6 +38,11 @@ bool isRegularFile(const QString& pathText)
     return QFileInfo(toFileSystemPath(pathText)).isFile();
 }
 
+bool isFolder(const QString& pathText)
+{
+    return QFileInfo(toFileSystemPath(pathText)).isDir();
+}
+
 bool isLink(const QString& pathText)
 {
     const QFileInfo info(toFileSystemPath(pathText));
@@ -52,6 +57,16 @@ QString resolvedPath(const QString& pathText)
 {
     const QString canonical = QFileInfo(toFileSystemPath(pathText)).canonicalFilePath();
     return canonical.isEmpty() ? QString() : toPathText(canonical);
+}
+
+bool liesDirectlyIn(const QString& pathText, const QString& folderText)
+{
+    const QFileInfo info(toFileSystemPath(pathText));
+    const QString folder = QFileInfo(toFileSystemPath(folderText)).canonicalFilePath();
+    const QString resolved = info.canonicalFilePath();
+    const QString parent = resolved.isEmpty() ? QFileInfo(info.absolutePath()).canonicalFilePath()
+                                              : QFileInfo(resolved).absolutePath();
+    return !folder.isEmpty() && parent == folder;
 }
 
 bool canBeStored(const QString& fileSystemPath)

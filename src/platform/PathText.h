@@ -22,11 +22,17 @@ bool pathExists(const QString& pathText);
 // A regular file, reached through links: not a folder, device, pipe or socket.
 bool isRegularFile(const QString& pathText);
 
+bool isFolder(const QString& pathText);
+
 // A symbolic link (or, on Windows, a junction), not followed.
 bool isLink(const QString& pathText);
 
 // The path with every link resolved, in stored form; empty when it leads nowhere.
 QString resolvedPath(const QString& pathText);
+
+// Whether the file, with every link resolved, lies directly in the folder. A name that
+// does not exist yet lies where its folder is.
+bool liesDirectlyIn(const QString& pathText, const QString& folderText);
 
 // False where a folder path cannot be written as a stored path text and read back the same:
 // outside Windows, a backslash in a name would be read as a separator.

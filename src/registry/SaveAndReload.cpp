@@ -10,8 +10,12 @@ namespace tavrin {
 
 WriteOpening OpenListFileForWriting(Holding& holding)
 {
-    if (!KeepDamagedListFile(holding))
-        return WriteOpening::DamagedNotKept;
+    if (holding.listFile.unreadable) {
+        holding.services.messages.show(Texts::listFileNotSavedUnreadable(listFilePath(holding)));
+        return WriteOpening::Unreadable;
+    }
+    if (!KeepListFileChangedOutside(holding) || !KeepDamagedListFile(holding))
+        return WriteOpening::NotKept;
     holding.file.openForWriting(listFilePath(holding));
     if (!holding.error.isSet() && holding.file.isOpen())
         return WriteOpening::Opened;
@@ -39,6 +43,7 @@ void RereadListFile(Holding& holding)
 {
     SequentialFile& file = holding.file;
     file.openForReading(listFilePath(holding));
+    holding.listFile.known = file.isOpen() ? file.readFingerprint() : FileFingerprint{};
     if (holding.error.isSet()) {
         holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
         holding.error.clear();
@@ -59,9 +64,13 @@ void SaveAndReload(Holding& holding)
     holding.error.clear();
     const WriteOpening opening = OpenListFileForWriting(holding);
     holding.controls.namesList->clear();
+    if (opening == WriteOpening::Unreadable) {
+        FillNamesList(holding); // nothing to read back: the store stays as it is
+        return;
+    }
     // A failed open still runs the writes, whose failure shows the message once more after the
-    // reread; a damaged file that could not be kept is left alone and only read back.
-    if (opening != WriteOpening::DamagedNotKept)
+    // reread; a damaged or changed file that could not be kept is left alone and only read back.
+    if (opening != WriteOpening::NotKept)
         WriteListFile(holding);
     RereadListFile(holding);
 }

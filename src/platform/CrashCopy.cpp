@@ -86,20 +86,36 @@ void CrashCopy::discard()
     m_kept = false;
 }
 
+namespace {
+
+// What a crash left before its note was written or after it was removed: no write was under way
+// then, so the file is whole and these are of no use.
+void removeLeftovers(const QString& fileSystemPath)
+{
+    const QString key = keyOf(fileSystemPath);
+    QDir folder(crashCopyFolder());
+    for (const QString& name : folder.entryList({key + QLatin1Char('*')}, QDir::Files))
+        folder.remove(name);
+}
+
+} // namespace
+
 bool restoreUnfinishedWrite(const QString& fileSystemPath)
 {
     const QString path = QFileInfo(fileSystemPath).absoluteFilePath();
     bool ok = false;
     const QByteArray note = readWhole(notePath(path), ok);
-    if (!ok || QString::fromUtf8(note) != path)
+    if (!ok || QString::fromUtf8(note) != path) {
+        removeLeftovers(path);
         return false;
+    }
     const QByteArray copy = readWhole(copyPath(path), ok);
     // Written in place again where the folder still admits no new file; a crash now leaves
     // the note, and the next start tries again.
     if (!ok || !writeWhole(path, copy))
         return false;
     QFile::remove(notePath(path));
-    QFile::remove(copyPath(path));
+    removeLeftovers(path);
     return true;
 }
 

@@ -71,9 +71,12 @@ private slots:
     {
         QTest::addColumn<QString>("linkName");
         QTest::addColumn<QString>("linkTarget"); // below the game folder, or "outside"
-        QTest::newRow("a stock file linked into SSI") << "Misc.txt" << "SSI/Misc.txt";
-        QTest::newRow("a campaign target linked to the list file") << "Map1.shp" << "Tavrin.txt";
-        QTest::newRow("a campaign target linked outside") << "Units.txt" << "outside";
+        QTest::newRow("a stock file linked into SSI") << "Misc.txt"
+                                                      << "SSI/Misc.txt";
+        QTest::newRow("a campaign target linked to the list file") << "Map1.shp"
+                                                                   << "Tavrin.txt";
+        QTest::newRow("a campaign target linked outside") << "Units.txt"
+                                                          << "outside";
     }
 
     void linksInTheGameFolderAreNeverWrittenThrough()
@@ -128,8 +131,8 @@ private slots:
         const QString slot = f.folder.writeFile("Camp/" + name, "a campaign's program");
         f.install({slot});
         const QString target = "\\" + name;
-        QCOMPARE(f.messages.messages, (QStringList{Texts::fileNameNotAllowed(target),
-                                                   Texts::copyFailed(target, slot)}));
+        QCOMPARE(f.messages.messages,
+                 (QStringList{Texts::fileNameNotAllowed(target), Texts::copyFailed(target, slot)}));
         QCOMPARE(f.folder.readFile("PG2UK102G.exe"), QByteArray("the game itself"));
     }
 
@@ -175,8 +178,8 @@ private slots:
         QVERIFY(pipe ? makePipe(listFile) : QFile::link("/dev/zero", listFile));
         ReadListFile(f.holding);
         const QString path = f.holding.GameFolder + "\\Tavrin.txt";
-        QCOMPARE(f.messages.messages,
-                 QStringList{Texts::listFileUnreadable(path, QStringLiteral("Not a regular file"))});
+        QCOMPARE(f.messages.messages, QStringList{Texts::listFileUnreadable(
+                                          path, QStringLiteral("Not a regular file"))});
         QCOMPARE(f.holding.SlotCount, 2);
         QVERIFY(f.holding.listFile.unreadable);
     }

@@ -47,8 +47,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("a blank line between records") << twoRecords("\r\n", {});
-        QTest::newRow("text after a closing quote")
-            << twoRecords({}, "\"First\" (v2, fixed)\r\n");
+        QTest::newRow("text after a closing quote") << twoRecords({}, "\"First\" (v2, fixed)\r\n");
         QTest::newRow("quotes inside a title")
             << twoRecords({}, "\"The \"Desert Fox\" campaign\"\r\n");
         QTest::newRow("doubled quotes") << twoRecords({}, "\"The \"\"Fox\"\"\"\r\n");
@@ -98,7 +97,8 @@ private slots:
 
         f.holding.Slots.set(2, QStringLiteral("Renamed"));
         SaveAndReload(f.holding);
-        QCOMPARE(f.messages.messages, QStringList{Texts::listFileChangedOutside("Tavrin.txt.bak2")});
+        QCOMPARE(f.messages.messages,
+                 QStringList{Texts::listFileChangedOutside("Tavrin.txt.bak2")});
         QCOMPARE(f.folder.readFile("Tavrin.txt.bak2"), theirBytes);
         QCOMPARE(f.folder.readFile("Tavrin.txt.bak"), QByteArray("an earlier backup"));
         QCOMPARE(f.folder.listFileLines().value(1), QStringLiteral("Renamed"));
@@ -148,9 +148,8 @@ private slots:
         const QByteArray before = f.folder.listFileBytes();
         const QString path = f.holding.GameFolder + "\\Tavrin.txt";
         openToEveryone(f.folder.fileSystemPath());
-        QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"), QFile::WriteOwner |
-                                                                         QFile::WriteGroup |
-                                                                         QFile::WriteOther);
+        QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"),
+                              QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
         const bool asExpected = runUnprivileged([&] {
             ReadListFile(f.holding);
             const bool told =

@@ -135,6 +135,20 @@ void SequentialFile::readItem(QString& target)
     target = nextItem();
 }
 
+void SequentialFile::skipItem()
+{
+    if (m_mode != Mode::Reading) {
+        m_error.set(ErrorNumber::BadFileNameOrNumber);
+        return;
+    }
+    if (m_position >= m_bytes.size()) {
+        m_error.set(ErrorNumber::InputPastEndOfFile);
+        return;
+    }
+    bool textSkipped = false;
+    skipItem(textSkipped);
+}
+
 bool SequentialFile::atEnd()
 {
     if (m_mode != Mode::Reading) {
@@ -208,8 +222,12 @@ SequentialFile::ItemScan SequentialFile::scanRemainingItems()
         return scan;
     const qsizetype resumeAt = m_position;
     while (m_position < m_bytes.size()) {
-        if (skipItem(scan.textSkipped) > 0)
+        if (scan.items % 10 == 0)
+            scan.filledTens.push_back(false);
+        if (skipItem(scan.textSkipped) > 0) {
             scan.lastFilled = scan.items;
+            scan.filledTens.back() = true;
+        }
         ++scan.items;
     }
     m_position = resumeAt;

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace tavrin {
 
@@ -47,8 +48,12 @@ public:
         qsizetype items = 0;
         qsizetype lastFilled = -1; // the last item that is not empty, counted from 0
         bool textSkipped = false;  // some text after a closing quote was skipped
+        // For each run of ten items, from the first item left: whether any of them holds text.
+        std::vector<bool> filledTens;
     };
     ItemScan scanRemainingItems();
+    // Moves past the next item without keeping it; fails at the end of the file.
+    void skipItem();
 
     // The file as it was when last opened for reading.
     const FileFingerprint& readFingerprint() const { return m_readFingerprint; }

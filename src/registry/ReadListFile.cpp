@@ -122,11 +122,28 @@ void ReadListFile(Holding& holding)
 
     // The items land in the slots they belong to, from slot 2 on; slots 0 and 1 stay empty.
     // Items past the pending name slot are read and not stored: they are empty in a sound file,
-    // and in a damaged one they are kept in its backup.
-    std::vector<QString> texts(static_cast<size_t>(holding.SlotLimit + 1));
+    // and in a damaged one they are kept in its backup. A damaged file's records that hold no
+    // text at all are left out too, so that a file of empty items takes no memory for them.
     const qsizetype stored = std::min(scan.items, holding.SlotCount - 1);
-    for (qsizetype j = 0; j < stored; ++j)
-        file.readItem(texts[static_cast<size_t>(firstItemSlot + j)]);
+    const qsizetype records = (holding.SlotCount - 2) / 10;
+    std::vector<bool> keep(static_cast<size_t>(records), true);
+    if (shape.damaged) {
+        for (qsizetype r = 0; r < records; ++r)
+            keep[static_cast<size_t>(r)] = scan.filledTens[static_cast<size_t>(r)];
+        const auto kept = std::count(keep.begin(), keep.end(), true);
+        holding.SlotCount = 2 + 10 * static_cast<SlotIndex>(kept);
+        holding.SlotLimit = holding.SlotCount + 10;
+    }
+    std::vector<QString> texts(static_cast<size_t>(holding.SlotLimit + 1));
+    SlotIndex next = firstItemSlot;
+    for (qsizetype j = 0; j < stored; ++j) {
+        const qsizetype record = j / 10;
+        if (record < records && !keep[static_cast<size_t>(record)]) {
+            file.skipItem();
+            continue;
+        }
+        file.readItem(texts[static_cast<size_t>(next++)]);
+    }
     file.close();
     const bool damaged = shape.damaged || holdsForeignItems(texts);
     holding.Slots.adopt(std::move(texts));

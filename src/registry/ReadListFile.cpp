@@ -85,33 +85,12 @@ bool holdsForeignItems(const std::vector<QString>& texts)
     return false;
 }
 
-} // namespace
-
-void ReadListFile(Holding& holding)
+// Reads the items after the first into a new store shaped by what the file holds, and closes
+// the file. foreign tells of items the program never writes.
+StoreShape readShapedStore(Holding& holding, const std::optional<QString>& firstItem, bool& foreign)
 {
-    const QString path = listFilePath(holding);
     SequentialFile& file = holding.file;
-    holding.listFile = {};
-    file.openForReading(path);
     const bool opened = file.isOpen();
-    std::optional<QString> firstItem;
-    if (!opened && holding.error.isSet() && pathExists(path) && !isFolder(path)) {
-        // There, but not readable: a save would replace what it holds with only what is new.
-        holding.listFile.unreadable = true;
-        holding.services.messages.show(
-            Texts::listFileUnreadable(path, holding.error.description()));
-        holding.error.clear();
-    } else {
-        file.readItem(holding.CurrentText);
-        if (holding.error.isSet()) {
-            holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
-            holding.error.clear();
-        } else {
-            firstItem = holding.CurrentText;
-        }
-    }
-    holding.listFile.known = opened ? file.readFingerprint() : FileFingerprint{};
-
     // Counted first without keeping anything, so that only the items with a slot are decoded.
     SequentialFile::ItemScan scan;
     if (opened && firstItem)
@@ -145,8 +124,42 @@ void ReadListFile(Holding& holding)
         file.readItem(texts[static_cast<size_t>(next++)]);
     }
     file.close();
-    const bool damaged = shape.damaged || holdsForeignItems(texts);
+    foreign = holdsForeignItems(texts);
     holding.Slots.adopt(std::move(texts));
+    return shape;
+}
+
+} // namespace
+
+void ReadListFile(Holding& holding)
+{
+    const QString path = listFilePath(holding);
+    SequentialFile& file = holding.file;
+    holding.listFile = {};
+    file.openForReading(path);
+    const bool opened = file.isOpen();
+    std::optional<QString> firstItem;
+    if (!opened && holding.error.isSet() && pathExists(path) && !isFolder(path)) {
+        // There, but not readable: a save would replace what it holds with only what is new.
+        holding.listFile.unreadable = true;
+        holding.services.messages.show(
+            Texts::listFileUnreadable(path, holding.error.description()));
+        holding.error.clear();
+    } else {
+        file.readItem(holding.CurrentText);
+        if (holding.error.isSet()) {
+            holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
+            holding.error.clear();
+        } else {
+            firstItem = holding.CurrentText;
+        }
+    }
+    holding.listFile.known = opened ? file.readFingerprint() : FileFingerprint{};
+
+    bool foreign = false;
+    const StoreShape shape = readShapedStore(holding, firstItem, foreign);
+    const bool damaged = shape.damaged || foreign;
+    holding.listFile.reshaped = shape.damaged;
 
     if (damaged) {
         holding.listFile.damaged = true;
@@ -155,6 +168,25 @@ void ReadListFile(Holding& holding)
             shape.surplusLeftOut ? Texts::listFileDamagedWithSurplus(holding.listFile.backupName)
                                  : Texts::listFileDamaged(holding.listFile.backupName));
     }
+    FillNamesList(holding);
+}
+
+void RereadReshapedListFile(Holding& holding)
+{
+    SequentialFile& file = holding.file;
+    file.openForReading(listFilePath(holding));
+    holding.listFile.known = file.isOpen() ? file.readFingerprint() : FileFingerprint{};
+    if (holding.error.isSet()) {
+        holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
+        holding.error.clear();
+    }
+    QString firstItem;
+    if (file.isOpen() && !file.atEnd()) {
+        file.readItem(firstItem);
+        bool foreign = false;
+        readShapedStore(holding, firstItem, foreign);
+    }
+    file.close();
     FillNamesList(holding);
 }
 

@@ -3,6 +3,7 @@
 #include "ListFileBackup.h"
 #include "ListFilePath.h"
 #include "NamesList.h"
+#include "ReadListFile.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
 
@@ -36,7 +37,10 @@ bool WriteListFile(Holding& holding)
     file.close();
     if (refused)
         holding.services.messages.show(Texts::textCannotBeSaved(refusedText));
-    return opened && !refused && !holding.error.isSet();
+    const bool replaced = opened && !refused && !holding.error.isSet();
+    if (replaced)
+        holding.listFile.reshaped = false; // the file now holds the store as it is
+    return replaced;
 }
 
 void RereadListFile(Holding& holding)
@@ -70,9 +74,11 @@ void SaveAndReload(Holding& holding)
     }
     // A failed open still runs the writes, whose failure shows the message once more after the
     // reread; a damaged or changed file that could not be kept is left alone and only read back.
-    if (opening != WriteOpening::NotKept)
-        WriteListFile(holding);
-    RereadListFile(holding);
+    const bool replaced = opening != WriteOpening::NotKept && WriteListFile(holding);
+    if (!replaced && holding.listFile.reshaped)
+        RereadReshapedListFile(holding);
+    else
+        RereadListFile(holding);
 }
 
 } // namespace tavrin

@@ -51,6 +51,15 @@ private slots:
             << QByteArray("2000000000\r\n\"Only one\", 1944\r\n  unquoted , item\r\n"
                           "\"\x81\x8D\x8F\x90\x9D\"\r\n")
             << QStringList() << true;
+
+        // A damaged file whose empty records were left out of the store, and whose save is
+        // refused: the reread of the old file shifted every later slot.
+        QTest::newRow("refused save of a damaged file with empty records")
+            << QByteArray::fromBase64(
+                   "Ij0yamlwIg1zDQ0NDQ0FAAAADQ0NDQ0NDQ0NDQ0NDQ0N////////DQ0NDQ0NDQ0NDQ0NDQ0NDQ0NDQ0"
+                   "NDQ0NDWlnc3RpZ2VyIg0KIkU6XNJTgAAAAGxlXEvDtm5pDQ0NDQ0NDQ0NDQ0NDQ0NDQ0NDSIjIiINCg"
+                   "==")
+            << QStringList{Texts::textCannotBeSaved(QStringLiteral("igstiger\""))} << true;
     }
 
     void foundByTheFuzzer()

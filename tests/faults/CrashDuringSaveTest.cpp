@@ -19,6 +19,7 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>

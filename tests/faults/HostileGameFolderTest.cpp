@@ -67,6 +67,8 @@ class HostileGameFolderTest : public QObject
     Q_OBJECT
 
 private slots:
+#ifdef Q_OS_UNIX
+    // On Windows QFile::link() makes a shortcut, which is a plain file to every copy.
     void linksInTheGameFolderAreNeverWrittenThrough_data()
     {
         QTest::addColumn<QString>("linkName");
@@ -112,6 +114,7 @@ private slots:
         QCOMPARE(after.readAll(), before);
         QVERIFY(QFileInfo(f.folder.fileSystemPath(linkName)).isSymLink());
     }
+#endif
 
     // The game's program, and this program's own, are never replaced by a campaign's file.
     void programFilesAreRefusedTargets_data()

@@ -140,7 +140,9 @@ private slots:
         QCOMPARE(f.folder.readFile("Tavrin.txt.bak2"), damaged);
     }
 
-    // Root reads every file, so the unreadable file is tried as an unprivileged user.
+#ifdef Q_OS_UNIX
+    // Root reads every file, so the unreadable file is tried as an unprivileged user. (Windows
+    // has no read permission that QFile::setPermissions() could take away.)
     void anUnreadableListFileIsNeverOverwritten()
     {
         RegistryFixture f;
@@ -168,6 +170,7 @@ private slots:
         QCOMPARE(f.folder.listFileBytes(), before);
         QVERIFY(!f.folder.exists("Tavrin.txt.bak"));
     }
+#endif
 };
 
 TAVRIN_REGISTER_TEST(HandEditedListFileTest)

@@ -2,6 +2,7 @@
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Holding.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/FolderLock.h"
 #include "platform/ProcessStarter.h"
 #include "platform/qt/QtServices.h"
 #include "screens/Form1.h"
@@ -26,7 +27,7 @@ int main(int argc, char* argv[])
     QtProgramEnd programEnd;
     QtCurrentDirectory currentDirectory;
     SettleGameFolder(currentDirectory);
-    GameFolderClaim claim;
+    FolderLock claim;
     if (!ClaimGameFolder(claim, messages, QDir::currentPath()))
         return 0;
 

@@ -6,6 +6,7 @@
 
 #include "gamefolder/GameFolderClaim.h"
 #include "holding/Texts.h"
+#include "platform/FolderLock.h"
 
 #include <QDir>
 #include <QProcess>
@@ -93,7 +94,7 @@ private slots:
         QVERIFY(QDir().mkpath(parent.filePath(QStringLiteral("Games/PG2"))));
 
         MessageRecorder messages;
-        GameFolderClaim claim;
+        FolderLock claim;
         QVERIFY(!ClaimGameFolder(claim, messages, odd));
         QCOMPARE(messages.messages, QStringList{Texts::gameFolderNotStorable(odd)});
         QCOMPARE(QDir(parent.filePath(QStringLiteral("Games/PG2")))

@@ -1,6 +1,7 @@
 // Claims the game folder given as its argument the way the program does at start-up, says
 // what happened on its output, and keeps the claim until its input closes or it is killed.
 #include "gamefolder/GameFolderClaim.h"
+#include "platform/FolderLock.h"
 #include "platform/MessageService.h"
 
 #include <QCoreApplication>
@@ -25,7 +26,7 @@ int main(int argc, char** argv)
     if (argc < 2)
         return 2;
     PrintedMessages messages;
-    tavrin::GameFolderClaim claim;
+    tavrin::FolderLock claim;
     if (!tavrin::ClaimGameFolder(claim, messages, QString::fromLocal8Bit(argv[1])))
         return 3;
     std::printf("claimed\n");

@@ -19,6 +19,10 @@ namespace {
 constexpr SlotIndex firstItemSlot = 2;
 // The longest path Windows allows; no item the program writes is longer.
 constexpr qsizetype longestItem = 32767;
+// A damaged file keeps at most this many records in the store (the largest registry measured);
+// what lies beyond is kept only in its backup. Without a bound, a file of 50 MiB of one-letter
+// items filled 1.7 GB and the names list with millions of entries.
+constexpr qsizetype mostRecordsOfADamagedFile = 100000;
 
 // The store that holds a given number of items after the count, for a file whose count
 // cannot be trusted: every item kept, the last record completed with empty slots.
@@ -106,10 +110,17 @@ StoreShape readShapedStore(Holding& holding, const std::optional<QString>& first
     const qsizetype stored = std::min(scan.items, holding.SlotCount - 1);
     const qsizetype records = (holding.SlotCount - 2) / 10;
     std::vector<bool> keep(static_cast<size_t>(records), true);
+    StoreShape result = shape;
     if (shape.damaged) {
-        for (qsizetype r = 0; r < records; ++r)
-            keep[static_cast<size_t>(r)] = scan.filledTens[static_cast<size_t>(r)];
-        const auto kept = std::count(keep.begin(), keep.end(), true);
+        qsizetype kept = 0;
+        for (qsizetype r = 0; r < records; ++r) {
+            const bool filledRecord = scan.filledTens[static_cast<size_t>(r)];
+            keep[static_cast<size_t>(r)] = filledRecord && kept < mostRecordsOfADamagedFile;
+            if (keep[static_cast<size_t>(r)])
+                ++kept;
+            else if (filledRecord)
+                result.surplusLeftOut = true;
+        }
         holding.SlotCount = 2 + 10 * static_cast<SlotIndex>(kept);
         holding.SlotLimit = holding.SlotCount + 10;
     }
@@ -126,7 +137,7 @@ StoreShape readShapedStore(Holding& holding, const std::optional<QString>& first
     file.close();
     foreign = holdsForeignItems(texts);
     holding.Slots.adopt(std::move(texts));
-    return shape;
+    return result;
 }
 
 } // namespace

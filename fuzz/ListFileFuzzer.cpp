@@ -6,6 +6,7 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 
+#include "holding/ListFileName.h"
 #include "platform/CodePage.h"
 #include "platform/ErrorState.h"
 #include "platform/SequentialFile.h"
@@ -63,7 +64,7 @@ bool holdsItemsTheProgramNeverWrites(const Holding& holding)
 {
     for (SlotIndex i = 2; i <= holding.SlotCount; ++i) {
         const QString& text = holding.Slots(i);
-        if (text.size() > 32767)
+        if (text.size() > longestListFileItem)
             return true;
         if ((i - 2) % 10 != 0 && !text.isEmpty() && !text.contains(QLatin1Char('\\')))
             return true;

@@ -135,6 +135,12 @@ inline QString titleTaken(const QString& title)
            QStringLiteral(", please choose another name.");
 }
 
+inline QString textTooLong()
+{
+    return QStringLiteral(
+        "\\Tavrin.txt cannot hold a name of more than 32767 characters, please use a shorter one.");
+}
+
 // A title or path with a double quote, or with a character the list file's code page lacks.
 inline QString textNotStorable(const QString& text)
 {

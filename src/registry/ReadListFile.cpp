@@ -5,6 +5,7 @@
 #include "NamesList.h"
 #include "NumericText.h"
 #include "holding/Holding.h"
+#include "holding/ListFileName.h"
 #include "holding/Texts.h"
 #include "platform/PathText.h"
 
@@ -17,8 +18,6 @@ namespace tavrin {
 namespace {
 
 constexpr SlotIndex firstItemSlot = 2;
-// The longest path Windows allows; no item the program writes is longer.
-constexpr qsizetype longestItem = 32767;
 // A damaged file keeps at most this many records in the store (the largest registry measured);
 // what lies beyond is kept only in its backup. Without a bound, a file of 50 MiB of one-letter
 // items filled 1.7 GB and the names list with millions of entries.
@@ -80,7 +79,7 @@ bool holdsForeignItems(const std::vector<QString>& texts)
 {
     for (size_t i = firstItemSlot; i < texts.size(); ++i) {
         const QString& text = texts[i];
-        if (text.size() > longestItem)
+        if (text.size() > longestListFileItem)
             return true;
         if (isFileSlot(static_cast<SlotIndex>(i)) && !text.isEmpty() &&
             !text.contains(QLatin1Char('\\')))

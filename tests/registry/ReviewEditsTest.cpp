@@ -209,6 +209,7 @@ private slots:
         QTest::newRow("another record's title") << "Bulge" << Texts::titleTaken("Bulge");
         QTest::newRow("double quote") << "A \"B\"" << Texts::textNotStorable("A \"B\"");
         QTest::newRow("outside the code page") << "Ω" << Texts::textNotStorable("Ω");
+        QTest::newRow("longer than any path") << QString(32768, 'x') << Texts::textTooLong();
     }
 
     void refusedRenamesChangeNothing()

@@ -113,9 +113,10 @@ StoreShape readShapedStore(Holding& holding, const std::optional<QString>& first
     if (shape.damaged) {
         qsizetype kept = 0;
         for (qsizetype r = 0; r < records; ++r) {
-            const bool filledRecord = scan.filledTens[static_cast<size_t>(r)];
-            keep[static_cast<size_t>(r)] = filledRecord && kept < mostRecordsOfADamagedFile;
-            if (keep[static_cast<size_t>(r)])
+            const auto tens = static_cast<size_t>(r);
+            const bool filledRecord = tens < scan.filledTens.size() && scan.filledTens[tens];
+            keep[tens] = filledRecord && kept < mostRecordsOfADamagedFile;
+            if (keep[tens])
                 ++kept;
             else if (filledRecord)
                 result.surplusLeftOut = true;

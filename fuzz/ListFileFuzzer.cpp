@@ -1,9 +1,13 @@
 // Any bytes at all as Tavrin.txt: the start-up read, the names list, a save and a second read
 // must neither crash nor lose what the file holds, and must tell the user whenever the file is
-// left as it was. The item reader and writer must give back every text they wrote.
+// left as it was. The item reader and writer must give back every text they wrote. A store the
+// program could hold, made from the bytes, must be written and read back as the same store,
+// never flagged damaged: a shifted reading of the program's own file is a finding.
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 
+#include "holding/ListFileName.h"
+#include "platform/CodePage.h"
 #include "platform/ErrorState.h"
 #include "platform/SequentialFile.h"
 #include "registry/ReadListFile.h"
@@ -56,6 +60,18 @@ QStringList storedItems(const Holding& holding)
     return items;
 }
 
+bool holdsItemsTheProgramNeverWrites(const Holding& holding)
+{
+    for (SlotIndex i = 2; i <= holding.SlotCount; ++i) {
+        const QString& text = holding.Slots(i);
+        if (text.size() > longestListFileItem)
+            return true;
+        if ((i - 2) % 10 != 0 && !text.isEmpty() && !text.contains(QLatin1Char('\\')))
+            return true;
+    }
+    return false;
+}
+
 // The store is sound after any read or save, and never larger than the file could fill.
 void requireSoundStore(const HoldingFixture& f, size_t fileSize)
 {
@@ -105,8 +121,15 @@ void checkStartupReadAndSave(const QByteArray& input)
     second.holding.GameFolder = folder.folderText();
     ReadListFile(second.holding);
     requireSoundStore(second, input.size());
-    require(second.messages.messages.isEmpty(), "a saved file did not read back cleanly");
-    require(!second.holding.listFile.damaged, "a saved file reads as damaged");
+    // A hand-made slot that the program never writes (a file slot without a backslash, an item
+    // longer than any path) is saved as it was read, and reported again at the next start.
+    if (holdsItemsTheProgramNeverWrites(first.holding)) {
+        require(second.holding.listFile.damaged, "a kept hand-made slot went unreported");
+        require(second.messages.messages.size() == 1, "a saved file was reported twice");
+    } else {
+        require(second.messages.messages.isEmpty(), "a saved file did not read back cleanly");
+        require(!second.holding.listFile.damaged, "a saved file reads as damaged");
+    }
     require(second.holding.SlotCount == first.holding.SlotCount, "saved count differs");
     require(storedItems(second.holding) == stored, "saved items differ");
     require(second.namesList.items == listed, "saved titles differ");
@@ -165,6 +188,51 @@ void checkItemRoundTrip(const QByteArray& input)
     require(reread == items, "written items did not read back");
 }
 
+// The text as a title box could give it: no double quote, only characters of the code page.
+QString storableText(const QByteArray& bytes)
+{
+    QString text;
+    for (const QChar c : QString::fromLatin1(bytes)) {
+        if (c != QLatin1Char('"') && CodePage::canHold(QStringView(&c, 1)))
+            text.append(c);
+    }
+    return text;
+}
+
+void checkWrittenStoreReadsBack(const QByteArray& input)
+{
+    GameFolderFixture& folder = gameFolder();
+    emptyFolder(folder);
+    // Parts of the input, split at 0x01, fill the slots: titles as typed, file slots as a
+    // folder and a file name joined with a backslash, as assembly and review store them.
+    const QList<QByteArray> parts = input.split('\x01');
+    const SlotIndex records = qMin<SlotIndex>(parts.size() / 10, 40);
+
+    HoldingFixture writer;
+    Holding& h = writer.holding;
+    h.GameFolder = folder.folderText();
+    h.SlotCount = 2 + 10 * records;
+    h.SlotLimit = h.SlotCount + 10;
+    h.Slots.makeAnew(h.SlotLimit);
+    for (SlotIndex i = 2; i <= h.SlotCount; ++i) {
+        const QString text = storableText(parts.value(i - 2));
+        const bool fileSlot = (i - 2) % 10 != 0;
+        h.Slots.set(i, fileSlot && !text.isEmpty() ? QStringLiteral("C:\\") + text : text);
+    }
+    const QStringList written = storedItems(h);
+    SaveAndReload(h);
+    require(writer.messages.messages.isEmpty(), "a store the program holds was not saved");
+    require(storedItems(h) == written, "the reread after a save changed the store");
+
+    HoldingFixture reader;
+    reader.holding.GameFolder = folder.folderText();
+    ReadListFile(reader.holding);
+    require(reader.messages.messages.isEmpty(), "the program's own file was reported");
+    require(!reader.holding.listFile.damaged, "the program's own file reads as damaged");
+    require(reader.holding.SlotCount == h.SlotCount, "the program's own file changed its count");
+    require(storedItems(reader.holding) == written, "the program's own file read back shifted");
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -172,5 +240,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     checkStartupReadAndSave(input);
     checkItemRoundTrip(input);
+    checkWrittenStoreReadsBack(input);
     return 0;
 }

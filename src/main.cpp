@@ -1,13 +1,16 @@
+#include "gamefolder/GameFolderClaim.h"
 #include "gamefolder/LoadAtStartup.h"
 #include "gamefolder/StartFromCommandLine.h"
 #include "holding/Holding.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/FolderLock.h"
 #include "platform/ProcessStarter.h"
 #include "platform/qt/QtServices.h"
 #include "screens/ProgramWindows.h"
 #include "screens/frmSplash.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPointer>
 
 using namespace tavrin;
@@ -27,6 +30,9 @@ int main(int argc, char* argv[])
     QtProgramEnd programEnd;
     QtCurrentDirectory currentDirectory;
     SettleGameFolder(currentDirectory);
+    FolderLock claim;
+    if (!ClaimGameFolder(claim, messages, QDir::currentPath()))
+        return 1; // another copy works on this folder: nothing was done here
 
     Holding holding{Services{messages, processStarter, programEnd, currentDirectory}};
 

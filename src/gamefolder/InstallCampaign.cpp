@@ -7,14 +7,20 @@
 #include "holding/Texts.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
-
-#include <QFileInfo>
+#include "platform/ProgramFiles.h"
 
 namespace tavrin {
 
 namespace {
 
 constexpr int hiddenWindow = 0;
+
+WholeFileOptions refuseLinks()
+{
+    WholeFileOptions options;
+    options.links = LinkAtDestination::Refuse;
+    return options;
+}
 
 QString stockNameOf(const QString& targetName)
 {
@@ -41,14 +47,37 @@ QString stockFileWithoutCopy(const Holding& holding, SlotIndex nameSlot)
         const QString stock = stockNameOf(target);
         if (stock.isEmpty())
             continue;
-        const bool keptInSsi =
-            QFileInfo(toFileSystemPath(stockSourceText(holding.GameFolder, stock))).isFile();
-        const bool inGameFolder =
-            QFileInfo::exists(toFileSystemPath(holding.GameFolder + QStringLiteral("\\") + stock));
+        const bool keptInSsi = isRegularFile(stockSourceText(holding.GameFolder, stock));
+        const bool inGameFolder = pathExists(joinPath(holding.GameFolder, stock));
         if (!keptInSsi && inGameFolder)
             return stock;
     }
     return {};
+}
+
+// The game's program and this program's own files: a copy over them would make Start run
+// whatever the campaign folder held.
+bool isProgramFile(const Holding& holding, const QString& targetName)
+{
+    const QString name = targetName.mid(1);
+    QStringList programs = ownProgramFileNames(holding.GameFolder);
+    programs.append(QLatin1String(gameExecutableName));
+    for (const QString& program : programs) {
+        if (name.compare(program, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// A copy to the target lands in the game folder itself, under an allowed name, whatever links
+// the folder holds. A link at the target is refused by the copy, with the platform's text; any
+// other name lies where it is, so its allowed name is its resolved name too.
+bool isSafeTarget(const Holding& holding, const QString& target)
+{
+    if (!isAllowedTarget(target) || isProgramFile(holding, target))
+        return false;
+    const QString destination = holding.GameFolder + target;
+    return isLink(destination) || liesDirectlyIn(destination, holding.GameFolder);
 }
 
 // Copies one file slot into the game folder, or tells the user why it could not be copied.
@@ -56,12 +85,12 @@ void installFile(Holding& holding, const QString& slot)
 {
     MessageService& messages = holding.services.messages;
     const QString target = targetName(slot);
-    if (!isAllowedTarget(target)) {
+    if (!isSafeTarget(holding, target)) {
         messages.show(Texts::fileNameNotAllowed(target));
         messages.show(Texts::copyFailed(target, slot));
         return;
     }
-    copyFile(holding.error, slot, holding.GameFolder + target);
+    copyFile(holding.error, slot, holding.GameFolder + target, refuseLinks());
     if (holding.error.isSet()) {
         messages.show(holding.error.standardMessage());
         messages.show(Texts::copyFailed(target, slot));
@@ -121,10 +150,9 @@ void finishStartSequence(Holding& holding)
         return;
     }
     holding.controls.mainWindow->unload();
-    holding.services.processStarter.start(holding.error,
-                                          holding.GameFolder + QStringLiteral("\\") +
-                                              QLatin1String(gameExecutableName),
-                                          hiddenWindow);
+    holding.services.processStarter.start(
+        holding.error, joinPath(holding.GameFolder, QLatin1String(gameExecutableName)),
+        hiddenWindow);
     if (holding.error.isSet()) {
         holding.services.messages.show(Texts::gameNotStarted(holding.GameFolder));
         holding.error.clear();

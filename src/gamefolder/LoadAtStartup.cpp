@@ -4,20 +4,18 @@
 #include "StockSet.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
+#include "platform/CrashCopy.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
+#include "registry/ListFilePath.h"
 #include "registry/ReadListFile.h"
-
-#include <QFileInfo>
 
 namespace tavrin {
 
 namespace {
 bool holdsGame(const QString& folderText)
 {
-    return QFileInfo(toFileSystemPath(folderText + QStringLiteral("\\") +
-                                      QLatin1String(gameExecutableName)))
-        .isFile();
+    return isRegularFile(joinPath(folderText, QLatin1String(gameExecutableName)));
 }
 } // namespace
 
@@ -38,11 +36,16 @@ void LoadAtStartup(Holding& holding)
     holding.WorkFolder = holding.services.currentDirectory.path();
     holding.GameFolder = holding.WorkFolder;
 
+    if (restoreUnfinishedWrite(toFileSystemPath(listFilePath(holding))))
+        holding.services.messages.show(Texts::listFileRestoredAfterCrash());
     ReadListFile(holding);
 
+    // A link in the game folder is never written through: it could lead into SSI itself.
+    WholeFileOptions refuseLinks;
+    refuseLinks.links = LinkAtDestination::Refuse;
     for (const QString& name : stockFileNames())
         copyFile(holding.error, stockSourceText(holding.GameFolder, name),
-                 holding.GameFolder + QStringLiteral("\\") + name);
+                 joinPath(holding.GameFolder, name), refuseLinks);
     if (holding.error.isSet()) {
         holding.services.messages.show(Texts::stockSetNotFound(holding.GameFolder));
         holding.error.clear();

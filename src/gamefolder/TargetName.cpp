@@ -1,5 +1,7 @@
 #include "TargetName.h"
 
+#include "holding/ListFileName.h"
+
 #include <QStringList>
 
 namespace tavrin {
@@ -50,7 +52,7 @@ bool isPlainFileName(const QString& name)
 // The list file, and the copies kept of it when it was damaged (Tavrin.txt.bak, ...).
 bool isListFileName(const QString& name)
 {
-    const QString listFile = QStringLiteral("Tavrin.txt");
+    const QString listFile = QLatin1String(listFileName);
     return sameName(name, listFile) ||
            name.startsWith(listFile + QLatin1Char('.'), Qt::CaseInsensitive);
 }

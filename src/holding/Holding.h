@@ -5,6 +5,7 @@
 #include "platform/Controls.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/ErrorState.h"
+#include "platform/FileFingerprint.h"
 #include "platform/MessageService.h"
 #include "platform/ProcessStarter.h"
 #include "platform/ProgramEnd.h"
@@ -46,6 +47,10 @@ struct ListFileCondition
     bool damaged = false;    // it did not read cleanly; keep a copy before overwriting it
     bool backupKept = false; // that copy has been made
     QString backupName;      // its name, beside the list file
+    bool reshaped = false;   // damaged, and stored in another shape than its items: a reread
+                             // of the file as it is must shape it the same way
+    bool unreadable = false; // it exists but could not be read: it is never overwritten
+    FileFingerprint known;   // the file as this program last read it
 };
 
 // The shared state of the program: one object, handed by reference to every procedure.

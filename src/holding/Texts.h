@@ -25,6 +25,45 @@ inline QString listFileDamaged(const QString& backupName)
            backupName + QStringLiteral(" before it is next saved.");
 }
 
+// The items after the last campaign were not taken into the next one.
+inline QString listFileDamagedWithSurplus(const QString& backupName)
+{
+    return listFileDamaged(backupName) +
+           QStringLiteral(" The text after its last campaign is kept only in that copy.");
+}
+
+inline QString listFileUnreadable(const QString& listFile, const QString& reason)
+{
+    return QStringLiteral("The file ") + listFile + QStringLiteral(" could not be read (") +
+           reason + QStringLiteral("). Nothing will be saved to it until Tavrin is started again.");
+}
+
+inline QString listFileNotSavedUnreadable(const QString& listFile)
+{
+    return QStringLiteral("The file ") + listFile +
+           QStringLiteral(" could not be read when Tavrin started, so the change was not saved.");
+}
+
+inline QString listFileChangedOutside(const QString& backupName)
+{
+    return QStringLiteral("The file \\Tavrin.txt was changed by another program while Tavrin "
+                          "ran. That version was kept as ") +
+           backupName + QStringLiteral(", and the change was saved.");
+}
+
+inline QString listFileChangedNotKept(const QString& backupName)
+{
+    return QStringLiteral("The file \\Tavrin.txt was changed by another program and could not "
+                          "be copied to ") +
+           backupName + QStringLiteral(", so it was not saved.");
+}
+
+inline QString listFileRestoredAfterCrash()
+{
+    return QStringLiteral("Tavrin stopped while it was saving \\Tavrin.txt, so the file was put "
+                          "back as it was before that save.");
+}
+
 inline QString listFileBackupFailed(const QString& backupName)
 {
     return QStringLiteral("The file \\Tavrin.txt is damaged and could not be copied to ") +
@@ -114,11 +153,29 @@ inline QString titleTaken(const QString& title)
            QStringLiteral(", please choose another name.");
 }
 
+inline QString textTooLong()
+{
+    return QStringLiteral(
+        "\\Tavrin.txt cannot hold a name of more than 32767 characters, please use a shorter one.");
+}
+
 // A title or path with a double quote, or with a character the list file's code page lacks.
 inline QString textNotStorable(const QString& text)
 {
     return QStringLiteral("\\Tavrin.txt cannot hold the name ") + text +
            QStringLiteral(", please use one without double quotes or unusual characters.");
+}
+
+inline QString gameFolderInUse(const QString& gameFolder)
+{
+    return QStringLiteral("Tavrin is already running in the game folder ") + gameFolder +
+           QStringLiteral(", so this copy will close.");
+}
+
+inline QString gameFolderNotStorable(const QString& gameFolder)
+{
+    return QStringLiteral("Tavrin cannot work in the folder ") + gameFolder +
+           QStringLiteral(", its path holds a backslash. Please rename it.");
 }
 
 } // namespace tavrin::Texts

@@ -2,12 +2,10 @@
 
 #include "ErrorState.h"
 #include "FileErrors.h"
-#include "InPlaceWriteGuard.h"
 #include "PathText.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace tavrin {
 
@@ -26,60 +24,47 @@ void clearReadOnlyAttribute([[maybe_unused]] const QString& fileSystemPath)
 }
 } // namespace
 
-void copyFile(ErrorState& error, const QString& sourceText, const QString& destinationText)
+void copyFile(ErrorState& error, const QString& sourceText, const QString& destinationText,
+              const WholeFileOptions& options)
 {
     const QString sourcePath = toFileSystemPath(sourceText);
     QFile source(sourcePath);
-    if (QFileInfo(sourcePath).isDir() || !source.open(QIODevice::ReadOnly)) {
+    if (pathExists(sourceText) && !isRegularFile(sourceText)) {
+        // A device would fill the disk and a pipe would wait for a writer.
+        error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Not a regular file"));
+        return;
+    }
+    if (!source.open(QIODevice::ReadOnly)) {
         setOpenError(error, sourcePath, source.errorString());
         return;
     }
     const QString destinationPath = toFileSystemPath(destinationText);
     clearReadOnlyAttribute(destinationPath);
-    if (isUnwritableExisting(destinationPath)) {
-        error.set(ErrorNumber::PermissionDenied, QStringLiteral("The file is not writable"));
+    if (!checkDestinationWritable(error, destinationPath, options.links))
         return;
-    }
     // A file copied onto itself is already in place; written in place it would be emptied.
     if (QFileInfo(destinationPath).canonicalFilePath() == QFileInfo(sourcePath).canonicalFilePath())
         return;
-    InPlaceWriteGuard original(destinationPath);
-    QSaveFile destination(destinationPath);
-    destination.setDirectWriteFallback(true);
-    // Unbuffered, so that a write cut short by a full disk shows in the count write() returns:
-    // QSaveFile takes neither that nor a failed flush of its buffer for an error, and its
-    // commit() would put the part written in the old file's place.
-    if (!destination.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        original.dismiss();
-        setOpenError(error, destinationPath, destination.errorString());
-        if (error.number() == ErrorNumber::FileNotFound)
-            error.set(ErrorNumber::PathFileAccessError, destination.errorString());
+    WholeFileWriter destination(error);
+    if (!destination.open(destinationPath, options))
         return;
-    }
+    // Never more than the size it had when opened: a file that keeps growing is not copied on.
+    qint64 left = source.size();
     QByteArray buffer(chunkSize, Qt::Uninitialized);
-    for (;;) {
-        const qint64 got = source.read(buffer.data(), chunkSize);
+    while (left > 0) {
+        const qint64 got = source.read(buffer.data(), qMin(chunkSize, left));
         if (got < 0) {
-            destination.cancelWriting();
+            destination.cancel();
             error.set(ErrorNumber::PathFileAccessError, source.errorString());
             return;
         }
         if (got == 0)
             break;
-        const qint64 written = destination.write(buffer.constData(), got);
-        if (written != got) {
-            // Abandoned, so that the old destination stays; a short count means no space was left.
-            const bool noSpace = written >= 0 || destination.error() == QFileDevice::ResourceError;
-            const QString why = noSpace ? QString() : destination.errorString();
-            destination.cancelWriting();
-            error.set(noSpace ? ErrorNumber::DiskFull : ErrorNumber::PathFileAccessError, why);
+        left -= got;
+        if (!destination.write(QByteArrayView(buffer.constData(), got)))
             return;
-        }
     }
-    if (destination.commit())
-        original.dismiss();
-    else
-        error.set(ErrorNumber::PathFileAccessError, destination.errorString());
+    destination.commit();
 }
 
 } // namespace tavrin

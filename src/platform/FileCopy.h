@@ -1,14 +1,19 @@
 #pragma once
 
+#include "WholeFileWriter.h"
+
 #include <QString>
 
 namespace tavrin {
 
 class ErrorState;
 
-// Copies source over destination (both stored path texts). The destination is replaced whole
-// or not at all, and its data is on disk before the copy counts as done. Fails, setting the
-// error state, when the source is missing or the destination cannot be written.
-void copyFile(ErrorState& error, const QString& sourceText, const QString& destinationText);
+// Copies source over destination (both stored path texts). Only a regular file is copied. The
+// destination is replaced whole or not at all, and its data is on disk before the copy counts
+// as done. Fails, setting the error state, when the source is missing or not a regular file,
+// or the destination cannot be written (options say whether a link there is followed and
+// whether only a new file may be made).
+void copyFile(ErrorState& error, const QString& sourceText, const QString& destinationText,
+              const WholeFileOptions& options = {});
 
 } // namespace tavrin

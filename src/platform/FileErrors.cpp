@@ -20,10 +20,4 @@ void setOpenError(ErrorState& error, const QString& fileSystemPath, const QStrin
         error.set(ErrorNumber::PathFileAccessError, description);
 }
 
-bool isUnwritableExisting(const QString& fileSystemPath)
-{
-    const QFileInfo info(fileSystemPath);
-    return info.exists() && (info.isDir() || !info.isWritable());
-}
-
 } // namespace tavrin

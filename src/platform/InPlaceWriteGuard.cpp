@@ -17,12 +17,35 @@ InPlaceWriteGuard::InPlaceWriteGuard(const QString& fileSystemPath) : m_path(fil
 
 InPlaceWriteGuard::~InPlaceWriteGuard()
 {
+    if (m_kept) {
+        // The old bytes fitted before, and the cut-short write freed their room.
+        QFile file(m_path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+            file.write(*m_kept) == m_kept->size() && file.flush())
+            file.close();
+        else if (m_crashCopy)
+            m_crashCopy->leaveForNextStart();
+    }
+    if (m_crashCopy)
+        m_crashCopy->discard();
+}
+
+bool InPlaceWriteGuard::keepCrashCopy()
+{
     if (!m_kept)
-        return;
-    // The old bytes fitted before, and the cut-short write freed their room.
-    QFile file(m_path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        file.write(*m_kept);
+        return true;
+    auto copy = std::make_unique<CrashCopy>(m_path);
+    if (!copy->keep(*m_kept))
+        return false;
+    m_crashCopy = std::move(copy);
+    return true;
+}
+
+void InPlaceWriteGuard::dismiss()
+{
+    m_kept.reset();
+    if (m_crashCopy)
+        m_crashCopy->discard();
 }
 
 } // namespace tavrin

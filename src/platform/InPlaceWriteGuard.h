@@ -1,8 +1,11 @@
 #pragma once
 
+#include "CrashCopy.h"
+
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace tavrin {
@@ -20,12 +23,18 @@ public:
     InPlaceWriteGuard(const InPlaceWriteGuard&) = delete;
     InPlaceWriteGuard& operator=(const InPlaceWriteGuard&) = delete;
 
+    bool writesInPlace() const { return m_kept.has_value(); }
+    // Keeps the old bytes on disk too, against a crash during the write (CrashCopy). False
+    // when they could not be kept.
+    bool keepCrashCopy();
+
     // The new content is in place, or the file was never touched: nothing to put back.
-    void dismiss() { m_kept.reset(); }
+    void dismiss();
 
 private:
     QString m_path;
     std::optional<QByteArray> m_kept;
+    std::unique_ptr<CrashCopy> m_crashCopy;
 };
 
 } // namespace tavrin

@@ -5,12 +5,37 @@
 namespace tavrin {
 
 // The program keeps paths as texts joined with backslashes, the form the list file stores.
-// These two functions are the only place where such a text meets the file system.
+// These functions are the only place where such a text meets the file system.
 
 // The path the file system understands for a stored path text.
 QString toFileSystemPath(const QString& pathText);
 
 // The stored form of a path that the file system (or Qt) gave.
 QString toPathText(const QString& fileSystemPath);
+
+// A folder and a name in it: folder, backslash, name.
+QString joinPath(const QString& folderText, const QString& name);
+
+// Whether anything (a file, a folder, a link, even a broken one) has this name.
+bool pathExists(const QString& pathText);
+
+// A regular file, reached through links: not a folder, device, pipe or socket.
+bool isRegularFile(const QString& pathText);
+
+bool isFolder(const QString& pathText);
+
+// A symbolic link (or, on Windows, a junction), not followed.
+bool isLink(const QString& pathText);
+
+// The path with every link resolved, in stored form; empty when it leads nowhere.
+QString resolvedPath(const QString& pathText);
+
+// Whether the file, with every link resolved, lies directly in the folder. A name that
+// does not exist yet lies where its folder is.
+bool liesDirectlyIn(const QString& pathText, const QString& folderText);
+
+// False where a folder path cannot be written as a stored path text and read back the same:
+// outside Windows, a backslash in a name would be read as a separator.
+bool canBeStored(const QString& fileSystemPath);
 
 } // namespace tavrin

@@ -3,11 +3,10 @@
 #include "CodePage.h"
 #include "ErrorState.h"
 #include "FileErrors.h"
-#include "InPlaceWriteGuard.h"
 #include "PathText.h"
+#include "WholeFileWriter.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 namespace tavrin {
 
@@ -27,11 +26,7 @@ bool isBlank(char c)
 
 SequentialFile::SequentialFile(ErrorState& error) : m_error(error) {}
 
-SequentialFile::~SequentialFile()
-{
-    if (m_output)
-        m_output->cancelWriting();
-}
+SequentialFile::~SequentialFile() = default;
 
 void SequentialFile::openForReading(const QString& pathText)
 {
@@ -41,15 +36,21 @@ void SequentialFile::openForReading(const QString& pathText)
     }
     const QString path = toFileSystemPath(pathText);
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    if (pathExists(pathText) && !isRegularFile(pathText)) {
+        // Opening a pipe would wait for a writer, and a device never ends.
+        m_error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Not a regular file"));
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
         setOpenError(m_error, path, file.errorString());
         return;
     }
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(file.size());
     if (file.error() != QFileDevice::NoError) {
         m_error.set(ErrorNumber::PathFileAccessError, file.errorString());
         return;
     }
+    m_readFingerprint = fingerprintOf(path, bytes);
     m_bytes = CodePage::itemBytes(bytes, m_utf8);
     m_position = 0;
     m_mode = Mode::Reading;
@@ -61,25 +62,12 @@ void SequentialFile::openForWriting(const QString& pathText)
         m_error.set(ErrorNumber::FileAlreadyOpen);
         return;
     }
-    const QString path = toFileSystemPath(pathText);
-    auto output = std::make_unique<QSaveFile>(path);
-    // A writable file in a folder where no new file can be made is still written, in place.
-    output->setDirectWriteFallback(true);
-    if (isUnwritableExisting(path)) {
-        setOpenError(m_error, path, QStringLiteral("The file is not writable"));
+    auto output = std::make_unique<WholeFileWriter>(m_error);
+    WholeFileOptions options;
+    options.keepCrashCopy = true;
+    if (!output->open(toFileSystemPath(pathText), options))
         return;
-    }
-    // Unbuffered, so that a write cut short by a full disk shows in the count write() returns:
-    // QSaveFile takes neither that nor a failed flush of its buffer for an error, and its
-    // commit() would put the part written in the old file's place.
-    auto original = std::make_unique<InPlaceWriteGuard>(path);
-    if (!output->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        original->dismiss();
-        setOpenError(m_error, path, output->errorString());
-        return;
-    }
     m_output = std::move(output);
-    m_original = std::move(original);
     m_pending.clear();
     m_writeRefused = false;
     m_refusedText.clear();
@@ -89,16 +77,11 @@ void SequentialFile::openForWriting(const QString& pathText)
 void SequentialFile::close()
 {
     if (m_mode == Mode::Writing) {
-        if (m_writeRefused) {
-            m_output->cancelWriting();
-        } else if (flushPending()) {
-            if (m_output->commit())
-                m_original->dismiss();
-            else
-                m_error.set(ErrorNumber::PathFileAccessError, m_output->errorString());
-        }
-        m_output.reset(); // closed before a file written in place gets its old bytes back
-        m_original.reset();
+        if (m_writeRefused)
+            m_output->cancel();
+        else if (flushPending())
+            m_output->commit();
+        m_output.reset();
         m_pending.clear();
     }
     m_bytes.clear();
@@ -134,16 +117,8 @@ void SequentialFile::writeItem(const QString& text)
 
 bool SequentialFile::flushPending()
 {
-    const qint64 written = m_pending.isEmpty() ? 0 : m_output->write(m_pending);
-    const bool complete = written == m_pending.size();
+    const bool complete = m_output->write(m_pending);
     m_pending.clear();
-    if (!complete) {
-        // Abandoned, so that the old file stays; a short count means no space was left.
-        const bool noSpace = written >= 0 || m_output->error() == QFileDevice::ResourceError;
-        const QString why = noSpace ? QString() : m_output->errorString();
-        m_output->cancelWriting();
-        m_error.set(noSpace ? ErrorNumber::DiskFull : ErrorNumber::PathFileAccessError, why);
-    }
     return complete;
 }
 
@@ -158,6 +133,20 @@ void SequentialFile::readItem(QString& target)
         return;
     }
     target = nextItem();
+}
+
+void SequentialFile::skipItem()
+{
+    if (m_mode != Mode::Reading) {
+        m_error.set(ErrorNumber::BadFileNameOrNumber);
+        return;
+    }
+    if (m_position >= m_bytes.size()) {
+        m_error.set(ErrorNumber::InputPastEndOfFile);
+        return;
+    }
+    bool textSkipped = false;
+    skipItem(textSkipped);
 }
 
 bool SequentialFile::atEnd()
@@ -199,18 +188,69 @@ QString SequentialFile::nextItem()
     return item;
 }
 
-// Skips what is left of the item's field and its delimiter: a comma, or one line end.
-void SequentialFile::skipToItemEnd()
+qsizetype SequentialFile::skipItem(bool& textSkipped)
 {
     const char* data = m_bytes.constData();
     const qsizetype size = m_bytes.size();
-    while (m_position < size && !endsField(data[m_position]))
+    while (m_position < size && isBlank(data[m_position]))
         ++m_position;
+    if (m_position < size && data[m_position] == '"') {
+        const qsizetype start = m_position + 1;
+        qsizetype closing = m_bytes.indexOf('"', start);
+        if (closing < 0)
+            closing = size;
+        m_position = closing + 1;
+        if (skipToItemEnd())
+            textSkipped = true;
+        return closing - start;
+    }
+    const qsizetype start = m_position;
+    qsizetype lastFilled = start - 1;
+    while (m_position < size && !endsField(data[m_position])) {
+        if (!isBlank(data[m_position]))
+            lastFilled = m_position;
+        ++m_position;
+    }
+    skipToItemEnd();
+    return lastFilled - start + 1; // blanks at either end do not count, as in a read item
+}
+
+SequentialFile::ItemScan SequentialFile::scanRemainingItems()
+{
+    ItemScan scan;
+    if (m_mode != Mode::Reading)
+        return scan;
+    const qsizetype resumeAt = m_position;
+    while (m_position < m_bytes.size()) {
+        if (scan.items % 10 == 0)
+            scan.filledTens.push_back(false);
+        if (skipItem(scan.textSkipped) > 0) {
+            scan.lastFilled = scan.items;
+            scan.filledTens.back() = true;
+        }
+        ++scan.items;
+    }
+    m_position = resumeAt;
+    return scan;
+}
+
+// Skips what is left of the item's field and its delimiter: a comma, or one line end.
+bool SequentialFile::skipToItemEnd()
+{
+    const char* data = m_bytes.constData();
+    const qsizetype size = m_bytes.size();
+    bool skippedText = false;
+    while (m_position < size && !endsField(data[m_position])) {
+        if (!isBlank(data[m_position]))
+            skippedText = true;
+        ++m_position;
+    }
     if (m_position >= size)
-        return;
+        return skippedText;
     const char delimiter = data[m_position++];
     if (delimiter == '\r' && m_position < size && data[m_position] == '\n')
         ++m_position;
+    return skippedText;
 }
 
 } // namespace tavrin

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "FileFingerprint.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace tavrin {
 
 class ErrorState;
-class InPlaceWriteGuard;
+class WholeFileWriter;
 
 // The program's one sequential file (handle 1). Every failure sets the shared error state and
 // execution goes on; nothing here shows a message.
@@ -26,8 +28,10 @@ public:
     SequentialFile(const SequentialFile&) = delete;
     SequentialFile& operator=(const SequentialFile&) = delete;
 
+    // Only a regular file is read (a device or a pipe fails at once), and whole.
     void openForReading(const QString& pathText);
     // The file is replaced whole when it is closed; until then the old file stays as it was.
+    // Where it has to be written in place, its old content is kept against a crash (CrashCopy).
     void openForWriting(const QString& pathText);
     bool isOpen() const { return m_mode != Mode::Closed; }
     void close();
@@ -36,6 +40,23 @@ public:
     // At the end of the file this fails and leaves target unchanged.
     void readItem(QString& target);
     bool atEnd();
+
+    // What the items left to read hold, found without keeping any of them; reading goes on
+    // from where it was.
+    struct ItemScan
+    {
+        qsizetype items = 0;
+        qsizetype lastFilled = -1; // the last item that is not empty, counted from 0
+        bool textSkipped = false;  // some text after a closing quote was skipped
+        // For each run of ten items, from the first item left: whether any of them holds text.
+        std::vector<bool> filledTens;
+    };
+    ItemScan scanRemainingItems();
+    // Moves past the next item without keeping it; fails at the end of the file.
+    void skipItem();
+
+    // The file as it was when last opened for reading.
+    const FileFingerprint& readFingerprint() const { return m_readFingerprint; }
 
     // A text that the file cannot hold (a double quote, or a character outside the code page)
     // abandons the write: nothing is written when the file is closed, and the old file stays.
@@ -48,7 +69,11 @@ private:
     enum class Mode { Closed, Reading, Writing };
 
     QString nextItem();
-    void skipToItemEnd();
+    // Moves past the next item; its length in bytes, and whether text after a closing quote
+    // was skipped.
+    qsizetype skipItem(bool& textSkipped);
+    // True when text other than blanks was skipped.
+    bool skipToItemEnd();
     // False, after abandoning the write and setting the error state, when not all went out.
     bool flushPending();
 
@@ -59,8 +84,8 @@ private:
     QByteArray m_bytes;
     bool m_utf8 = false;
     qsizetype m_position = 0;
-    std::unique_ptr<InPlaceWriteGuard> m_original; // destroyed after m_output
-    std::unique_ptr<QSaveFile> m_output;
+    FileFingerprint m_readFingerprint;
+    std::unique_ptr<WholeFileWriter> m_output;
     QByteArray m_pending;
     bool m_writeRefused = false;
     QString m_refusedText;

@@ -13,4 +13,9 @@ QString chooseBackupName(const QString& gameFolder);
 // the user, when the copy could not be made: the list file must then not be overwritten.
 bool KeepDamagedListFile(Holding& holding);
 
+// Before a save, checks that the list file is still the one this program last read. When another
+// program changed it, copies that version to a backup and tells the user where; false, after
+// telling the user, when it could not be kept: the list file must then not be overwritten.
+bool KeepListFileChangedOutside(Holding& holding);
+
 } // namespace tavrin

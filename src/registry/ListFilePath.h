@@ -1,12 +1,14 @@
 #pragma once
 
 #include "holding/Holding.h"
+#include "holding/ListFileName.h"
+#include "platform/PathText.h"
 
 namespace tavrin {
 
 inline QString listFilePath(const Holding& holding)
 {
-    return holding.GameFolder + QStringLiteral("\\Tavrin.txt");
+    return joinPath(holding.GameFolder, QLatin1String(listFileName));
 }
 
 } // namespace tavrin

@@ -5,8 +5,11 @@
 #include "NamesList.h"
 #include "NumericText.h"
 #include "holding/Holding.h"
+#include "holding/ListFileName.h"
 #include "holding/Texts.h"
+#include "platform/PathText.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -15,6 +18,10 @@ namespace tavrin {
 namespace {
 
 constexpr SlotIndex firstItemSlot = 2;
+// A damaged file keeps at most this many records in the store (the largest registry measured);
+// what lies beyond is kept only in its backup. Without a bound, a file of 50 MiB of one-letter
+// items filled 1.7 GB and the names list with millions of entries.
+constexpr qsizetype mostRecordsOfADamagedFile = 100000;
 
 // The store that holds a given number of items after the count, for a file whose count
 // cannot be trusted: every item kept, the last record completed with empty slots.
@@ -31,24 +38,106 @@ struct StoreShape
 {
     SlotIndex slotCount = 2;
     bool damaged = false;
+    bool surplusLeftOut = false; // text past the pending name slot, kept only in the backup
 };
 
-// texts holds the items after the count from index firstItemSlot on.
-StoreShape shapeFor(const std::optional<QString>& firstItem, const std::vector<QString>& texts)
+// Sized from what the file holds, never from its count alone. Items after the last one that
+// holds text are empty either way, so they need no slots.
+StoreShape shapeFor(const std::optional<QString>& firstItem, const SequentialFile::ItemScan& scan)
 {
     if (!firstItem)
         return {}; // missing or empty file: an empty registry
     const std::optional<SlotIndex> count = soundItemCount(*firstItem);
-    const auto itemCount = static_cast<qsizetype>(texts.size()) - firstItemSlot;
-    if (!count || itemCount < *count - 2)
-        return {slotCountHolding(itemCount), true};
-    // Items past the count are kept in memory as the description says, but the next save would
-    // drop them, so a file with any that is not empty is damaged.
-    for (qsizetype j = *count - 1; j < itemCount; ++j) {
-        if (!texts[static_cast<size_t>(firstItemSlot + j)].isEmpty())
-            return {*count, true};
+    const qsizetype filled = scan.lastFilled + 1;
+    if (!count || scan.items < *count - 2)
+        return {slotCountHolding(filled), true, false};
+    StoreShape shape{*count, scan.textSkipped, false};
+    // A count smaller than the whole records the file holds would leave the later ones out of
+    // the next save.
+    const qsizetype heldRecords = std::min(scan.items / 10, (filled + 9) / 10);
+    shape.slotCount = std::max(*count, 2 + 10 * heldRecords);
+    if (shape.slotCount != *count)
+        shape.damaged = true;
+    // Items past the pending name slot would be dropped by the next save, or taken into the next
+    // registration as its files.
+    if (filled > shape.slotCount - 1) {
+        shape.damaged = true;
+        shape.surplusLeftOut = true;
     }
-    return {*count, false};
+    return shape;
+}
+
+bool isFileSlot(SlotIndex i)
+{
+    return (i - firstItemSlot) % 10 != 0;
+}
+
+// What a hand edit leaves that the program never writes: a file slot without a backslash
+// (stored paths always hold one; a shifted item put a title there), or an item longer than any
+// path.
+bool holdsForeignItems(const std::vector<QString>& texts)
+{
+    for (size_t i = firstItemSlot; i < texts.size(); ++i) {
+        const QString& text = texts[i];
+        if (text.size() > longestListFileItem)
+            return true;
+        if (isFileSlot(static_cast<SlotIndex>(i)) && !text.isEmpty() &&
+            !text.contains(QLatin1Char('\\')))
+            return true;
+    }
+    return false;
+}
+
+// Reads the items after the first into a new store shaped by what the file holds, and closes
+// the file. foreign tells of items the program never writes.
+StoreShape readShapedStore(Holding& holding, const std::optional<QString>& firstItem, bool& foreign)
+{
+    SequentialFile& file = holding.file;
+    const bool opened = file.isOpen();
+    // Counted first without keeping anything, so that only the items with a slot are decoded.
+    SequentialFile::ItemScan scan;
+    if (opened && firstItem)
+        scan = file.scanRemainingItems();
+    const StoreShape shape = shapeFor(firstItem, scan);
+    holding.SlotCount = shape.slotCount;
+    holding.SlotLimit = holding.SlotCount + 10;
+
+    // The items land in the slots they belong to, from slot 2 on; slots 0 and 1 stay empty.
+    // Items past the pending name slot are read and not stored: they are empty in a sound file,
+    // and in a damaged one they are kept in its backup. A damaged file's records that hold no
+    // text at all are left out too, so that a file of empty items takes no memory for them.
+    const qsizetype stored = std::min(scan.items, holding.SlotCount - 1);
+    const qsizetype records = (holding.SlotCount - 2) / 10;
+    std::vector<bool> keep(static_cast<size_t>(records), true);
+    StoreShape result = shape;
+    if (shape.damaged) {
+        qsizetype kept = 0;
+        for (qsizetype r = 0; r < records; ++r) {
+            const auto tens = static_cast<size_t>(r);
+            const bool filledRecord = tens < scan.filledTens.size() && scan.filledTens[tens];
+            keep[tens] = filledRecord && kept < mostRecordsOfADamagedFile;
+            if (keep[tens])
+                ++kept;
+            else if (filledRecord)
+                result.surplusLeftOut = true;
+        }
+        holding.SlotCount = 2 + 10 * static_cast<SlotIndex>(kept);
+        holding.SlotLimit = holding.SlotCount + 10;
+    }
+    std::vector<QString> texts(static_cast<size_t>(holding.SlotLimit + 1));
+    SlotIndex next = firstItemSlot;
+    for (qsizetype j = 0; j < stored; ++j) {
+        const qsizetype record = j / 10;
+        if (record < records && !keep[static_cast<size_t>(record)]) {
+            file.skipItem();
+            continue;
+        }
+        file.readItem(texts[static_cast<size_t>(next++)]);
+    }
+    file.close();
+    foreign = holdsForeignItems(texts);
+    holding.Slots.adopt(std::move(texts));
+    return result;
 }
 
 } // namespace
@@ -57,38 +146,58 @@ void ReadListFile(Holding& holding)
 {
     const QString path = listFilePath(holding);
     SequentialFile& file = holding.file;
+    holding.listFile = {};
     file.openForReading(path);
     const bool opened = file.isOpen();
-    file.readItem(holding.CurrentText);
     std::optional<QString> firstItem;
+    if (!opened && holding.error.isSet() && pathExists(path) && !isFolder(path)) {
+        // There, but not readable: a save would replace what it holds with only what is new.
+        holding.listFile.unreadable = true;
+        holding.services.messages.show(
+            Texts::listFileUnreadable(path, holding.error.description()));
+        holding.error.clear();
+    } else {
+        file.readItem(holding.CurrentText);
+        if (holding.error.isSet()) {
+            holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
+            holding.error.clear();
+        } else {
+            firstItem = holding.CurrentText;
+        }
+    }
+    holding.listFile.known = opened ? file.readFingerprint() : FileFingerprint{};
+
+    bool foreign = false;
+    const StoreShape shape = readShapedStore(holding, firstItem, foreign);
+    const bool damaged = shape.damaged || foreign;
+    holding.listFile.reshaped = shape.damaged;
+
+    if (damaged) {
+        holding.listFile.damaged = true;
+        holding.listFile.backupName = chooseBackupName(holding.GameFolder);
+        holding.services.messages.show(
+            shape.surplusLeftOut ? Texts::listFileDamagedWithSurplus(holding.listFile.backupName)
+                                 : Texts::listFileDamaged(holding.listFile.backupName));
+    }
+    FillNamesList(holding);
+}
+
+void RereadReshapedListFile(Holding& holding)
+{
+    SequentialFile& file = holding.file;
+    file.openForReading(listFilePath(holding));
+    holding.listFile.known = file.isOpen() ? file.readFingerprint() : FileFingerprint{};
     if (holding.error.isSet()) {
         holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
         holding.error.clear();
-    } else {
-        firstItem = holding.CurrentText;
     }
-
-    // The items land in the slots they belong to, from slot 2 on; slots 0 and 1 stay empty.
-    std::vector<QString> texts(firstItemSlot);
-    if (opened && firstItem) {
-        while (!file.atEnd())
-            file.readItem(texts.emplace_back());
+    QString firstItem;
+    if (file.isOpen() && !file.atEnd()) {
+        file.readItem(firstItem);
+        bool foreign = false;
+        readShapedStore(holding, firstItem, foreign);
     }
     file.close();
-
-    const StoreShape shape = shapeFor(firstItem, texts);
-    holding.SlotCount = shape.slotCount;
-    holding.SlotLimit = holding.SlotCount + 10;
-    // Sized from what the file holds, never from its count alone.
-    texts.resize(static_cast<size_t>(holding.SlotLimit + 1)); // items past the limit are dropped
-    holding.Slots.adopt(std::move(texts));
-
-    holding.listFile = {};
-    if (shape.damaged) {
-        holding.listFile.damaged = true;
-        holding.listFile.backupName = chooseBackupName(holding.GameFolder);
-        holding.services.messages.show(Texts::listFileDamaged(holding.listFile.backupName));
-    }
     FillNamesList(holding);
 }
 

@@ -9,4 +9,8 @@ struct Holding;
 // next overwritten.
 void ReadListFile(Holding& holding);
 
+// After a save that did not replace a damaged file whose store was shaped from what it holds
+// (ReadListFile), reads the store back the same way, so that the slots stay where they were.
+void RereadReshapedListFile(Holding& holding);
+
 } // namespace tavrin

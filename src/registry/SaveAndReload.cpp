@@ -3,6 +3,7 @@
 #include "ListFileBackup.h"
 #include "ListFilePath.h"
 #include "NamesList.h"
+#include "ReadListFile.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
 
@@ -10,8 +11,12 @@ namespace tavrin {
 
 WriteOpening OpenListFileForWriting(Holding& holding)
 {
-    if (!KeepDamagedListFile(holding))
-        return WriteOpening::DamagedNotKept;
+    if (holding.listFile.unreadable) {
+        holding.services.messages.show(Texts::listFileNotSavedUnreadable(listFilePath(holding)));
+        return WriteOpening::Unreadable;
+    }
+    if (!KeepListFileChangedOutside(holding) || !KeepDamagedListFile(holding))
+        return WriteOpening::NotKept;
     holding.file.openForWriting(listFilePath(holding));
     if (!holding.error.isSet() && holding.file.isOpen())
         return WriteOpening::Opened;
@@ -32,13 +37,17 @@ bool WriteListFile(Holding& holding)
     file.close();
     if (refused)
         holding.services.messages.show(Texts::textCannotBeSaved(refusedText));
-    return opened && !refused && !holding.error.isSet();
+    const bool replaced = opened && !refused && !holding.error.isSet();
+    if (replaced)
+        holding.listFile.reshaped = false; // the file now holds the store as it is
+    return replaced;
 }
 
 void RereadListFile(Holding& holding)
 {
     SequentialFile& file = holding.file;
     file.openForReading(listFilePath(holding));
+    holding.listFile.known = file.isOpen() ? file.readFingerprint() : FileFingerprint{};
     if (holding.error.isSet()) {
         holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
         holding.error.clear();
@@ -59,11 +68,17 @@ void SaveAndReload(Holding& holding)
     holding.error.clear();
     const WriteOpening opening = OpenListFileForWriting(holding);
     holding.controls.namesList->clear();
+    if (opening == WriteOpening::Unreadable) {
+        FillNamesList(holding); // nothing to read back: the store stays as it is
+        return;
+    }
     // A failed open still runs the writes, whose failure shows the message once more after the
-    // reread; a damaged file that could not be kept is left alone and only read back.
-    if (opening != WriteOpening::DamagedNotKept)
-        WriteListFile(holding);
-    RereadListFile(holding);
+    // reread; a damaged or changed file that could not be kept is left alone and only read back.
+    const bool replaced = opening != WriteOpening::NotKept && WriteListFile(holding);
+    if (!replaced && holding.listFile.reshaped)
+        RereadReshapedListFile(holding);
+    else
+        RereadListFile(holding);
 }
 
 } // namespace tavrin

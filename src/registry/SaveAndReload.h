@@ -9,11 +9,12 @@ void SaveAndReload(Holding& holding);
 
 enum class WriteOpening {
     Opened,
-    Failed,        // the list file's message was shown and the error state cleared
-    DamagedNotKept // a damaged list file could not be copied aside: it must not be written
+    Failed,    // the list file's message was shown and the error state cleared
+    NotKept,   // a damaged or changed list file could not be copied aside: it must not be written
+    Unreadable // the list file could not be read at start: it is never written
 };
 
-// Opens the list file for writing, after keeping a damaged one.
+// Opens the list file for writing, after keeping a damaged one or one another program changed.
 WriteOpening OpenListFileForWriting(Holding& holding);
 
 // Puts the count into slot 1, writes slots 1 to SlotCount and closes the file. True when the

@@ -1,12 +1,17 @@
 #include "StorableText.h"
 
 #include "holding/Holding.h"
+#include "holding/ListFileName.h"
 #include "holding/Texts.h"
 
 namespace tavrin {
 
 bool CheckStorable(Holding& holding, const QString& text)
 {
+    if (text.size() > longestListFileItem) {
+        holding.services.messages.show(Texts::textTooLong());
+        return false;
+    }
     const bool hasLineBreak = text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
     if (!hasLineBreak && SequentialFile::canHold(text))
         return true;

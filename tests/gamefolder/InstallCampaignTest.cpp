@@ -319,6 +319,8 @@ private slots:
         const QString slot = f.folder.fileSystemPath("Camp/Extra.shp");
         QVERIFY(!slot.contains('\\'));
         f.registerRecords({{"Camp", {slot}}});
+        QCOMPARE(f.messages.messages, QStringList{Texts::listFileDamaged("Tavrin.txt.bak")});
+        f.messages.messages.clear();
         f.pick("Camp");
 
         RunStartSequence(f.holding);

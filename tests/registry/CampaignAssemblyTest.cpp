@@ -159,6 +159,7 @@ private slots:
         QTest::newRow("double quote") << "The \"Ace\"" << Texts::textNotStorable("The \"Ace\"");
         QTest::newRow("outside the code page") << "Ω" << Texts::textNotStorable("Ω");
         QTest::newRow("line break") << "Two\r\nlines" << Texts::textNotStorable("Two\r\nlines");
+        QTest::newRow("longer than any path") << QString(32768, 'x') << Texts::textTooLong();
     }
 
     void refusedTitlesChangeNothing()

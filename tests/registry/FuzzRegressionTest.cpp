@@ -34,6 +34,7 @@ private slots:
     {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QStringList>("expectedSaveMessages");
+        QTest::addColumn<bool>("stillDamaged"); // a hand-made slot is kept and saved as it was
 
         // The save is refused for the quotes inside an unquoted item; the reread then ran past
         // the end of the file, which lacks its pending name, and left the error state set.
@@ -42,13 +43,30 @@ private slots:
             << QByteArray("\"12\"\r\n\"Adler, 1940\"\r\n\"L:\\PG2|Adler\\Equip97.eqp\"\r\n" +
                           QByteArray("\"\"\r\n").repeated(5) + unquoted + "\r\n" +
                           QByteArray("\"\"\r\n").repeated(2))
-            << QStringList{Texts::textCannotBeSaved(QString::fromLatin1(unquoted))};
+            << QStringList{Texts::textCannotBeSaved(QString::fromLatin1(unquoted))} << false;
+
+        // Titles and words in file slots, saved as read: the next start reports them again,
+        // which once counted as a saved file that did not read back cleanly.
+        QTest::newRow("words in file slots")
+            << QByteArray("2000000000\r\n\"Only one\", 1944\r\n  unquoted , item\r\n"
+                          "\"\x81\x8D\x8F\x90\x9D\"\r\n")
+            << QStringList() << true;
+
+        // A damaged file whose empty records were left out of the store, and whose save is
+        // refused: the reread of the old file shifted every later slot.
+        QTest::newRow("refused save of a damaged file with empty records")
+            << QByteArray::fromBase64(
+                   "Ij0yamlwIg1zDQ0NDQ0FAAAADQ0NDQ0NDQ0NDQ0NDQ0N////////DQ0NDQ0NDQ0NDQ0NDQ0NDQ0NDQ0"
+                   "NDQ0NDWlnc3RpZ2VyIg0KIkU6XNJTgAAAAGxlXEvDtm5pDQ0NDQ0NDQ0NDQ0NDQ0NDQ0NDSIjIiINCg"
+                   "==")
+            << QStringList{Texts::textCannotBeSaved(QStringLiteral("igstiger\""))} << true;
     }
 
     void foundByTheFuzzer()
     {
         QFETCH(QByteArray, file);
         QFETCH(QStringList, expectedSaveMessages);
+        QFETCH(bool, stillDamaged);
         RegistryFixture f;
         f.folder.writeListFileBytes(file);
 
@@ -72,7 +90,8 @@ private slots:
         RegistryFixture again;
         again.folder.writeListFileBytes(f.folder.listFileBytes());
         ReadListFile(again.holding);
-        QVERIFY(again.messages.messages.isEmpty());
+        QCOMPARE(again.holding.listFile.damaged, stillDamaged);
+        QCOMPARE(again.messages.messages.size(), stillDamaged ? 1 : 0);
         QCOMPARE(storedItems(again.holding), stored);
     }
 };

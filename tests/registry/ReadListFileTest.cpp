@@ -71,22 +71,57 @@ private slots:
         QVERIFY(!f.holding.listFile.damaged);
     }
 
-    void surplusItemsFillThePendingRecordAndTheNextNameSlot()
+    // Text after the last record (an end-of-file mark, a comment) is only in the backup: the
+    // next campaign registered must not take it as its files.
+    void surplusItemsAreLeftOutOfThePendingRecord_data()
     {
+        QTest::addColumn<QStringList>("surplus");
+        QTest::newRow("an end-of-file mark") << QStringList{"\x1A"};
+        QTest::newRow("a comment line") << QStringList{"written by hand, do not edit"};
+        // With the empty pending name, fewer than the ten items of a whole record.
+        QStringList eight;
+        for (int i = 1; i <= 8; ++i)
+            eight.append(QStringLiteral("extra %1").arg(i));
+        QTest::newRow("eight items") << eight;
+    }
+
+    void surplusItemsAreLeftOutOfThePendingRecord()
+    {
+        QFETCH(QStringList, surplus);
         RegistryFixture f;
         QStringList items = listFileItems({{"Title", {"a\\1"}}});
-        for (int i = 1; i <= 12; ++i)
-            items.append(QStringLiteral("extra %1").arg(i));
+        items.append(surplus);
         f.folder.writeListFile(items);
+        const QByteArray original = f.folder.listFileBytes();
         ReadListFile(f.holding);
         QCOMPARE(f.holding.SlotCount, 12);
-        for (int i = 1; i <= 9; ++i)
-            QCOMPARE(f.holding.Slots(12 + i), QStringLiteral("extra %1").arg(i));
-        QCOMPARE(f.holding.Slots(22), QStringLiteral("extra 10"));
-        QCOMPARE(f.holding.Slots(23), QString());
-        // The next save would drop them: the file is damaged and kept.
+        for (SlotIndex i = 13; i <= 23; ++i)
+            QCOMPARE(f.holding.Slots(i), QString());
         QVERIFY(f.holding.listFile.damaged);
+        QCOMPARE(f.messages.messages,
+                 QStringList{Texts::listFileDamagedWithSurplus("Tavrin.txt.bak")});
+
+        SaveAndReload(f.holding);
+        QCOMPARE(f.folder.readFile("Tavrin.txt.bak"), original);
+        QCOMPARE(f.folder.listFileLines(), listFileItems({{"Title", {"a\\1"}}}));
+    }
+
+    // Whole records past what the count says are kept, so that the next save keeps their files.
+    void countSmallerThanTheRecordsHeld()
+    {
+        RegistryFixture f;
+        QStringList items = listFileItems({{"First", {"a\\1"}}, {"Second", {"b\\2", "b\\3"}}});
+        items[0] = QStringLiteral("12");
+        f.folder.writeListFile(items);
+        ReadListFile(f.holding);
+        QCOMPARE(f.holding.SlotCount, 22);
+        QCOMPARE(f.holding.Slots(14), QStringLiteral("b\\3"));
+        QCOMPARE(f.namesList.items, (QStringList{"", "First", "Second"}));
         QCOMPARE(f.messages.messages, QStringList{Texts::listFileDamaged("Tavrin.txt.bak")});
+
+        SaveAndReload(f.holding);
+        items[0] = QStringLiteral("22");
+        QCOMPARE(f.folder.listFileLines(), items);
     }
 
     void emptySurplusItemsAreSound()

@@ -23,6 +23,8 @@ struct ReviewFixture : RegistryFixture
         bulgeFiles = {"D:\\First\\Equip97.eqp", "", "D:\\Second\\Names.txt", "x", "Handmade.txt"};
         folder.writeListFile(listFileItems({{"Bulge", bulgeFiles}, {"Empty", {}}}));
         ReadListFile(holding);
+        // The slots without a backslash are a hand edit: the file is damaged, and read whole.
+        messages.messages.clear();
         holding.WorkFolder = QStringLiteral("C:\\Before");
         for (const char* name : {"Panzer2.dat", "Names.txt", "Gui97.txt"})
             folder.writeFile(QStringLiteral("Extra/") + name, "x");
@@ -207,6 +209,7 @@ private slots:
         QTest::newRow("another record's title") << "Bulge" << Texts::titleTaken("Bulge");
         QTest::newRow("double quote") << "A \"B\"" << Texts::textNotStorable("A \"B\"");
         QTest::newRow("outside the code page") << "Ω" << Texts::textNotStorable("Ω");
+        QTest::newRow("longer than any path") << QString(32768, 'x') << Texts::textTooLong();
     }
 
     void refusedRenamesChangeNothing()

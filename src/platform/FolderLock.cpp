@@ -1,0 +1,42 @@
+#include "FolderLock.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+
+namespace tavrin {
+
+namespace {
+QString lockFilePath(const QString& fileSystemPath)
+{
+    QString folder = QFileInfo(fileSystemPath).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = QFileInfo(fileSystemPath).absoluteFilePath();
+#ifdef Q_OS_WIN
+    folder = folder.toLower(); // one folder, however its name is written
+#endif
+    const QByteArray key = QCryptographicHash::hash(folder.toUtf8(), QCryptographicHash::Sha1);
+    return QDir::temp().filePath(QStringLiteral("tavrin-") + QString::fromLatin1(key.toHex()) +
+                                 QStringLiteral(".lock"));
+}
+} // namespace
+
+FolderLock::FolderLock() = default;
+FolderLock::~FolderLock() = default;
+
+bool FolderLock::claim(const QString& fileSystemPath)
+{
+    auto lock = std::make_unique<QLockFile>(lockFilePath(fileSystemPath));
+    // Stale only when its process is gone, however long a copy has been running.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0)) {
+        m_lock = std::move(lock);
+        return true;
+    }
+    // Only a lock held by another copy refuses; a temporary folder that admits no lock file
+    // does not keep the program from starting.
+    return lock->error() != QLockFile::LockFailedError;
+}
+
+} // namespace tavrin

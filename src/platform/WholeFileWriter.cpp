@@ -1,0 +1,144 @@
+#include "WholeFileWriter.h"
+
+#include "ErrorState.h"
+#include "FileErrors.h"
+#include "InPlaceWriteGuard.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tavrin {
+
+bool checkDestinationWritable(ErrorState& error, const QString& fileSystemPath,
+                              LinkAtDestination links)
+{
+    const QFileInfo info(fileSystemPath);
+    if (info.isSymbolicLink() || info.isJunction()) {
+        if (links == LinkAtDestination::Refuse) {
+            error.set(ErrorNumber::PermissionDenied, QStringLiteral("The file is a link"));
+            return false;
+        }
+    }
+    if (!info.exists())
+        return true;
+    if (info.isDir()) {
+        error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Is a folder"));
+        return false;
+    }
+    if (!info.isFile()) {
+        error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Not a regular file"));
+        return false;
+    }
+    if (!info.isWritable()) {
+        error.set(ErrorNumber::PermissionDenied, QStringLiteral("The file is not writable"));
+        return false;
+    }
+    return true;
+}
+
+WholeFileWriter::WholeFileWriter(ErrorState& error) : m_error(error) {}
+
+WholeFileWriter::~WholeFileWriter()
+{
+    cancel();
+}
+
+bool WholeFileWriter::open(const QString& fileSystemPath, const WholeFileOptions& options)
+{
+    cancel();
+    if (!checkDestinationWritable(m_error, fileSystemPath, options.links))
+        return false;
+    if (options.newFileOnly) {
+        auto file = std::make_unique<QFile>(fileSystemPath);
+        if (!file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+            setOpenError(m_error, fileSystemPath, file->errorString());
+            return false;
+        }
+        m_newFilePath = fileSystemPath;
+        m_output = std::move(file);
+        return true;
+    }
+    // QSaveFile follows a link itself; the in-place guard must look at the same file.
+    const QFileInfo info(fileSystemPath);
+    const QString path =
+        info.isSymbolicLink() && info.exists() ? info.canonicalFilePath() : fileSystemPath;
+    auto old = std::make_unique<InPlaceWriteGuard>(path);
+    if (options.keepCrashCopy && !old->keepCrashCopy()) {
+        old->dismiss();
+        m_error.set(ErrorNumber::PathFileAccessError,
+                    QStringLiteral("No copy could be kept in case of a crash"));
+        return false;
+    }
+    auto output = std::make_unique<QSaveFile>(path);
+    // A writable file in a folder where no new file can be made is still written, in place.
+    output->setDirectWriteFallback(true);
+    // Unbuffered, so that a write cut short by a full disk shows in the count write() returns:
+    // QSaveFile takes neither that nor a failed flush of its buffer for an error, and its
+    // commit() would put the part written in the old file's place.
+    if (!output->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        old->dismiss();
+        setOpenError(m_error, path, output->errorString());
+        if (m_error.number() == ErrorNumber::FileNotFound)
+            m_error.set(ErrorNumber::PathFileAccessError, output->errorString());
+        return false;
+    }
+    m_old = std::move(old);
+    m_output = std::move(output);
+    return true;
+}
+
+bool WholeFileWriter::write(QByteArrayView bytes)
+{
+    if (!m_output)
+        return false;
+    const qint64 written = bytes.isEmpty() ? 0 : m_output->write(bytes.data(), bytes.size());
+    if (written == bytes.size())
+        return true;
+    // Abandoned, so that the old file stays; a short count means no space was left.
+    const bool noSpace = written >= 0 || m_output->error() == QFileDevice::ResourceError;
+    const QString why = noSpace ? QString() : m_output->errorString();
+    cancel();
+    m_error.set(noSpace ? ErrorNumber::DiskFull : ErrorNumber::PathFileAccessError, why);
+    return false;
+}
+
+bool WholeFileWriter::commit()
+{
+    if (!m_output)
+        return false;
+    bool done = false;
+    if (auto* save = qobject_cast<QSaveFile*>(m_output.get())) {
+        done = save->commit();
+        if (done)
+            m_old->dismiss();
+    } else {
+        done = m_output->flush();
+        m_output->close();
+        if (!done)
+            QFile::remove(m_newFilePath);
+    }
+    if (!done)
+        m_error.set(ErrorNumber::PathFileAccessError, m_output->errorString());
+    m_output.reset(); // closed before a file written in place gets its old bytes back
+    m_old.reset();
+    m_newFilePath.clear();
+    return done;
+}
+
+void WholeFileWriter::cancel()
+{
+    if (!m_output)
+        return;
+    if (auto* save = qobject_cast<QSaveFile*>(m_output.get())) {
+        save->cancelWriting();
+    } else {
+        m_output->close();
+        QFile::remove(m_newFilePath);
+    }
+    m_output.reset();
+    m_old.reset();
+    m_newFilePath.clear();
+}
+
+} // namespace tavrin

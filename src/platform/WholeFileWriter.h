@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <memory>
+
+class QFileDevice;
+
+namespace tavrin {
+
+class ErrorState;
+class InPlaceWriteGuard;
+
+// What an existing link at the destination means to a write.
+enum class LinkAtDestination {
+    Follow, // the file the link leads to is replaced
+    Refuse  // nothing is written
+};
+
+struct WholeFileOptions
+{
+    LinkAtDestination links = LinkAtDestination::Follow;
+    // Where the file has to be written in place, keep its old content in the user's data
+    // folder first, so that the next start can put it back after a crash (CrashCopy).
+    bool keepCrashCopy = false;
+    // Make a new file only: fail when the name is already taken.
+    bool newFileOnly = false;
+};
+
+// Whether an existing destination may be replaced by this user: not a folder, device or pipe,
+// not a link where links are refused, and writable. Sets the error state when not. A
+// destination that does not exist yet passes. QSaveFile would replace a read-only file by
+// renaming over it, so every write checks this first.
+bool checkDestinationWritable(ErrorState& error, const QString& fileSystemPath,
+                              LinkAtDestination links);
+
+// Replaces one file whole. The new content goes to a new file beside it, renamed over the old
+// one at commit() after it is on disk; where the folder admits no new file, the file is written
+// in place and its old bytes are put back if the write does not complete. Writes are
+// unbuffered and counted, so that a full disk is never taken for success. Every failure sets
+// the error state; until commit() the old file stays as it was.
+class WholeFileWriter
+{
+public:
+    explicit WholeFileWriter(ErrorState& error);
+    ~WholeFileWriter(); // a write not committed is abandoned
+    WholeFileWriter(const WholeFileWriter&) = delete;
+    WholeFileWriter& operator=(const WholeFileWriter&) = delete;
+
+    bool open(const QString& fileSystemPath, const WholeFileOptions& options = {});
+    bool isOpen() const { return m_output != nullptr; }
+    // False, after abandoning the write and setting the error state, when not all went out.
+    bool write(QByteArrayView bytes);
+    bool commit();
+    void cancel();
+
+private:
+    ErrorState& m_error;
+    QString m_newFilePath;                    // set for a new-file-only write
+    std::unique_ptr<InPlaceWriteGuard> m_old; // destroyed after m_output
+    std::unique_ptr<QFileDevice> m_output;
+};
+
+} // namespace tavrin

@@ -4,8 +4,10 @@
 set -euo pipefail
 
 if [ "${1:-}" = "--windows" ]; then
-    packages=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev zip unzip xvfb xauth xdotool
-              imagemagick)
+    # fonts-wine: Wine's own Tahoma and the like, which Wine's usual install brings; without
+    # them Windows programs fall back to whatever face comes first, even a blackletter one.
+    packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine dpkg-dev zip unzip xvfb xauth
+              xdotool imagemagick)
 else
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libbenchmark-dev
               clang libclang-rt-dev xvfb xauth imagemagick fonts-dejavu-core fonts-blankenburg)

@@ -1,9 +1,11 @@
 #include "FolderLock.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QSysInfo>
 
 namespace tavrin {
 
@@ -20,6 +22,18 @@ QString lockFilePath(const QString& fileSystemPath)
     return QDir::temp().filePath(QStringLiteral("tavrin-") + QString::fromLatin1(key.toHex()) +
                                  QStringLiteral(".lock"));
 }
+// A lock in this process's own number was left by an earlier process that had the same
+// number: this one has not claimed the folder yet. Process numbers come round again, soon
+// under Wine, whose numbers start afresh each time its server starts.
+bool leftUnderOwnProcessId(const QLockFile& lock)
+{
+    qint64 holder = 0;
+    QString host;
+    QString program;
+    return lock.error() == QLockFile::LockFailedError &&
+           lock.getLockInfo(&holder, &host, &program) &&
+           holder == QCoreApplication::applicationPid() && host == QSysInfo::machineHostName();
+}
 } // namespace
 
 FolderLock::FolderLock() = default;
@@ -30,7 +44,8 @@ bool FolderLock::claim(const QString& fileSystemPath)
     auto lock = std::make_unique<QLockFile>(lockFilePath(fileSystemPath));
     // Stale only when its process is gone, however long a copy has been running.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
+    if (lock->tryLock(0) ||
+        (leftUnderOwnProcessId(*lock) && lock->removeStaleLockFile() && lock->tryLock(0))) {
         m_lock = std::move(lock);
         return true;
     }

@@ -8,7 +8,9 @@
 #include "holding/Texts.h"
 #include "platform/FolderLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -86,6 +88,42 @@ private slots:
 #ifndef Q_OS_WIN
     // A backslash in the game folder's path would read back as a separator from the list file,
     // naming another folder.
+    // A lock left by a killed copy whose process number this process now has: under Wine the
+    // numbers start afresh with each start of its server.
+    void lockLeftUnderThisProcessNumberIsTakenOver()
+    {
+        GameFolderFixture folder;
+        const QByteArray ownNumber = QByteArray::number(QCoreApplication::applicationPid());
+        QString lockFile;
+        QByteArray leftBehind;
+        {
+            FolderLock earlier;
+            QVERIFY(earlier.claim(folder.fileSystemPath()));
+            const QDir temp = QDir::temp();
+            for (const QString& name : temp.entryList({"tavrin-*.lock"}, QDir::Files)) {
+                QFile file(temp.filePath(name));
+                const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : "";
+                if (content.startsWith(ownNumber + '\n')) {
+                    lockFile = file.fileName();
+                    leftBehind = content;
+                }
+            }
+        }
+        QVERIFY(!lockFile.isEmpty() && !QFile::exists(lockFile));
+        QFile file(lockFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(leftBehind);
+        file.close();
+
+        FolderLock now;
+        QVERIFY(now.claim(folder.fileSystemPath()));
+        // Still one claim: a copy started now is refused.
+        Copy other = startCopy(folder.fileSystemPath());
+        QCOMPARE(other.said,
+                 QStringLiteral("message: ") + Texts::gameFolderInUse(folder.folderText()));
+        QVERIFY(other.process->waitForFinished(10000));
+    }
+
     void folderWithABackslashIsRefused()
     {
         QTemporaryDir parent;

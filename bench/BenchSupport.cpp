@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
+
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <unistd.h>
@@ -53,6 +55,43 @@ bool writeAndSync(const QString& path, const QByteArray& bytes)
 #else
     return file.flush();
 #endif
+}
+
+void IterationTimer::stop()
+{
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - m_started;
+    m_state.SetIterationTime(elapsed.count());
+    m_total += elapsed.count();
+    ++m_iterations;
+}
+
+double IterationTimer::secondsPerIteration() const
+{
+    return m_iterations > 0 ? m_total / static_cast<double>(m_iterations) : 0;
+}
+
+namespace {
+
+std::map<std::string, double>& baselines()
+{
+    static std::map<std::string, double> kept;
+    return kept;
+}
+
+} // namespace
+
+void keepBaseline(const std::string& name, double secondsPerIteration)
+{
+    baselines()[name] = secondsPerIteration;
+}
+
+void reportRatio(benchmark::State& state, const std::string& baseline, double secondsPerIteration)
+{
+    const auto kept = baselines().find(baseline);
+    if (kept == baselines().end() || kept->second <= 0)
+        return;
+    state.counters["baseline_ms"] = kept->second * 1000;
+    state.counters["ratio"] = secondsPerIteration / kept->second;
 }
 
 int runWithWidgets(int argc, char** argv)

@@ -2,7 +2,31 @@
 
 #include "holding/Holding.h"
 
+#include <QCollator>
+#include <QCollatorSortKey>
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
 namespace tavrin {
+
+namespace {
+
+const QCollator& peopleCollator()
+{
+    static const QCollator collator = [] {
+        // The C locale's collator compares by code, ignoring case and numbers: use English.
+        const QLocale locale;
+        QCollator c(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
+        c.setCaseSensitivity(Qt::CaseInsensitive);
+        c.setNumericMode(true);
+        return c;
+    }();
+    return collator;
+}
+
+} // namespace
 
 void FillNamesList(Holding& holding)
 {
@@ -11,6 +35,35 @@ void FillNamesList(Holding& holding)
     for (SlotIndex i = 2; i <= holding.SlotCount; i += 10)
         titles.append(holding.Slots(i));
     holding.controls.namesList->addItems(titles);
+}
+
+bool comesBeforeForPeople(const QString& first, const QString& second)
+{
+    const int order = peopleCollator().compare(first, second);
+    return order != 0 ? order < 0 : first < second;
+}
+
+QStringList sortedForPeople(const QStringList& texts)
+{
+    const QCollator& collator = peopleCollator();
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(static_cast<std::size_t>(texts.size()));
+    for (const QString& text : texts)
+        keys.push_back(collator.sortKey(text));
+
+    std::vector<qsizetype> order(keys.size());
+    std::iota(order.begin(), order.end(), qsizetype{0});
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
+        const int byKey =
+            keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
+        return byKey != 0 ? byKey < 0 : texts[a] < texts[b];
+    });
+
+    QStringList sorted;
+    sorted.reserve(texts.size());
+    for (const qsizetype index : order)
+        sorted.append(texts[index]);
+    return sorted;
 }
 
 } // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 
+#include <QIcon>
 #include <QListWidget>
 
 namespace tavrin {
@@ -34,6 +35,8 @@ private:
     void fill();
 
     QString m_folder; // as the file system gives it, cleaned and absolute
+    QIcon m_openIcon;
+    QIcon m_closedIcon;
 };
 
 } // namespace tavrin

@@ -1,0 +1,129 @@
+// One registration and one review rename on a registry of 100,000 campaigns, end to end: the
+// real windows, the handler of the button or double click (the list file rewritten and read
+// back, the names list refilled and sorted) and the events that follow it. The windows shown
+// are those the user sees at that point: the two setup pages, or the review and folder pages.
+#include "BenchSupport.h"
+#include "support/GameFolderFixture.h"
+#include "support/HoldingFixture.h"
+
+#include "registry/ReadListFile.h"
+#include "screens/Form1.h"
+#include "screens/Form2.h"
+#include "screens/Form3.h"
+#include "screens/Form4.h"
+#include "screens/Form5.h"
+#include "screens/Forms.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+constexpr int campaignCount = 100000;
+
+// Removed when the run ends.
+const GameFolderFixture& gameFolder()
+{
+    static const std::unique_ptr<GameFolderFixture> folder = [] {
+        auto made = std::make_unique<GameFolderFixture>();
+        made->writeListFileBytes(bench::makeListFile(campaignCount, 5));
+        return made;
+    }();
+    return *folder;
+}
+
+// The program's windows over shared state with a message recorder, the registry read in.
+struct LoadedProgram : HoldingFixture
+{
+    LoadedProgram()
+        : form1(holding, forms), form2(holding, forms), form3(holding, forms),
+          form4(holding, forms), form5(holding, forms)
+    {
+        forms = {&form1, &form2, &form3, &form4, &form5};
+        holding.GameFolder = gameFolder().folderText();
+        holding.WorkFolder = holding.GameFolder;
+        ReadListFile(holding);
+        QCoreApplication::processEvents();
+    }
+
+    bool silent() const { return messages.messages.isEmpty(); }
+
+    Forms forms;
+    Form1 form1;
+    Form2 form2;
+    Form3 form3;
+    Form4 form4;
+    Form5 form5;
+};
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void registerOneCampaign(benchmark::State& state)
+{
+    auto program = std::make_unique<LoadedProgram>();
+    program->form4.show();
+    program->form5.show();
+    settle();
+    const int before = program->form1.List1->count();
+    bench::IterationTimer timer(state);
+    static int titleNumber = 0; // titles stay unique over the runs of this benchmark
+    int registered = 0;
+    for (auto _ : state) {
+        ++registered;
+        program->form5.Text1->setText(QStringLiteral("Benchmark campaign %1").arg(++titleNumber));
+        program->form5.Command3->click(); // "Assemble files", not timed
+        settle();
+        timer.start();
+        program->form5.Command2->click(); // "Register files"
+        settle();
+        timer.stop();
+    }
+    if (!program->silent() || program->form1.List1->count() != before + registered)
+        state.SkipWithError(("the registrations did not all go through silently: " +
+                             program->messages.messages.join(" / ").toStdString())
+                                .c_str());
+}
+
+void renameReviewedCampaign(benchmark::State& state)
+{
+    auto program = std::make_unique<LoadedProgram>();
+    program->form2.show();
+    program->form4.show();
+    program->holding.ReviewSlot = 2 + 10 * (campaignCount / 2);
+    settle();
+    bench::IterationTimer timer(state);
+    int renamed = 0;
+    for (auto _ : state) {
+        program->form2.Text1->setText(QStringLiteral("Renamed campaign %1").arg(++renamed));
+        timer.start();
+        emit program->form2.Text1->doubleClicked();
+        settle();
+        timer.stop();
+    }
+    if (!program->silent() || program->form1.List1->count() < campaignCount + 1 ||
+        program->holding.Slots(program->holding.ReviewSlot) !=
+            QStringLiteral("Renamed campaign %1").arg(renamed))
+        state.SkipWithError(("the renames did not all go through silently: " +
+                             program->messages.messages.join(" / ").toStdString())
+                                .c_str());
+}
+
+} // namespace
+
+BENCHMARK(registerOneCampaign)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(renameReviewedCampaign)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    return tavrin::bench::runWithWidgets(argc, argv);
+}

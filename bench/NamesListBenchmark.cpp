@@ -16,6 +16,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <vector>
@@ -101,23 +102,52 @@ void baselineKeysOnceIndexSortOneInsert(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * titles.size());
 }
 
+// The first fill, into a list that has never held these titles.
 void fillNamesListIntoSortedListWidget(benchmark::State& state)
+{
+    const QStringList titles = makeTitles(static_cast<int>(state.range(0)));
+    TitlesRegistry registry(titles);
+    bench::IterationTimer timer(state);
+    bool complete = true;
+    for (auto _ : state) {
+        auto list = std::make_unique<SortedListWidget>();
+        registry.holding.controls.namesList = list.get();
+        timer.start();
+        FillNamesList(registry.holding);
+        timer.stop();
+        complete &= list->count() == titles.size() + 1 && list->itemText(0).isEmpty();
+        registry.holding.controls.namesList = &registry.namesList;
+    }
+    if (!complete)
+        state.SkipWithError("the names list does not hold every title, the empty one first");
+    bench::reportRatio(state, "names" + std::to_string(state.range(0)),
+                       timer.secondsPerIteration());
+    state.SetItemsProcessed(state.iterations() * (titles.size() + 1));
+}
+
+// The refill after a registration or a review edit: the list cleared and filled again with one
+// title changed.
+void refillNamesListAfterAnEdit(benchmark::State& state)
 {
     const QStringList titles = makeTitles(static_cast<int>(state.range(0)));
     TitlesRegistry registry(titles);
     SortedListWidget list;
     registry.holding.controls.namesList = &list;
+    FillNamesList(registry.holding);
     bench::IterationTimer timer(state);
+    int edits = 0;
     for (auto _ : state) {
+        registry.holding.Slots.set(2 + 10 * (titles.size() / 2),
+                                   QStringLiteral("Edited %1").arg(++edits));
         timer.start();
         list.clear();
         FillNamesList(registry.holding);
         timer.stop();
     }
-    bench::reportRatio(state, "names" + std::to_string(state.range(0)),
-                       timer.secondsPerIteration());
     if (list.count() != titles.size() + 1 || !list.itemText(0).isEmpty())
         state.SkipWithError("the names list does not hold every title, the empty one first");
+    bench::reportRatio(state, "names" + std::to_string(state.range(0)),
+                       timer.secondsPerIteration());
     state.SetItemsProcessed(state.iterations() * (titles.size() + 1));
 }
 
@@ -130,6 +160,12 @@ BENCHMARK(baselineKeysOnceIndexSortOneInsert)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(fillNamesListIntoSortedListWidget)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(refillNamesListAfterAnEdit)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

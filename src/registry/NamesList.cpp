@@ -4,8 +4,10 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QHash>
 
 #include <algorithm>
+#include <iterator>
 #include <numeric>
 #include <vector>
 
@@ -64,6 +66,47 @@ QStringList sortedForPeople(const QStringList& texts)
     for (const qsizetype index : order)
         sorted.append(texts[index]);
     return sorted;
+}
+
+QStringList sortedForPeople(const QStringList& texts, const QStringList& knownOrder)
+{
+    if (knownOrder.isEmpty())
+        return sortedForPeople(texts);
+    QHash<QString, qsizetype> place;
+    place.reserve(knownOrder.size());
+    for (qsizetype i = 0; i < knownOrder.size(); ++i)
+        place.insert(knownOrder[i], i);
+
+    std::vector<std::pair<qsizetype, qsizetype>> known; // place in knownOrder, index in texts
+    known.reserve(static_cast<std::size_t>(texts.size()));
+    QStringList others;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        const auto found = place.constFind(texts[i]);
+        if (found != place.constEnd())
+            known.emplace_back(*found, i);
+        else
+            others.append(texts[i]);
+    }
+    std::sort(known.begin(), known.end());
+    QStringList sorted;
+    sorted.reserve(texts.size());
+    for (const auto& [knownPlace, index] : known)
+        sorted.append(texts[index]);
+    if (others.isEmpty())
+        return sorted;
+
+    // Each other text goes after the last sorted text that does not come after it.
+    QStringList merged;
+    merged.reserve(texts.size());
+    auto from = sorted.cbegin();
+    for (const QString& other : sortedForPeople(others)) {
+        const auto to = std::upper_bound(from, sorted.cend(), other, comesBeforeForPeople);
+        std::copy(from, to, std::back_inserter(merged));
+        merged.append(other);
+        from = to;
+    }
+    std::copy(from, sorted.cend(), std::back_inserter(merged));
+    return merged;
 }
 
 } // namespace tavrin

@@ -17,4 +17,8 @@ bool comesBeforeForPeople(const QString& first, const QString& second);
 // The texts in that order, each sort key made once.
 QStringList sortedForPeople(const QStringList& texts);
 
+// The same, given texts already in that order (such as what a list held before its refill):
+// the texts found there take their known places, and only the others need sort keys.
+QStringList sortedForPeople(const QStringList& texts, const QStringList& knownOrder);
+
 } // namespace tavrin

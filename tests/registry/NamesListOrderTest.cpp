@@ -67,6 +67,34 @@ private slots:
         QCOMPARE(insertedOneByOne(reversed), expected);
     }
 
+    void refillFromAKnownOrderEndsInTheSameOrder_data()
+    {
+        QTest::addColumn<QStringList>("knownOrder");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList before{"", "adler", "B2", "b10", "Bulge", "Zed"};
+        QTest::newRow("same titles")
+            << before << QStringList{"Zed", "b10", "", "adler", "B2", "Bulge"};
+        QTest::newRow("one registered")
+            << before << QStringList{"Zed", "b10", "adler", "B2", "Bulge", "Crete", ""};
+        QTest::newRow("one renamed")
+            << before << QStringList{"Zed", "b10", "", "Anzio", "B2", "Bulge"};
+        QTest::newRow("renamed to a title already listed")
+            << before << QStringList{"Zed", "b10", "", "Bulge", "B2", "Bulge"};
+        QTest::newRow("new titles at both ends")
+            << before << QStringList{"zzz", "b10", "", "0 first", "B2", "Bulge"};
+        QTest::newRow("known order of other texts")
+            << QStringList{"x", "y"} << QStringList{"Kursk 10", "Kursk 9", "", "k"};
+        QTest::newRow("known order with repeats")
+            << QStringList{"", "", "A", "A", "b"} << QStringList{"b", "A", "", "a", "A", ""};
+    }
+
+    void refillFromAKnownOrderEndsInTheSameOrder()
+    {
+        QFETCH(QStringList, knownOrder);
+        QFETCH(QStringList, texts);
+        QCOMPARE(sortedForPeople(texts, knownOrder), sortedForPeople(texts));
+    }
+
     void manyTitlesSortedInOneGoMatchThePairwiseOrder()
     {
         QStringList texts;
@@ -82,6 +110,10 @@ private slots:
         for (qsizetype i = 1; i < sorted.size(); ++i)
             QVERIFY2(!comesBeforeForPeople(sorted[i], sorted[i - 1]),
                      qPrintable(sorted[i - 1] + " | " + sorted[i]));
+        QStringList changed = texts;
+        changed[100] = QStringLiteral("Anzio 3, 1943");
+        changed.append(QStringLiteral("bulge Campaign 5, 1941"));
+        QCOMPARE(sortedForPeople(changed, sorted), sortedForPeople(changed));
         QStringList sameTexts = sorted;
         std::sort(sameTexts.begin(), sameTexts.end());
         std::sort(texts.begin(), texts.end());

@@ -106,7 +106,9 @@ void SortedListWidget::addItems(const QStringList& texts)
             addItem(text);
         return;
     }
-    QListWidget::insertItems(0, sortedForPeople(texts));
+    // A refill mostly puts the same entries back: their order need not be worked out again.
+    m_lastFill = sortedForPeople(texts, m_lastFill);
+    QListWidget::insertItems(0, m_lastFill);
 }
 
 QString SortedListWidget::itemText(int index) const

@@ -23,6 +23,9 @@ public:
     QString itemText(int index) const override;
     int selectedIndex() const override;
     void removeItem(int index) override;
+
+private:
+    QStringList m_lastFill; // the last bulk fill, in order: a known order for the next one
 };
 
 // The files of one folder, every file, in the order people expect.

@@ -72,23 +72,17 @@ QString rowText(const QString& folder)
 }
 
 // The style's folder icon. Elsewhere than on Windows the style first searches the icon theme for
-// it, a few thousand failed file look-ups when the theme has no folder icons; the pictures it
-// falls back to then are the style's own, taken here directly.
+// it, a few thousand failed file look-ups when the theme has no folder icons; the picture it
+// falls back to then is the style's own 16-pixel one, taken here directly.
 QIcon folderIcon(const QStyle& style, QStyle::StandardPixmap which)
 {
 #ifndef Q_OS_WIN
-    const QString name =
-        which == QStyle::SP_DirOpenIcon ? QStringLiteral("diropen") : QStringLiteral("dirclosed");
-    QIcon icon;
-    for (const int size : {16, 32, 128}) {
-        const QString file = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
-                                 .arg(name)
-                                 .arg(size);
-        if (QFile::exists(file))
-            icon.addFile(file, QSize(size, size));
-    }
-    if (!icon.isNull())
-        return icon;
+    const QString file =
+        which == QStyle::SP_DirOpenIcon
+            ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/diropen-16.png")
+            : QStringLiteral(":/qt-project.org/styles/commonstyle/images/dirclosed-16.png");
+    if (QFile::exists(file))
+        return QIcon(file);
 #endif
     return style.standardIcon(which);
 }

@@ -9,6 +9,7 @@
 #include <QtMath>
 
 #include <array>
+#include <optional>
 
 namespace tavrin {
 
@@ -34,11 +35,10 @@ public:
             return QStyledItemDelegate::sizeHint(option, index);
         if (!m_measured || option.font != m_font)
             measureFont(option, index);
-        const QFontMetricsF metrics(m_font);
         qreal width = 0;
         for (const QChar c : text)
             width += c.unicode() < m_latinAdvances.size() ? m_latinAdvances[c.unicode()]
-                                                          : metrics.horizontalAdvance(c);
+                                                          : m_metrics->horizontalAdvance(c);
         // One pixel more for the rounding of each advance; kerning only narrows the text.
         return {m_textMargins + qCeil(width) + 1, m_rowHeight};
     }
@@ -48,9 +48,9 @@ private:
     {
         m_font = option.font;
         m_measured = true;
-        const QFontMetricsF metrics(m_font);
+        m_metrics.emplace(m_font);
         for (std::size_t c = 0; c < m_latinAdvances.size(); ++c)
-            m_latinAdvances[c] = metrics.horizontalAdvance(QChar(static_cast<char16_t>(c)));
+            m_latinAdvances[c] = m_metrics->horizontalAdvance(QChar(static_cast<char16_t>(c)));
 
         // The row height and the margins around the text as the style gives them, taken from a
         // one-line sample in the same font.
@@ -66,6 +66,7 @@ private:
 
     mutable bool m_measured = false;
     mutable QFont m_font;
+    mutable std::optional<QFontMetricsF> m_metrics;
     mutable std::array<qreal, 256> m_latinAdvances{};
     mutable int m_rowHeight = 0;
     mutable int m_textMargins = 0;

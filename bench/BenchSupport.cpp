@@ -5,7 +5,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -72,26 +74,36 @@ double IterationTimer::secondsPerIteration() const
 
 namespace {
 
-std::map<std::string, double>& baselines()
+// Every repetition's figure of each baseline.
+std::map<std::string, std::vector<double>>& baselines()
 {
-    static std::map<std::string, double> kept;
+    static std::map<std::string, std::vector<double>> kept;
     return kept;
+}
+
+double median(std::vector<double> figures)
+{
+    std::sort(figures.begin(), figures.end());
+    const std::size_t middle = figures.size() / 2;
+    return figures.size() % 2 == 1 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
 }
 
 } // namespace
 
 void keepBaseline(const std::string& name, double secondsPerIteration)
 {
-    baselines()[name] = secondsPerIteration;
+    if (secondsPerIteration > 0)
+        baselines()[name].push_back(secondsPerIteration);
 }
 
 void reportRatio(benchmark::State& state, const std::string& baseline, double secondsPerIteration)
 {
     const auto kept = baselines().find(baseline);
-    if (kept == baselines().end() || kept->second <= 0)
+    if (kept == baselines().end() || kept->second.empty())
         return;
-    state.counters["baseline_ms"] = kept->second * 1000;
-    state.counters["ratio"] = secondsPerIteration / kept->second;
+    const double baselineSeconds = median(kept->second);
+    state.counters["baseline_ms"] = baselineSeconds * 1000;
+    state.counters["ratio"] = secondsPerIteration / baselineSeconds;
 }
 
 int runWithWidgets(int argc, char** argv)

@@ -36,11 +36,12 @@ private:
     long long m_iterations = 0;
 };
 
-// Keeps a baseline's time per iteration under a name for the benchmarks that follow it.
+// Keeps a baseline's time per iteration under a name for the benchmarks that follow it; each
+// repetition's figure is kept.
 void keepBaseline(const std::string& name, double secondsPerIteration);
 
-// Adds the counter "ratio" (this time over the named baseline's) when that baseline ran before
-// in this run, and the counter "baseline_ms".
+// Adds the counter "ratio" (this time over the median of the named baseline's repetitions) when
+// that baseline ran before in this run, and the counter "baseline_ms" (that median).
 void reportRatio(benchmark::State& state, const std::string& baseline, double secondsPerIteration);
 
 // Runs the benchmarks named on the command line inside a QApplication, on the offscreen

@@ -2,11 +2,13 @@
 // real windows, the handler of the button or double click (the list file rewritten and read
 // back, the names list refilled and sorted) and the events that follow it. The windows shown
 // are those the user sees at that point: the two setup pages, or the review and folder pages.
+// saveAndReloadAlone is the list file's share of either edit.
 #include "BenchSupport.h"
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 
 #include "registry/ReadListFile.h"
+#include "registry/SaveAndReload.h"
 #include "screens/Form1.h"
 #include "screens/Form2.h"
 #include "screens/Form3.h"
@@ -118,8 +120,28 @@ void renameReviewedCampaign(benchmark::State& state)
                                 .c_str());
 }
 
+// The list file's part of either edit: the save and reread, the names list an unsorted list in
+// memory.
+void saveAndReloadAlone(benchmark::State& state)
+{
+    HoldingFixture fixture;
+    FakeListBox titles(false);
+    fixture.holding.controls.namesList = &titles;
+    fixture.holding.GameFolder = gameFolder().folderText();
+    ReadListFile(fixture.holding);
+    bench::IterationTimer timer(state);
+    for (auto _ : state) {
+        timer.start();
+        SaveAndReload(fixture.holding);
+        timer.stop();
+    }
+    if (!fixture.messages.messages.isEmpty() || titles.count() < campaignCount + 1)
+        state.SkipWithError("the list file did not save and read back silently");
+}
+
 } // namespace
 
+BENCHMARK(saveAndReloadAlone)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(registerOneCampaign)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(renameReviewedCampaign)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -4,10 +4,8 @@
 
 #include <QCollator>
 #include <QCollatorSortKey>
-#include <QHash>
 
 #include <algorithm>
-#include <iterator>
 #include <numeric>
 #include <vector>
 
@@ -45,68 +43,86 @@ bool comesBeforeForPeople(const QString& first, const QString& second)
     return order != 0 ? order < 0 : first < second;
 }
 
-QStringList sortedForPeople(const QStringList& texts)
+namespace {
+
+using Indices = std::vector<qsizetype>;
+
+// The given indices of the texts in people order, a sort key made once for each.
+Indices sortedByKeys(const QStringList& texts, Indices indices)
 {
     const QCollator& collator = peopleCollator();
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(static_cast<std::size_t>(texts.size()));
-    for (const QString& text : texts)
-        keys.push_back(collator.sortKey(text));
+    keys.reserve(indices.size());
+    for (const qsizetype index : indices)
+        keys.push_back(collator.sortKey(texts[index]));
 
-    std::vector<qsizetype> order(keys.size());
-    std::iota(order.begin(), order.end(), qsizetype{0});
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int byKey =
-            keys[static_cast<std::size_t>(a)].compare(keys[static_cast<std::size_t>(b)]);
-        return byKey != 0 ? byKey < 0 : texts[a] < texts[b];
+    std::vector<std::size_t> order(keys.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        const int byKey = keys[a].compare(keys[b]);
+        return byKey != 0 ? byKey < 0 : texts[indices[a]] < texts[indices[b]];
     });
-
-    QStringList sorted;
-    sorted.reserve(texts.size());
-    for (const qsizetype index : order)
-        sorted.append(texts[index]);
+    Indices sorted;
+    sorted.reserve(indices.size());
+    for (const std::size_t k : order)
+        sorted.push_back(indices[k]);
     return sorted;
 }
 
-QStringList sortedForPeople(const QStringList& texts, const QStringList& knownOrder)
+QStringList textsAt(const QStringList& texts, const Indices& indices)
 {
-    if (knownOrder.isEmpty())
-        return sortedForPeople(texts);
-    QHash<QString, qsizetype> place;
-    place.reserve(knownOrder.size());
-    for (qsizetype i = 0; i < knownOrder.size(); ++i)
-        place.insert(knownOrder[i], i);
+    QStringList picked;
+    picked.reserve(static_cast<qsizetype>(indices.size()));
+    for (const qsizetype index : indices)
+        picked.append(texts[index]);
+    return picked;
+}
 
-    std::vector<std::pair<qsizetype, qsizetype>> known; // place in knownOrder, index in texts
-    known.reserve(static_cast<std::size_t>(texts.size()));
-    QStringList others;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        const auto found = place.constFind(texts[i]);
-        if (found != place.constEnd())
-            known.emplace_back(*found, i);
-        else
-            others.append(texts[i]);
+} // namespace
+
+QStringList sortedForPeople(const QStringList& texts)
+{
+    Indices all(static_cast<std::size_t>(texts.size()));
+    std::iota(all.begin(), all.end(), qsizetype{0});
+    return textsAt(texts, sortedByKeys(texts, std::move(all)));
+}
+
+QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
+{
+    // Texts at the same place as last time keep their order among themselves.
+    const qsizetype common = std::min(texts.size(), memo.texts.size());
+    std::vector<bool> unchanged(static_cast<std::size_t>(texts.size()), false);
+    for (qsizetype i = 0; i < common; ++i)
+        unchanged[static_cast<std::size_t>(i)] = texts[i] == memo.texts[i];
+    Indices kept;
+    kept.reserve(static_cast<std::size_t>(common));
+    for (const qsizetype index : memo.order) {
+        if (index < common && unchanged[static_cast<std::size_t>(index)])
+            kept.push_back(index);
     }
-    std::sort(known.begin(), known.end());
-    QStringList sorted;
-    sorted.reserve(texts.size());
-    for (const auto& [knownPlace, index] : known)
-        sorted.append(texts[index]);
-    if (others.isEmpty())
-        return sorted;
+    Indices changed;
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (!unchanged[static_cast<std::size_t>(i)])
+            changed.push_back(i);
+    }
 
-    // Each other text goes after the last sorted text that does not come after it.
-    QStringList merged;
-    merged.reserve(texts.size());
-    auto from = sorted.cbegin();
-    for (const QString& other : sortedForPeople(others)) {
-        const auto to = std::upper_bound(from, sorted.cend(), other, comesBeforeForPeople);
-        std::copy(from, to, std::back_inserter(merged));
-        merged.append(other);
+    // Each changed text goes after the last kept text that does not come after it.
+    Indices order;
+    order.reserve(static_cast<std::size_t>(texts.size()));
+    auto from = kept.cbegin();
+    for (const qsizetype index : sortedByKeys(texts, std::move(changed))) {
+        const auto to = std::upper_bound(from, kept.cend(), index, [&](qsizetype a, qsizetype b) {
+            return comesBeforeForPeople(texts[a], texts[b]);
+        });
+        order.insert(order.end(), from, to);
+        order.push_back(index);
         from = to;
     }
-    std::copy(from, sorted.cend(), std::back_inserter(merged));
-    return merged;
+    order.insert(order.end(), from, kept.cend());
+
+    memo.texts = texts;
+    memo.order = std::move(order);
+    return textsAt(texts, memo.order);
 }
 
 } // namespace tavrin

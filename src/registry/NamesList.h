@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <vector>
+
 namespace tavrin {
 
 struct Holding;
@@ -17,8 +19,16 @@ bool comesBeforeForPeople(const QString& first, const QString& second);
 // The texts in that order, each sort key made once.
 QStringList sortedForPeople(const QStringList& texts);
 
-// The same, given texts already in that order (such as what a list held before its refill):
-// the texts found there take their known places, and only the others need sort keys.
-QStringList sortedForPeople(const QStringList& texts, const QStringList& knownOrder);
+// What one sort leaves for the next: the texts as they were given and the order found.
+struct PeopleOrderMemo
+{
+    QStringList texts;
+    std::vector<qsizetype> order; // indices into texts, in people order
+};
+
+// The same, for texts given mostly as last time (a refill after one edit): the texts at the
+// same place as before keep their order without sort keys, only the others are sorted and put
+// in among them. The memo is updated for the next time.
+QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo);
 
 } // namespace tavrin

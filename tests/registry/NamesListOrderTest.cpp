@@ -67,32 +67,37 @@ private slots:
         QCOMPARE(insertedOneByOne(reversed), expected);
     }
 
-    void refillFromAKnownOrderEndsInTheSameOrder_data()
+    void refillAfterAFillEndsInTheSameOrder_data()
     {
-        QTest::addColumn<QStringList>("knownOrder");
+        QTest::addColumn<QStringList>("first");
         QTest::addColumn<QStringList>("texts");
-        const QStringList before{"", "adler", "B2", "b10", "Bulge", "Zed"};
-        QTest::newRow("same titles")
-            << before << QStringList{"Zed", "b10", "", "adler", "B2", "Bulge"};
+        // Titles in the order of their records, the pending title last.
+        const QStringList before{"Zed", "b10", "adler", "B2", "Bulge", ""};
+        QTest::newRow("same titles") << before << before;
         QTest::newRow("one registered")
             << before << QStringList{"Zed", "b10", "adler", "B2", "Bulge", "Crete", ""};
         QTest::newRow("one renamed")
-            << before << QStringList{"Zed", "b10", "", "Anzio", "B2", "Bulge"};
+            << before << QStringList{"Zed", "b10", "Anzio", "B2", "Bulge", ""};
         QTest::newRow("renamed to a title already listed")
-            << before << QStringList{"Zed", "b10", "", "Bulge", "B2", "Bulge"};
-        QTest::newRow("new titles at both ends")
-            << before << QStringList{"zzz", "b10", "", "0 first", "B2", "Bulge"};
-        QTest::newRow("known order of other texts")
-            << QStringList{"x", "y"} << QStringList{"Kursk 10", "Kursk 9", "", "k"};
-        QTest::newRow("known order with repeats")
-            << QStringList{"", "", "A", "A", "b"} << QStringList{"b", "A", "", "a", "A", ""};
+            << before << QStringList{"Zed", "b10", "Bulge", "B2", "Bulge", ""};
+        QTest::newRow("pending title listed")
+            << before << QStringList{"Zed", "b10", "adler", "B2", "Bulge", "0 first"};
+        QTest::newRow("fewer titles") << before << QStringList{"Zed", "b10"};
+        QTest::newRow("all different")
+            << before << QStringList{"Kursk 10", "Kursk 9", "", "k", "Zz", "a", "b"};
+        QTest::newRow("repeats") << QStringList{"A", "", "A", "b", ""}
+                                 << QStringList{"A", "a", "A", "", "b", "A"};
+        QTest::newRow("first fill") << QStringList{} << before;
     }
 
-    void refillFromAKnownOrderEndsInTheSameOrder()
+    void refillAfterAFillEndsInTheSameOrder()
     {
-        QFETCH(QStringList, knownOrder);
+        QFETCH(QStringList, first);
         QFETCH(QStringList, texts);
-        QCOMPARE(sortedForPeople(texts, knownOrder), sortedForPeople(texts));
+        PeopleOrderMemo memo;
+        QCOMPARE(sortedForPeople(first, memo), sortedForPeople(first));
+        QCOMPARE(sortedForPeople(texts, memo), sortedForPeople(texts));
+        QCOMPARE(sortedForPeople(first, memo), sortedForPeople(first)); // and back again
     }
 
     void manyTitlesSortedInOneGoMatchThePairwiseOrder()
@@ -113,7 +118,9 @@ private slots:
         QStringList changed = texts;
         changed[100] = QStringLiteral("Anzio 3, 1943");
         changed.append(QStringLiteral("bulge Campaign 5, 1941"));
-        QCOMPARE(sortedForPeople(changed, sorted), sortedForPeople(changed));
+        PeopleOrderMemo memo;
+        sortedForPeople(texts, memo);
+        QCOMPARE(sortedForPeople(changed, memo), sortedForPeople(changed));
         QStringList sameTexts = sorted;
         std::sort(sameTexts.begin(), sameTexts.end());
         std::sort(texts.begin(), texts.end());

@@ -2,8 +2,6 @@
 
 #include "platform/FolderContents.h"
 
-#include "registry/NamesList.h"
-
 #include <QApplication>
 #include <QStyledItemDelegate>
 #include <QtMath>
@@ -108,8 +106,7 @@ void SortedListWidget::addItems(const QStringList& texts)
         return;
     }
     // A refill mostly puts the same entries back: their order need not be worked out again.
-    m_lastFill = sortedForPeople(texts, m_lastFill);
-    QListWidget::insertItems(0, m_lastFill);
+    QListWidget::insertItems(0, sortedForPeople(texts, m_lastFill));
 }
 
 QString SortedListWidget::itemText(int index) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Controls.h"
+#include "registry/NamesList.h"
 
 #include <QListWidget>
 
@@ -25,7 +26,7 @@ public:
     void removeItem(int index) override;
 
 private:
-    QStringList m_lastFill; // the last bulk fill, in order: a known order for the next one
+    PeopleOrderMemo m_lastFill; // the order of the last bulk fill, a start for the next
 };
 
 // The files of one folder, every file, in the order people expect.

@@ -5,6 +5,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <unistd.h>
@@ -53,6 +57,53 @@ bool writeAndSync(const QString& path, const QByteArray& bytes)
 #else
     return file.flush();
 #endif
+}
+
+void IterationTimer::stop()
+{
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - m_started;
+    m_state.SetIterationTime(elapsed.count());
+    m_total += elapsed.count();
+    ++m_iterations;
+}
+
+double IterationTimer::secondsPerIteration() const
+{
+    return m_iterations > 0 ? m_total / static_cast<double>(m_iterations) : 0;
+}
+
+namespace {
+
+// Every repetition's figure of each baseline.
+std::map<std::string, std::vector<double>>& baselines()
+{
+    static std::map<std::string, std::vector<double>> kept;
+    return kept;
+}
+
+double median(std::vector<double> figures)
+{
+    std::sort(figures.begin(), figures.end());
+    const std::size_t middle = figures.size() / 2;
+    return figures.size() % 2 == 1 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
+}
+
+} // namespace
+
+void keepBaseline(const std::string& name, double secondsPerIteration)
+{
+    if (secondsPerIteration > 0)
+        baselines()[name].push_back(secondsPerIteration);
+}
+
+void reportRatio(benchmark::State& state, const std::string& baseline, double secondsPerIteration)
+{
+    const auto kept = baselines().find(baseline);
+    if (kept == baselines().end() || kept->second.empty())
+        return;
+    const double baselineSeconds = median(kept->second);
+    state.counters["baseline_ms"] = baselineSeconds * 1000;
+    state.counters["ratio"] = secondsPerIteration / baselineSeconds;
 }
 
 int runWithWidgets(int argc, char** argv)

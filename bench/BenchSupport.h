@@ -3,6 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
 namespace tavrin::bench {
 
 // A list file of the given number of campaigns, each with a title and filesPerCampaign files.
@@ -13,6 +18,31 @@ double peakMegabytes();
 
 // Writes the bytes to the file, replacing it, and waits until they are on the disk.
 bool writeAndSync(const QString& path, const QByteArray& bytes);
+
+// Times the measured part of each iteration of a benchmark registered with UseManualTime(), so
+// that its time per iteration can be set beside its baseline's measured in the same run.
+class IterationTimer
+{
+public:
+    explicit IterationTimer(benchmark::State& state) : m_state(state) {}
+    void start() { m_started = std::chrono::steady_clock::now(); }
+    void stop();
+    double secondsPerIteration() const;
+
+private:
+    benchmark::State& m_state;
+    std::chrono::steady_clock::time_point m_started;
+    double m_total = 0;
+    long long m_iterations = 0;
+};
+
+// Keeps a baseline's time per iteration under a name for the benchmarks that follow it; each
+// repetition's figure is kept.
+void keepBaseline(const std::string& name, double secondsPerIteration);
+
+// Adds the counter "ratio" (this time over the median of the named baseline's repetitions) when
+// that baseline ran before in this run, and the counter "baseline_ms" (that median).
+void reportRatio(benchmark::State& state, const std::string& baseline, double secondsPerIteration);
 
 // Runs the benchmarks named on the command line inside a QApplication, on the offscreen
 // platform unless another one is asked for.

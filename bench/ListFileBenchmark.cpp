@@ -1,7 +1,9 @@
-// The list file of 100,000 campaigns (1,000,002 items) read at start-up and rewritten by a save,
-// against reading the same bytes and splitting them into lines. peak_MB is the most memory the
-// process has held so far: the baseline runs first, so its figure covers making the file and
-// the baseline, and the rise after it is what reading and saving add.
+// The list file of 100,000 campaigns (1,000,002 items) read at start-up, then saved and read
+// back, against the least work the same job needs, in plain POSIX calls: read the file, find
+// its items, write them to a new file in the same folder, flush it to the disk, rename it over
+// the list file, read it back and find its items again. The baseline neither decodes nor
+// encodes the code page. peak_MB is the most memory the process has held so far: the baseline
+// runs first, so the rise after it is what reading and saving add.
 #include "BenchSupport.h"
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
@@ -9,9 +11,18 @@
 #include "registry/ReadListFile.h"
 #include "registry/SaveAndReload.h"
 
-#include <QFile>
-
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -20,32 +31,100 @@ namespace {
 
 constexpr int campaignCount = 100000;
 
+// Removed when the run ends.
 const GameFolderFixture& bigGameFolder()
 {
-    static GameFolderFixture* folder = [] {
-        auto* made = new GameFolderFixture;
+    static const std::unique_ptr<GameFolderFixture> folder = [] {
+        auto made = std::make_unique<GameFolderFixture>();
         made->writeListFileBytes(bench::makeListFile(campaignCount, 5));
         return made;
     }();
     return *folder;
 }
 
-void baselineReadBytesAndSplitLines(benchmark::State& state)
+#ifdef Q_OS_UNIX
+bool readWhole(const std::string& path, std::string& bytes)
 {
-    const QString path = bigGameFolder().fileSystemPath("Tavrin.txt");
-    for (auto _ : state) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("cannot read the list file");
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        benchmark::DoNotOptimize(lines.size());
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    struct stat info
+    {
+    };
+    bool ok = ::fstat(fd, &info) == 0;
+    bytes.resize(ok ? static_cast<std::size_t>(info.st_size) : 0);
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+        ok = got > 0;
+        done += ok ? static_cast<std::size_t>(got) : 0;
     }
+    return ::close(fd) == 0 && ok;
+}
+
+// The items of quoted lines: the text between the first quote and the next.
+std::vector<std::string_view> findItems(const std::string& bytes)
+{
+    std::vector<std::string_view> items;
+    const std::string_view all(bytes);
+    for (std::size_t at = 0; at < all.size();) {
+        std::size_t end = all.find('\n', at);
+        if (end == std::string_view::npos)
+            end = all.size();
+        std::string_view line = all.substr(at, end - at);
+        if (line.size() >= 2 && line.front() == '"') {
+            const std::size_t close = line.find('"', 1);
+            line = line.substr(1, (close == std::string_view::npos ? line.size() : close) - 1);
+        }
+        items.push_back(line);
+        at = end + 1;
+    }
+    return items;
+}
+
+bool writeSyncRename(const std::string& path, const std::vector<std::string_view>& items)
+{
+    std::string bytes;
+    bytes.reserve(items.size() * 64);
+    for (const std::string_view item : items) {
+        bytes += '"';
+        bytes += item;
+        bytes += "\"\r\n";
+    }
+    const std::string fresh = path + ".new";
+    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (fd < 0)
+        return false;
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    return ok && ::rename(fresh.c_str(), path.c_str()) == 0;
+}
+
+void baselinePosixReadWriteSyncRenameReread(benchmark::State& state)
+{
+    const std::string path = bigGameFolder().fileSystemPath("Tavrin.txt").toStdString();
+    bench::IterationTimer timer(state);
+    for (auto _ : state) {
+        timer.start();
+        std::string bytes;
+        std::string reread;
+        bool ok = readWhole(path, bytes);
+        const std::vector<std::string_view> items = findItems(bytes);
+        ok = ok && writeSyncRename(path, items) && readWhole(path, reread);
+        const std::vector<std::string_view> again = findItems(reread);
+        timer.stop();
+        if (!ok || again.size() != items.size() || items.size() < 2 + 10 * campaignCount)
+            state.SkipWithError("the plain read, write and reread failed");
+    }
+    bench::keepBaseline("list file", timer.secondsPerIteration());
     state.counters["peak_MB"] = bench::peakMegabytes();
 }
+#endif
 
 void readAndRewriteListFile(benchmark::State& state)
 {
     const GameFolderFixture& folder = bigGameFolder();
+    bench::IterationTimer timer(state);
     for (auto _ : state) {
         HoldingFixture fixture;
         // The names list's own cost is measured by bench_nameslist; an unsorted list in memory
@@ -53,18 +132,23 @@ void readAndRewriteListFile(benchmark::State& state)
         FakeListBox titles(false);
         fixture.holding.controls.namesList = &titles;
         fixture.holding.GameFolder = folder.folderText();
+        timer.start();
         ReadListFile(fixture.holding);
         SaveAndReload(fixture.holding);
+        timer.stop();
         if (fixture.holding.SlotCount != 2 + 10 * campaignCount ||
             !fixture.messages.messages.isEmpty())
             state.SkipWithError("the list file did not read back as written");
     }
+    bench::reportRatio(state, "list file", timer.secondsPerIteration());
     state.counters["peak_MB"] = bench::peakMegabytes();
 }
 
 } // namespace
 
-BENCHMARK(baselineReadBytesAndSplitLines)->Unit(benchmark::kMillisecond);
-BENCHMARK(readAndRewriteListFile)->Unit(benchmark::kMillisecond);
+#ifdef Q_OS_UNIX
+BENCHMARK(baselinePosixReadWriteSyncRenameReread)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
+BENCHMARK(readAndRewriteListFile)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,18 +1,25 @@
-// The names list filled through the real sorted list widget, against the same titles added to
-// an unsorted QListWidget, with an item of the same kind, and sorted once. Filling must stay
-// within twice the baseline: sorted inserts one by one would be quadratic.
+// The names list filled through the real sorted list widget from the registry, against the
+// least work the same fill needs: each title's sort key made once (QCollator::sortKey with the
+// same settings), an array of indices sorted by those keys, and every title inserted into a
+// plain QListWidget in one call. The report's ratio is fill time over baseline time.
 #include "BenchSupport.h"
 #include "support/HoldingFixture.h"
 
 #include "platform/qt/ListWidgets.h"
 #include "registry/NamesList.h"
 
+#include <QCollator>
+#include <QCollatorSortKey>
 #include <QListWidget>
 #include <QStringList>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <memory>
+#include <numeric>
 #include <random>
+#include <vector>
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -56,48 +63,113 @@ struct TitlesRegistry : HoldingFixture
     }
 };
 
-void baselineUnsortedListSortedOnce(benchmark::State& state)
+QCollator peopleCollator()
+{
+    QCollator collator(QLocale(QLocale::English));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    return collator;
+}
+
+void baselineKeysOnceIndexSortOneInsert(benchmark::State& state)
 {
     QStringList titles = makeTitles(static_cast<int>(state.range(0)));
     titles.append(QString()); // the pending record's title
+    const QCollator collator = peopleCollator();
     QListWidget list;
+    bench::IterationTimer timer(state);
     for (auto _ : state) {
+        timer.start();
         list.clear();
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(static_cast<std::size_t>(titles.size()));
         for (const QString& title : titles)
-            list.addItem(new CollatedListItem(title));
-        list.sortItems();
+            keys.push_back(collator.sortKey(title));
+        std::vector<std::size_t> order(keys.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+        QStringList sorted;
+        sorted.reserve(titles.size());
+        for (const std::size_t index : order)
+            sorted.append(titles[static_cast<qsizetype>(index)]);
+        list.addItems(sorted);
+        timer.stop();
     }
+    bench::keepBaseline("names" + std::to_string(state.range(0)), timer.secondsPerIteration());
     if (list.count() != titles.size())
         state.SkipWithError("not every title was listed");
     state.SetItemsProcessed(state.iterations() * titles.size());
 }
 
+// The first fill, into a list that has never held these titles.
 void fillNamesListIntoSortedListWidget(benchmark::State& state)
+{
+    const QStringList titles = makeTitles(static_cast<int>(state.range(0)));
+    TitlesRegistry registry(titles);
+    bench::IterationTimer timer(state);
+    bool complete = true;
+    for (auto _ : state) {
+        auto list = std::make_unique<SortedListWidget>();
+        registry.holding.controls.namesList = list.get();
+        timer.start();
+        FillNamesList(registry.holding);
+        timer.stop();
+        complete &= list->count() == titles.size() + 1 && list->itemText(0).isEmpty();
+        registry.holding.controls.namesList = &registry.namesList;
+    }
+    if (!complete)
+        state.SkipWithError("the names list does not hold every title, the empty one first");
+    bench::reportRatio(state, "names" + std::to_string(state.range(0)),
+                       timer.secondsPerIteration());
+    state.SetItemsProcessed(state.iterations() * (titles.size() + 1));
+}
+
+// The refill after a registration or a review edit: the list cleared and filled again with one
+// title changed.
+void refillNamesListAfterAnEdit(benchmark::State& state)
 {
     const QStringList titles = makeTitles(static_cast<int>(state.range(0)));
     TitlesRegistry registry(titles);
     SortedListWidget list;
     registry.holding.controls.namesList = &list;
+    FillNamesList(registry.holding);
+    bench::IterationTimer timer(state);
+    int edits = 0;
     for (auto _ : state) {
+        registry.holding.Slots.set(2 + 10 * (titles.size() / 2),
+                                   QStringLiteral("Edited %1").arg(++edits));
+        timer.start();
         list.clear();
         FillNamesList(registry.holding);
+        timer.stop();
     }
     if (list.count() != titles.size() + 1 || !list.itemText(0).isEmpty())
         state.SkipWithError("the names list does not hold every title, the empty one first");
+    bench::reportRatio(state, "names" + std::to_string(state.range(0)),
+                       timer.secondsPerIteration());
     state.SetItemsProcessed(state.iterations() * (titles.size() + 1));
 }
 
 } // namespace
 
-BENCHMARK(baselineUnsortedListSortedOnce)
+BENCHMARK(baselineKeysOnceIndexSortOneInsert)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(fillNamesListIntoSortedListWidget)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(refillNamesListAfterAnEdit)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -1,22 +1,18 @@
-// Start-up on a registry of 10,000 campaigns, the splash's waits left out: the windows made,
-// the start-up load (list file, names list, stock files) and the main window shown. Also the
-// start-up load alone into the real names list, and a baseline doing the same work plainly:
-// the bytes read and split into lines, the titles put in a plain list sorted once, and the six
-// stock files copied with a plain read and write, each flushed to the disk.
+// Start-up to the main window, the splash's waits left out, as a whole program: bench_startup
+// starts bench_startup_program (the program's own windows and start-up, the splash's waits cut
+// to 1 ms each) in a game folder of 10,000, 100,000 or 1,000,000 campaigns and waits until the
+// main window has been painted and the program has ended. The baseline is the same build
+// showing an empty window of the toolkit. peak_MB is the started program's most memory.
 #include "BenchSupport.h"
 #include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
 
-#include "gamefolder/LoadAtStartup.h"
-#include "platform/qt/ListWidgets.h"
-#include "screens/ProgramWindows.h"
-
-#include <QFile>
-#include <QListWidget>
-#include <QTest>
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 using namespace tavrin;
@@ -24,100 +20,93 @@ using namespace tavrin::test;
 
 namespace {
 
-constexpr int campaignCount = 10000;
 const QStringList stockFiles{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
                              "Misc.txt",    "Panzer2.dat", "Names.txt"};
 
-const GameFolderFixture& gameFolder()
+// One game folder per registry size, made when first asked for and removed when the run ends.
+const GameFolderFixture& gameFolder(int campaigns)
 {
-    static GameFolderFixture* folder = [] {
-        auto* made = new GameFolderFixture;
-        made->writeListFileBytes(bench::makeListFile(campaignCount, 4));
-        made->makeStockSet();
+    static std::map<int, std::unique_ptr<GameFolderFixture>> folders;
+    std::unique_ptr<GameFolderFixture>& folder = folders[campaigns];
+    if (!folder) {
+        folder = std::make_unique<GameFolderFixture>();
+        folder->writeListFileBytes(bench::makeListFile(campaigns, 4));
+        folder->makeStockSet();
         for (const QString& name : stockFiles)
-            made->writeFile("SSI/" + name, QByteArray(64 * 1024, 's'));
-        return made;
-    }();
+            folder->writeFile("SSI/" + name, QByteArray(64 * 1024, 's'));
+    }
     return *folder;
 }
 
-// The shared state of a program started in the big game folder.
-struct StartedProgram : HoldingFixture
+QString startupProgram()
 {
-    StartedProgram() { currentDirectory.current = gameFolder().folderText(); }
-};
-
-bool loadedSilently(const StartedProgram& program, const ListBox& names)
-{
-    return program.messages.messages.isEmpty() && names.count() == campaignCount + 1;
+    return QDir(QCoreApplication::applicationDirPath()).filePath("bench_startup_program");
 }
 
-// Closing the windows and freeing the lists is not part of the start.
-template <typename... Owned> void freeUntimed(benchmark::State& state, Owned&... owned)
+// Runs the program to its end; false when it did not end cleanly.
+bool runProgram(const QString& folder, const QStringList& arguments, double& peakMegabytes)
 {
-    state.PauseTiming();
-    (owned.reset(), ...);
-    state.ResumeTiming();
+    QProcess program;
+    program.setWorkingDirectory(folder);
+    program.start(startupProgram(), arguments);
+    if (!program.waitForFinished(120000) || program.exitStatus() != QProcess::NormalExit ||
+        program.exitCode() != 0)
+        return false;
+    peakMegabytes = program.readAllStandardOutput().trimmed().toDouble();
+    return true;
 }
 
-void baselinePlainStartup(benchmark::State& state)
+void baselineEmptyWindowProgram(benchmark::State& state)
 {
-    const GameFolderFixture& folder = gameFolder();
+    const QString folder = gameFolder(10000).fileSystemPath();
+    bench::IterationTimer timer(state);
+    double peak = 0;
     for (auto _ : state) {
-        QFile file(folder.fileSystemPath("Tavrin.txt"));
-        if (!file.open(QIODevice::ReadOnly))
-            state.SkipWithError("cannot read the list file");
-        const QList<QByteArray> lines = file.readAll().split('\n');
-        auto list = std::make_unique<QListWidget>();
-        for (qsizetype i = 1; i < lines.size(); i += 10)
-            list->addItem(QString::fromLatin1(lines[i]));
-        list->sortItems();
-        for (const QString& name : stockFiles) {
-            QFile source(folder.fileSystemPath("SSI/" + name));
-            if (!source.open(QIODevice::ReadOnly) ||
-                !bench::writeAndSync(folder.fileSystemPath(name), source.readAll()))
-                state.SkipWithError("a plain copy failed");
-        }
-        benchmark::DoNotOptimize(list->count());
-        freeUntimed(state, list);
+        timer.start();
+        const bool ran = runProgram(folder, {"--empty-window"}, peak);
+        timer.stop();
+        if (!ran)
+            state.SkipWithError("the empty window program did not end cleanly");
     }
+    bench::keepBaseline("empty window", timer.secondsPerIteration());
+    state.counters["peak_MB"] = peak;
 }
 
-void loadAtStartupIntoNamesList(benchmark::State& state)
+void startupProgramToMainWindow(benchmark::State& state)
 {
+    const QString folder = gameFolder(static_cast<int>(state.range(0))).fileSystemPath();
+    bench::IterationTimer timer(state);
+    double peak = 0;
     for (auto _ : state) {
-        auto program = std::make_unique<StartedProgram>();
-        auto names = std::make_unique<SortedListWidget>();
-        program->holding.controls.namesList = names.get();
-        LoadAtStartup(program->holding);
-        if (!loadedSilently(*program, *names))
-            state.SkipWithError("the start-up load did not read the registry cleanly");
-        freeUntimed(state, names, program);
+        timer.start();
+        const bool ran = runProgram(folder, {}, peak);
+        timer.stop();
+        if (!ran)
+            state.SkipWithError("the program did not reach its main window and end cleanly");
     }
-}
-
-void startupToMainWindow(benchmark::State& state)
-{
-    for (auto _ : state) {
-        auto program = std::make_unique<StartedProgram>();
-        auto windows = std::make_unique<ProgramWindows>(program->holding);
-        LoadAtStartup(program->holding);
-        windows->main()->show();
-        if (!QTest::qWaitForWindowExposed(windows->main()))
-            state.SkipWithError("the main window was not shown");
-        if (!loadedSilently(*program, *program->holding.controls.namesList))
-            state.SkipWithError("the start-up load did not read the registry cleanly");
-        freeUntimed(state, windows, program);
-    }
+    bench::reportRatio(state, "empty window", timer.secondsPerIteration());
+    state.counters["peak_MB"] = peak;
 }
 
 } // namespace
 
-BENCHMARK(baselinePlainStartup)->Unit(benchmark::kMillisecond);
-BENCHMARK(loadAtStartupIntoNamesList)->Unit(benchmark::kMillisecond);
-BENCHMARK(startupToMainWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(baselineEmptyWindowProgram)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(startupProgramToMainWindow)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    return tavrin::bench::runWithWidgets(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen"); // for the started programs
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
 }

@@ -4,6 +4,7 @@
 #include "platform/PathText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -70,6 +71,22 @@ QString rowText(const QString& folder)
     return QFileInfo(folder).fileName();
 }
 
+// The style's folder icon. Elsewhere than on Windows the style first searches the icon theme for
+// it, a few thousand failed file look-ups when the theme has no folder icons; the picture it
+// falls back to then is the style's own 16-pixel one, taken here directly.
+QIcon folderIcon(const QStyle& style, QStyle::StandardPixmap which)
+{
+#ifndef Q_OS_WIN
+    const QString file =
+        which == QStyle::SP_DirOpenIcon
+            ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/diropen-16.png")
+            : QStringLiteral(":/qt-project.org/styles/commonstyle/images/dirclosed-16.png");
+    if (QFile::exists(file))
+        return QIcon(file);
+#endif
+    return style.standardIcon(which);
+}
+
 } // namespace
 
 FolderListWidget::FolderListWidget(const QString& startFolder, QWidget* parent)
@@ -80,6 +97,8 @@ FolderListWidget::FolderListWidget(const QString& startFolder, QWidget* parent)
     m_folder = QDir::cleanPath(QFileInfo(start).absoluteFilePath());
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new IndentedRows(this));
+    m_openIcon = folderIcon(*style(), QStyle::SP_DirOpenIcon);
+    m_closedIcon = folderIcon(*style(), QStyle::SP_DirClosedIcon);
     fill();
 }
 
@@ -123,12 +142,9 @@ void FolderListWidget::openRow(const QListWidgetItem* row)
 void FolderListWidget::fill()
 {
     clear();
-    const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
-    const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
-
     const QStringList chain = chainFromRoot(m_folder);
     for (int depth = 0; depth < chain.size(); ++depth) {
-        auto* row = new QListWidgetItem(openIcon, rowText(chain[depth]), this);
+        auto* row = new QListWidgetItem(m_openIcon, rowText(chain[depth]), this);
         row->setData(FolderRole, chain[depth]);
         row->setData(DepthRole, depth);
     }
@@ -137,7 +153,7 @@ void FolderListWidget::fill()
     const QDir open(m_folder);
     const auto subfolderDepth = static_cast<int>(chain.size());
     for (const QString& name : listSubfolders(toPathText(m_folder))) {
-        auto* row = new QListWidgetItem(closedIcon, name, this);
+        auto* row = new QListWidgetItem(m_closedIcon, name, this);
         row->setData(FolderRole, QDir::cleanPath(open.filePath(name)));
         row->setData(DepthRole, subfolderDepth);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 
+#include <QIcon>
 #include <QListWidget>
 
 namespace tavrin {
@@ -37,6 +38,8 @@ private:
 
     QString m_folder; // as the file system gives it, cleaned and absolute
     int m_openFolderRow = -1;
+    QIcon m_openIcon;
+    QIcon m_closedIcon;
 };
 
 } // namespace tavrin

@@ -5,47 +5,80 @@
 
 #include <QCollator>
 #include <QSet>
+#include <QApplication>
+#include <QStyledItemDelegate>
+#include <QtMath>
 
+#include <array>
 #include <optional>
 
 namespace tavrin {
 
 namespace {
 
-const QCollator& peopleCollator()
+bool hasLineBreak(const QString& text)
 {
-    static const QCollator collator = [] {
-        // The C locale's sort keys compare by code, ignoring case and numbers: use English.
-        const QLocale locale;
-        QCollator c(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(true);
-        return c;
-    }();
-    return collator;
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
+
+// Sizes a one-line row from its font's character advances instead of laying its text out, so
+// that the first show of a list of many thousand entries does not lay out every entry. Rows
+// with a line break are measured in full and show every line.
+class QuickRowSizes : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (hasLineBreak(text))
+            return QStyledItemDelegate::sizeHint(option, index);
+        if (!m_measured || option.font != m_font)
+            measureFont(option, index);
+        qreal width = 0;
+        for (const QChar c : text)
+            width += c.unicode() < m_latinAdvances.size() ? m_latinAdvances[c.unicode()]
+                                                          : m_metrics->horizontalAdvance(c);
+        // One pixel more for the rounding of each advance; kerning only narrows the text.
+        return {m_textMargins + qCeil(width) + 1, m_rowHeight};
+    }
+
+private:
+    void measureFont(const QStyleOptionViewItem& option, const QModelIndex& index) const
+    {
+        m_font = option.font;
+        m_measured = true;
+        m_metrics.emplace(m_font);
+        for (std::size_t c = 0; c < m_latinAdvances.size(); ++c)
+            m_latinAdvances[c] = m_metrics->horizontalAdvance(QChar(static_cast<char16_t>(c)));
+
+        // The row height and the margins around the text as the style gives them, taken from a
+        // one-line sample in the same font.
+        QStyleOptionViewItem sample(option);
+        initStyleOption(&sample, index);
+        sample.text = QStringLiteral("Xg");
+        const QWidget* widget = option.widget;
+        const QStyle* style = widget ? widget->style() : QApplication::style();
+        m_rowHeight =
+            style->sizeFromContents(QStyle::CT_ItemViewItem, &sample, QSize(), widget).height();
+        m_textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, &sample, widget) + 1);
+    }
+
+    mutable bool m_measured = false;
+    mutable QFont m_font;
+    mutable std::optional<QFontMetricsF> m_metrics;
+    mutable std::array<qreal, 256> m_latinAdvances{};
+    mutable int m_rowHeight = 0;
+    mutable int m_textMargins = 0;
+};
 
 } // namespace
-
-CollatedListItem::CollatedListItem(const QString& text)
-    : QListWidgetItem(text), m_key(peopleCollator().sortKey(text))
-{}
-
-bool CollatedListItem::operator<(const QListWidgetItem& other) const
-{
-    const auto* collated = dynamic_cast<const CollatedListItem*>(&other);
-    if (!collated)
-        return QListWidgetItem::operator<(other);
-    const int order = m_key.compare(collated->m_key);
-    if (order != 0)
-        return order < 0;
-    return text() < other.text(); // equal to people: keep one fixed order
-}
 
 SortedListWidget::SortedListWidget(QWidget* parent) : QListWidget(parent)
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setSortingEnabled(true);
+    setItemDelegate(new QuickRowSizes(this));
 }
 
 void SortedListWidget::clear()
@@ -55,17 +88,28 @@ void SortedListWidget::clear()
 
 void SortedListWidget::addItem(const QString& text)
 {
-    QListWidget::addItem(new CollatedListItem(text));
+    // After the last entry that does not come after the text: equal entries keep their order.
+    int first = 0;
+    int last = QListWidget::count();
+    while (first < last) {
+        const int middle = first + (last - first) / 2;
+        if (comesBeforeForPeople(text, item(middle)->text()))
+            last = middle;
+        else
+            first = middle + 1;
+    }
+    QListWidget::insertItem(first, text);
 }
 
 void SortedListWidget::addItems(const QStringList& texts)
 {
-    // Added unsorted and sorted once: each sorted insert would move the entries after it.
-    setSortingEnabled(false);
-    for (const QString& text : texts)
-        QListWidget::addItem(new CollatedListItem(text));
-    setSortingEnabled(true);
-    sortItems();
+    if (QListWidget::count() != 0) {
+        for (const QString& text : texts)
+            addItem(text);
+        return;
+    }
+    // A refill mostly puts the same entries back: their order need not be worked out again.
+    QListWidget::insertItems(0, sortedForPeople(texts, m_lastFill));
 }
 
 QString SortedListWidget::itemText(int index) const

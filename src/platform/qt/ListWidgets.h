@@ -1,26 +1,16 @@
 #pragma once
 
 #include "platform/Controls.h"
+#include "registry/NamesList.h"
 
-#include <QCollatorSortKey>
 #include <QListWidget>
 
 namespace tavrin {
 
-// An entry in the order people expect: case-insensitive and locale-aware, numbers by value,
-// compared by a sort key made once per entry so that sorting many entries stays quick.
-class CollatedListItem : public QListWidgetItem
-{
-public:
-    explicit CollatedListItem(const QString& text);
-    bool operator<(const QListWidgetItem& other) const override;
-
-private:
-    QCollatorSortKey m_key;
-};
-
 // A list box that keeps its entries in the order people expect: case-insensitive and
-// locale-aware, numbers by value, the empty entry first. Lookups stay exact.
+// locale-aware, numbers by value, the empty entry first. Lookups stay exact. The list sorts
+// by itself (the widget's own sorting stays off): a bulk fill is sorted once and inserted in
+// one go, a single entry goes to its place.
 class SortedListWidget : public QListWidget, public ListBox
 {
     Q_OBJECT
@@ -34,6 +24,9 @@ public:
     QString itemText(int index) const override;
     int selectedIndex() const override;
     void removeItem(int index) override;
+
+private:
+    PeopleOrderMemo m_lastFill; // the order of the last bulk fill, a start for the next
 };
 
 // The files of one folder, every file, in the order people expect.

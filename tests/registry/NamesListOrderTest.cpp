@@ -1,0 +1,132 @@
+#include "support/TestMain.h"
+
+#include "registry/NamesList.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+using namespace tavrin;
+
+namespace {
+
+// The order of a sorted list when its texts are put in one at a time, each after the last text
+// that does not come after it.
+QStringList insertedOneByOne(const QStringList& texts)
+{
+    QStringList sorted;
+    for (const QString& text : texts) {
+        const auto place = std::upper_bound(
+            sorted.begin(), sorted.end(), text,
+            [](const QString& a, const QString& b) { return comesBeforeForPeople(a, b); });
+        sorted.insert(place, text);
+    }
+    return sorted;
+}
+
+} // namespace
+
+class NamesListOrderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void titlesAreInTheOrderPeopleExpect_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("case ignored") << QStringList{"zed", "Bulge", "adler", "Crete"}
+                                      << QStringList{"adler", "Bulge", "Crete", "zed"};
+        QTest::newRow("numbers by value")
+            << QStringList{"Kursk 10", "Kursk 9", "Kursk 100", "Kursk 1"}
+            << QStringList{"Kursk 1", "Kursk 9", "Kursk 10", "Kursk 100"};
+        QTest::newRow("empty entry first")
+            << QStringList{"Adler", "", "1940", ""} << QStringList{"", "", "1940", "Adler"};
+        QTest::newRow("accents beside their letter")
+            << QStringList{"Zestorer", "\u00C9lan", "Eagle", "Fury"}
+            << QStringList{"Eagle", "\u00C9lan", "Fury", "Zestorer"};
+        // Equal to people, different in code: one fixed order, whichever came first.
+        QTest::newRow("equal to people")
+            << QStringList{"adler", "Adler", "ADLER"} << QStringList{"ADLER", "Adler", "adler"};
+        QTest::newRow("multi-line title kept whole") << QStringList{"Two\r\nlines", "Tiger", "One"}
+                                                     << QStringList{"One", "Tiger", "Two\r\nlines"};
+        QTest::newRow("comma and year") << QStringList{"Bulge, 1944", "Bulge", "Bulge 2, 1945"}
+                                        << QStringList{"Bulge", "Bulge 2, 1945", "Bulge, 1944"};
+    }
+
+    void titlesAreInTheOrderPeopleExpect()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, expected);
+        QCOMPARE(sortedForPeople(texts), expected);
+        QStringList reversed = texts;
+        std::reverse(reversed.begin(), reversed.end());
+        QCOMPARE(sortedForPeople(reversed), expected);
+        // A refill in one go and entries added one at a time end in the same order.
+        QCOMPARE(insertedOneByOne(texts), expected);
+        QCOMPARE(insertedOneByOne(reversed), expected);
+    }
+
+    void refillAfterAFillEndsInTheSameOrder_data()
+    {
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("texts");
+        // Titles in the order of their records, the pending title last.
+        const QStringList before{"Zed", "b10", "adler", "B2", "Bulge", ""};
+        QTest::newRow("same titles") << before << before;
+        QTest::newRow("one registered")
+            << before << QStringList{"Zed", "b10", "adler", "B2", "Bulge", "Crete", ""};
+        QTest::newRow("one renamed")
+            << before << QStringList{"Zed", "b10", "Anzio", "B2", "Bulge", ""};
+        QTest::newRow("renamed to a title already listed")
+            << before << QStringList{"Zed", "b10", "Bulge", "B2", "Bulge", ""};
+        QTest::newRow("pending title listed")
+            << before << QStringList{"Zed", "b10", "adler", "B2", "Bulge", "0 first"};
+        QTest::newRow("fewer titles") << before << QStringList{"Zed", "b10"};
+        QTest::newRow("all different")
+            << before << QStringList{"Kursk 10", "Kursk 9", "", "k", "Zz", "a", "b"};
+        QTest::newRow("repeats") << QStringList{"A", "", "A", "b", ""}
+                                 << QStringList{"A", "a", "A", "", "b", "A"};
+        QTest::newRow("first fill") << QStringList{} << before;
+    }
+
+    void refillAfterAFillEndsInTheSameOrder()
+    {
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, texts);
+        PeopleOrderMemo memo;
+        QCOMPARE(sortedForPeople(first, memo), sortedForPeople(first));
+        QCOMPARE(sortedForPeople(texts, memo), sortedForPeople(texts));
+        QCOMPARE(sortedForPeople(first, memo), sortedForPeople(first)); // and back again
+    }
+
+    void manyTitlesSortedInOneGoMatchThePairwiseOrder()
+    {
+        QStringList texts;
+        for (int i = 0; i < 500; ++i)
+            texts.append(QStringLiteral("%1 Campaign %2, %3")
+                             .arg(i % 3 == 0   ? "bulge"
+                                  : i % 3 == 1 ? "Bulge"
+                                               : "\u00C9lan")
+                             .arg((i * 7919) % 211)
+                             .arg(1939 + i % 7));
+        const QStringList sorted = sortedForPeople(texts);
+        QCOMPARE(sorted.size(), texts.size());
+        for (qsizetype i = 1; i < sorted.size(); ++i)
+            QVERIFY2(!comesBeforeForPeople(sorted[i], sorted[i - 1]),
+                     qPrintable(sorted[i - 1] + " | " + sorted[i]));
+        QStringList changed = texts;
+        changed[100] = QStringLiteral("Anzio 3, 1943");
+        changed.append(QStringLiteral("bulge Campaign 5, 1941"));
+        PeopleOrderMemo memo;
+        sortedForPeople(texts, memo);
+        QCOMPARE(sortedForPeople(changed, memo), sortedForPeople(changed));
+        QStringList sameTexts = sorted;
+        std::sort(sameTexts.begin(), sameTexts.end());
+        std::sort(texts.begin(), texts.end());
+        QCOMPARE(sameTexts, texts);
+    }
+};
+
+TAVRIN_REGISTER_TEST(NamesListOrderTest)
+#include "NamesListOrderTest.moc"

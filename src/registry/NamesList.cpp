@@ -1,9 +1,7 @@
 #include "NamesList.h"
 
 #include "holding/Holding.h"
-
-#include <QCollator>
-#include <QCollatorSortKey>
+#include "platform/PeopleCollation.h"
 
 #include <algorithm>
 #include <numeric>
@@ -11,22 +9,7 @@
 
 namespace tavrin {
 
-namespace {
-
-const QCollator& peopleCollator()
-{
-    static const QCollator collator = [] {
-        // The C locale's collator compares by code, ignoring case and numbers: use English.
-        const QLocale locale;
-        QCollator c(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(true);
-        return c;
-    }();
-    return collator;
-}
-
-} // namespace
+namespace {} // namespace
 
 void FillNamesList(Holding& holding)
 {
@@ -39,7 +22,8 @@ void FillNamesList(Holding& holding)
 
 bool comesBeforeForPeople(const QString& first, const QString& second)
 {
-    const int order = peopleCollator().compare(first, second);
+    const int order = PeopleCollation::compareCollated(PeopleCollation::collatedForm(first),
+                                                       PeopleCollation::collatedForm(second));
     return order != 0 ? order < 0 : first < second;
 }
 
@@ -47,24 +31,20 @@ namespace {
 
 using Indices = std::vector<qsizetype>;
 
-// The given indices of the texts in people order, a sort key made once for each.
+// The given indices of the texts in people order, each text's collated form made once.
 Indices sortedByKeys(const QStringList& texts, Indices indices)
 {
-    const QCollator& collator = peopleCollator();
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(indices.size());
-    for (const qsizetype index : indices)
-        keys.push_back(collator.sortKey(texts[index]));
-
-    std::vector<std::size_t> order(keys.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        const int byKey = keys[a].compare(keys[b]);
-        return byKey != 0 ? byKey < 0 : texts[indices[a]] < texts[indices[b]];
-    });
+    QStringList picked;
+    QStringList collated;
+    picked.reserve(static_cast<qsizetype>(indices.size()));
+    collated.reserve(static_cast<qsizetype>(indices.size()));
+    for (const qsizetype index : indices) {
+        picked.append(texts[index]);
+        collated.append(PeopleCollation::collatedForm(texts[index]));
+    }
     Indices sorted;
     sorted.reserve(indices.size());
-    for (const std::size_t k : order)
+    for (const std::size_t k : PeopleCollation::order(picked, collated))
         sorted.push_back(indices[k]);
     return sorted;
 }

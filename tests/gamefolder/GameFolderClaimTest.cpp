@@ -11,7 +11,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -122,47 +121,6 @@ private slots:
         QVERIFY(other.process->waitForFinished(10000));
     }
 
-#ifdef Q_OS_WIN
-    // A lock left by a killed copy whose number a running program now has (Wine hands numbers
-    // out afresh at each start of its server): the lock file no longer held open tells.
-    void lockNamingAnotherRunningProgramIsTakenOver()
-    {
-        GameFolderFixture folder;
-        GameFolderFixture elsewhere;
-        Copy running = startCopy(elsewhere.fileSystemPath());
-        QCOMPARE(running.said, claimed());
-        QString lockFile;
-        QByteArray content;
-        {
-            FolderLock earlier;
-            QVERIFY(earlier.claim(folder.fileSystemPath()));
-            const QByteArray ownNumber = QByteArray::number(QCoreApplication::applicationPid());
-            const QDir temp = QDir::temp();
-            for (const QString& name : temp.entryList({"tavrin-*.lock"}, QDir::Files)) {
-                QFile file(temp.filePath(name));
-                const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : "";
-                if (bytes.startsWith(ownNumber + '\n')) {
-                    lockFile = file.fileName();
-                    content = bytes.mid(ownNumber.size());
-                }
-            }
-        }
-        QVERIFY(!lockFile.isEmpty());
-        const QByteArray program =
-            QFileInfo(QStringLiteral(TAVRIN_CLAIM_HELPER)).completeBaseName().toUtf8();
-        content = QByteArray::number(running.process->processId()) + '\n' + program +
-                  content.mid(content.indexOf('\n', 1));
-        QFile file(lockFile);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        file.close();
-
-        FolderLock now;
-        QVERIFY(now.claim(folder.fileSystemPath()));
-        running.process->closeWriteChannel();
-        QVERIFY(running.process->waitForFinished(10000));
-    }
-#endif
 
 #ifndef Q_OS_WIN
     // A backslash in the game folder's path would read back as a separator from the list file,

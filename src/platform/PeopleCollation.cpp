@@ -17,11 +17,15 @@ const QCollator& peopleCollator()
         const QLocale locale;
         QCollator c(locale.language() == QLocale::C ? QLocale(QLocale::English) : locale);
         c.setCaseSensitivity(Qt::CaseInsensitive);
+#ifndef Q_OS_WIN
+        c.setNumericMode(true);
+#endif
         return c;
     }();
     return collator;
 }
 
+#ifdef Q_OS_WIN
 // Numbers of up to this many digits sort by value.
 constexpr qsizetype numberWidth = 20;
 
@@ -29,13 +33,17 @@ bool isAsciiDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
+#endif
 
 } // namespace
 
-// Case and numbers are not left to the collator's own modes, which not every system honours
-// in its sort keys (Wine's ignore both).
+// On Windows case and numbers are not left to the collator's own modes, which Wine's
+// comparison does not honour; elsewhere the collator's modes do it all.
 QString PeopleCollation::collatedForm(const QString& text)
 {
+#ifndef Q_OS_WIN
+    return text;
+#else
     QString folded = text.toCaseFolded();
     if (std::none_of(folded.cbegin(), folded.cend(), isAsciiDigit))
         return folded;
@@ -56,6 +64,7 @@ QString PeopleCollation::collatedForm(const QString& text)
         i = end;
     }
     return padded;
+#endif
 }
 
 int PeopleCollation::compareCollated(const QString& first, const QString& second)

@@ -12,7 +12,8 @@ namespace tavrin {
 class PeopleCollation
 {
 public:
-    // The text in the form the collation compares: case folded, numbers padded to one width.
+    // The text in the form the collation compares (on Windows case folded and numbers padded
+    // to one width; elsewhere the text itself).
     static QString collatedForm(const QString& text);
     // < 0, 0 or > 0, for two texts in their collated form.
     static int compareCollated(const QString& first, const QString& second);

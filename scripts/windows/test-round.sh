@@ -24,7 +24,9 @@ for index in "${!tests[@]}"; do
     exe=${tests[$index]}
     name=$(basename "$exe" .exe)
     start=$(date +%s%N)
-    (cd "$cross" && WINEQT_QPA_PLATFORM=offscreen wine_on_own_display "$exe") \
+    # The offscreen platform reads its fonts from one folder, as a system without fonts would.
+    (cd "$cross" && WINEQT_QPA_PLATFORM=offscreen WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu' \
+        wine_on_own_display "$exe") \
         >"$logs/$name.log" 2>&1
     status=$?
     milliseconds=$(( ($(date +%s%N) - start) / 1000000 ))

@@ -90,19 +90,19 @@ private slots:
     void lockLeftUnderThisProcessNumberIsTakenOver()
     {
         GameFolderFixture folder;
-        const QByteArray ownNumber = QByteArray::number(QCoreApplication::applicationPid());
+        const QDir temp = QDir::temp();
+        const QStringList locks{"tavrin-*.lock"};
         QString lockFile;
         QByteArray leftBehind;
         {
             FolderLock earlier;
+            const QStringList before = temp.entryList(locks, QDir::Files);
             QVERIFY(earlier.claim(folder.fileSystemPath()));
-            const QDir temp = QDir::temp();
-            for (const QString& name : temp.entryList({"tavrin-*.lock"}, QDir::Files)) {
+            for (const QString& name : temp.entryList(locks, QDir::Files)) {
                 QFile file(temp.filePath(name));
-                const QByteArray content = file.open(QIODevice::ReadOnly) ? file.readAll() : "";
-                if (content.startsWith(ownNumber + '\n')) {
+                if (!before.contains(name) && file.open(QIODevice::ReadOnly)) {
                     lockFile = file.fileName();
-                    leftBehind = content;
+                    leftBehind = file.readAll();
                 }
             }
         }
@@ -120,7 +120,6 @@ private slots:
                  QStringLiteral("message: ") + Texts::gameFolderInUse(folder.folderText()));
         QVERIFY(other.process->waitForFinished(10000));
     }
-
 
 #ifndef Q_OS_WIN
     // A backslash in the game folder's path would read back as a separator from the list file,

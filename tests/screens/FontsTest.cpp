@@ -3,6 +3,7 @@
 #include "gamefolder/InstructionTexts.h"
 #include "platform/qt/Looks.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -51,6 +52,17 @@ private slots:
             if (!letter.isSpace())
                 QVERIFY2(metrics.inFont(letter), qPrintable(QString(letter)));
         }
+    }
+
+    // The faces the program brings are for the captions that name their families; text in the
+    // toolkit's own font (messages, the folder and file lists) never falls back on one of them.
+    void toolkitsOwnFontIsNeverABroughtFace()
+    {
+        QVERIFY(looks::addBundledFaces());
+        looks::font(looks::Family::LucidaBlackletter, 12);
+        const QString family = QFontInfo(QApplication::font()).family();
+        QVERIFY2(!QStringList({"Jessen", "Dancing Script", "TeX Gyre Pagella"}).contains(family),
+                 qPrintable(family));
     }
 };
 

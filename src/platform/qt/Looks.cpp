@@ -1,13 +1,18 @@
 #include "Looks.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <iterator>
 
 namespace tavrin::looks {
 
@@ -35,12 +40,52 @@ QStringList namedFaceFirst(const char* named, const char* bundled)
 
 } // namespace
 
+namespace {
+
+bool isBundledFamily(const QString& family)
+{
+    return std::any_of(
+        std::begin(bundledFaces), std::end(bundledFaces),
+        [&family](const BundledFace& face) { return family == QLatin1String(face.family); });
+}
+
+QFont plainUnlessBundled(QFont font)
+{
+    if (isBundledFamily(QFontInfo(font).family())) {
+        font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Segoe UI"),
+                          QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
+                          QStringLiteral("Arial")});
+        font.setStyleHint(QFont::SansSerif);
+    }
+    return font;
+}
+
+// Where the system has no face for the toolkit's own fonts (Wine without its fonts, say), the
+// toolkit may fall back on the first face it knows, which can be one of ours: a blackletter
+// message box. The toolkit's fonts stay plain.
+void keepToolkitFontsPlain()
+{
+    const QFont general = QApplication::font();
+    if (isBundledFamily(QFontInfo(general).family()))
+        QApplication::setFont(plainUnlessBundled(general)); // also drops the per-class fonts
+    for (const char* widgetClass : {"QMessageBox", "QMessageBoxLabel", "QAbstractItemView",
+                                    "QListView", "QListWidget", "QMenu", "QTipLabel", "QLabel",
+                                    "QAbstractButton", "QPushButton", "QLineEdit", "QTextEdit"}) {
+        const QFont font = QApplication::font(widgetClass);
+        if (isBundledFamily(QFontInfo(font).family()))
+            QApplication::setFont(plainUnlessBundled(font), widgetClass);
+    }
+}
+
+} // namespace
+
 bool addBundledFaces()
 {
     static const bool added = [] {
         bool all = true;
         for (const BundledFace& face : bundledFaces)
             all = QFontDatabase::addApplicationFont(QLatin1String(face.resource)) >= 0 && all;
+        keepToolkitFontsPlain();
         return all;
     }();
     return added;

@@ -43,8 +43,13 @@ for index in "${!tests[@]}"; do
         $((index + 1)) ${#tests[@]} $((index + 1)) "$name" "$verdict" \
         $((milliseconds / 1000)) $((milliseconds % 1000 / 10)) "$p" "$s"
 done
+# The toolkit's own fonts as the Windows platform itself gives them, not the offscreen one.
+if ! (cd "$cross" && wine_on_own_display tst_screens.exe FontsTest) >"$logs/fonts.log" 2>&1; then
+    grep -E -A4 '^FAIL!' "$logs/fonts.log" >&2
+    failed+=("tst_screens FontsTest on the Windows platform")
+fi
 grep -h '^SKIP' "$logs"/*.log | sed 's/^SKIP *: /    skipped under Wine: /'
-total=${#tests[@]}
+total=$(( ${#tests[@]} + 1 ))
 echo "$(( (total - ${#failed[@]}) * 100 / total ))% tests passed, ${#failed[@]} tests failed" \
      "out of $total ($passed test functions passed, $failures failed, $skipped skipped)"
 if [ ${#failed[@]} -gt 0 ]; then

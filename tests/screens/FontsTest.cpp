@@ -60,9 +60,20 @@ private slots:
     {
         QVERIFY(looks::addBundledFaces());
         looks::font(looks::Family::LucidaBlackletter, 12);
-        const QString family = QFontInfo(QApplication::font()).family();
-        QVERIFY2(!QStringList({"Jessen", "Dancing Script", "TeX Gyre Pagella"}).contains(family),
-                 qPrintable(family));
+        for (const char* widgetClass : {"QMessageBox", "QListWidget", "QLabel"}) {
+            const QFont font = QApplication::font(widgetClass);
+            const QFontInfo shown(font);
+            QVERIFY2(!QStringList({"Jessen", "Dancing Script", "TeX Gyre Pagella"})
+                          .contains(shown.family()),
+                     qPrintable(shown.family()));
+#ifdef Q_OS_WIN
+            // A face asked for, not the first family the toolkit knows.
+            const QStringList asked =
+                font.families().isEmpty() ? QStringList{font.family()} : font.families();
+            QVERIFY2(asked.contains(shown.family(), Qt::CaseInsensitive),
+                     qPrintable(shown.family() + " for " + asked.join(", ")));
+#endif
+        }
     }
 };
 

@@ -49,10 +49,25 @@ bool isBundledFamily(const QString& family)
         [&family](const BundledFace& face) { return family == QLatin1String(face.family); });
 }
 
-QFont plainUnlessBundled(QFont font)
+// A face the system has not really got: one of ours standing in, or, on Windows, a name the
+// system's own font matching does not find (Wine finds no "MS Shell Dlg 2" and the toolkit
+// then takes the first family it knows, a blackletter one on some systems).
+bool standsIn(const QFont& font)
 {
-    if (isBundledFamily(QFontInfo(font).family())) {
-        font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Segoe UI"),
+    const QFontInfo shown(font);
+#ifdef Q_OS_WIN
+    const QStringList asked =
+        font.families().isEmpty() ? QStringList{font.family()} : font.families();
+    if (!asked.contains(shown.family(), Qt::CaseInsensitive))
+        return true;
+#endif
+    return isBundledFamily(shown.family());
+}
+
+QFont plainIfStandingIn(QFont font)
+{
+    if (standsIn(font)) {
+        font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"),
                           QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans"),
                           QStringLiteral("Arial")});
         font.setStyleHint(QFont::SansSerif);
@@ -60,20 +75,20 @@ QFont plainUnlessBundled(QFont font)
     return font;
 }
 
-// Where the system has no face for the toolkit's own fonts (Wine without its fonts, say), the
-// toolkit may fall back on the first face it knows, which can be one of ours: a blackletter
-// message box. The toolkit's fonts stay plain.
+// Where the system has no face for the toolkit's own fonts, the toolkit falls back on the first
+// face it knows, which can be one of ours or a blackletter face of the system: messages and
+// lists in blackletter. The toolkit's fonts stay plain.
 void keepToolkitFontsPlain()
 {
     const QFont general = QApplication::font();
-    if (isBundledFamily(QFontInfo(general).family()))
-        QApplication::setFont(plainUnlessBundled(general)); // also drops the per-class fonts
+    if (standsIn(general))
+        QApplication::setFont(plainIfStandingIn(general)); // also drops the per-class fonts
     for (const char* widgetClass : {"QMessageBox", "QMessageBoxLabel", "QAbstractItemView",
                                     "QListView", "QListWidget", "QMenu", "QTipLabel", "QLabel",
                                     "QAbstractButton", "QPushButton", "QLineEdit", "QTextEdit"}) {
         const QFont font = QApplication::font(widgetClass);
-        if (isBundledFamily(QFontInfo(font).family()))
-            QApplication::setFont(plainUnlessBundled(font), widgetClass);
+        if (standsIn(font))
+            QApplication::setFont(plainIfStandingIn(font), widgetClass);
     }
 }
 

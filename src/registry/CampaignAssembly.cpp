@@ -3,6 +3,7 @@
 #include "SaveAndReload.h"
 #include "StorableText.h"
 #include "holding/Holding.h"
+#include "holding/RecordLayout.h"
 #include "holding/Texts.h"
 
 namespace tavrin {
@@ -28,7 +29,7 @@ bool selectedPathsStorable(Holding& holding)
 
 bool pendingRecordIsEmpty(const Holding& holding)
 {
-    for (SlotIndex i = holding.SlotCount; i < holding.SlotLimit; ++i) {
+    for (const SlotIndex i : slotsOfRecord(holding.SlotCount)) {
         if (!holding.Slots(i).isEmpty())
             return false;
     }
@@ -83,11 +84,11 @@ void AssembleCampaign(Holding& holding)
 
 PendingAddition AddToPending(Holding& holding)
 {
-    for (SlotIndex i = holding.SlotCount + 1; i <= holding.SlotCount + 9; ++i) {
+    for (const SlotIndex i : fileSlotsOf(holding.SlotCount)) {
         if (!holding.Slots(i).isEmpty() && fileNameOf(holding.Slots(i)) == holding.CurrentText)
             return PendingAddition::AlreadyThere;
     }
-    const SlotIndex freeSlot = firstEmptyFileSlot(holding, holding.SlotCount);
+    const SlotIndex freeSlot = firstEmptyFileSlot(holding.Slots, holding.SlotCount);
     if (freeSlot < 0)
         return PendingAddition::NoFreeSlot;
     const QString path = pathInWorkFolder(holding, holding.CurrentText);
@@ -116,7 +117,7 @@ void RegisterCampaign(Holding& holding)
     holding.controls.setupSummary->setCaption(QString());
     holding.controls.setupTitle->setText(QString());
     holding.SlotCount = holding.SlotLimit;
-    holding.SlotLimit += 10;
+    holding.SlotLimit += slotsPerRecord;
     holding.Slots.resizeTo(holding.SlotLimit);
 
     if (!WriteListFile(holding)) {

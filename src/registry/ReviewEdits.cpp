@@ -3,6 +3,7 @@
 #include "SaveAndReload.h"
 #include "StorableText.h"
 #include "holding/Holding.h"
+#include "holding/RecordLayout.h"
 #include "holding/Texts.h"
 
 namespace tavrin {
@@ -25,7 +26,7 @@ void ShowReviewedEntries(Holding& holding)
     ListBox& entries = *holding.controls.reviewEntries;
     entries.clear();
     QStringList listed;
-    for (SlotIndex i = holding.ReviewSlot + 1; i <= holding.ReviewSlot + 9; ++i) {
+    for (const SlotIndex i : fileSlotsOf(holding.ReviewSlot)) {
         if (holding.Slots(i).size() > 1)
             listed.append(fileEntry(holding.Slots(i)));
     }
@@ -39,28 +40,26 @@ void FindForReview(Holding& holding)
     holding.CurrentText = Texts::campaignNotFound();
     holding.controls.reviewEntries->clear();
     const ListBox& names = *holding.controls.namesList;
-    for (SlotIndex k = 2; k <= holding.SlotCount; k += 10) {
-        const int selected = names.selectedIndex();
-        if (selected < 0)
-            return;
-        if (holding.Slots(k) != names.itemText(selected))
-            continue;
-        holding.controls.reviewTitle->setText(holding.Slots(k));
-        holding.ReviewSlot = k;
-        holding.CurrentText.clear();
-        QStringList entries;
-        for (SlotIndex i = k + 1; i <= k + 9; ++i) {
-            const QString& slot = holding.Slots(i);
-            if (slot.size() <= 1)
-                continue;
-            const qsizetype backslash = slot.lastIndexOf(QLatin1Char('\\'));
-            if (backslash >= 0) // a hand-edited slot without one names no folder
-                holding.WorkFolder = slot.left(backslash);
-            entries.append(fileEntry(slot));
-        }
-        holding.controls.reviewEntries->addItems(entries);
+    const int selected = names.selectedIndex();
+    if (selected < 0)
         return;
+    const SlotIndex k = findRecord(holding.Slots, names.itemText(selected), holding.SlotCount);
+    if (k < 0)
+        return;
+    holding.controls.reviewTitle->setText(holding.Slots(k));
+    holding.ReviewSlot = k;
+    holding.CurrentText.clear();
+    QStringList entries;
+    for (const SlotIndex i : fileSlotsOf(k)) {
+        const QString& slot = holding.Slots(i);
+        if (slot.size() <= 1)
+            continue;
+        const qsizetype backslash = slot.lastIndexOf(QLatin1Char('\\'));
+        if (backslash >= 0) // a hand-edited slot without one names no folder
+            holding.WorkFolder = slot.left(backslash);
+        entries.append(fileEntry(slot));
     }
+    holding.controls.reviewEntries->addItems(entries);
 }
 
 void ReviewAddFile(Holding& holding)
@@ -75,7 +74,7 @@ void ReviewAddFile(Holding& holding)
     const QString path = holding.WorkFolder + entry;
     if (!CheckStorable(holding, path))
         return;
-    const SlotIndex freeSlot = firstEmptyFileSlot(holding, holding.ReviewSlot);
+    const SlotIndex freeSlot = firstEmptyFileSlot(holding.Slots, holding.ReviewSlot);
     if (freeSlot < 0) {
         holding.services.messages.show(Texts::reviewCampaignFull());
         return;
@@ -94,7 +93,7 @@ void ReviewRemoveFile(Holding& holding)
         return;
     const QString entry = entries.itemText(selected);
     entries.removeItem(selected);
-    for (SlotIndex i = holding.ReviewSlot + 1; i <= holding.ReviewSlot + 9; ++i) {
+    for (const SlotIndex i : fileSlotsOf(holding.ReviewSlot)) {
         if (!holding.Slots(i).isEmpty() && fileEntry(holding.Slots(i)) == entry) {
             holding.Slots.set(i, QString());
             break;

@@ -4,7 +4,9 @@
 #include "StorableText.h"
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
+#include "holding/SlotText.h"
 #include "holding/Texts.h"
+#include "platform/PathText.h"
 
 namespace tavrin {
 
@@ -12,7 +14,7 @@ namespace {
 
 QString pathInWorkFolder(const Holding& holding, const QString& fileName)
 {
-    return holding.WorkFolder + QStringLiteral("\\") + fileName;
+    return joinPath(holding.WorkFolder, fileName);
 }
 
 // Every selected file's path is checked before anything changes.
@@ -85,7 +87,7 @@ void AssembleCampaign(Holding& holding)
 PendingAddition AddToPending(Holding& holding)
 {
     for (const SlotIndex i : fileSlotsOf(holding.SlotCount)) {
-        if (!holding.Slots(i).isEmpty() && fileNameOf(holding.Slots(i)) == holding.CurrentText)
+        if (!holding.Slots(i).isEmpty() && fileNamePart(holding.Slots(i)) == holding.CurrentText)
             return PendingAddition::AlreadyThere;
     }
     const SlotIndex freeSlot = firstEmptyFileSlot(holding.Slots, holding.SlotCount);

@@ -7,6 +7,7 @@
 #include "holding/Holding.h"
 #include "holding/ListFileName.h"
 #include "holding/RecordLayout.h"
+#include "holding/SlotText.h"
 #include "holding/Texts.h"
 #include "platform/PathText.h"
 
@@ -76,8 +77,7 @@ bool holdsForeignItems(const std::vector<QString>& texts)
         const QString& text = texts[i];
         if (text.size() > longestListFileItem)
             return true;
-        if (!isNameSlot(static_cast<SlotIndex>(i)) && !text.isEmpty() &&
-            !text.contains(QLatin1Char('\\')))
+        if (!isNameSlot(static_cast<SlotIndex>(i)) && !text.isEmpty() && !hasFolderPart(text))
             return true;
     }
     return false;

@@ -4,6 +4,7 @@
 #include "StorableText.h"
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
+#include "holding/SlotText.h"
 #include "holding/Texts.h"
 
 namespace tavrin {
@@ -19,15 +20,22 @@ bool listsEntry(const ListBox& list, const QString& entry)
     return false;
 }
 
-// The review page lists the record's files as the store now holds them, also after a save that
-// failed and brought the old file's items back. The title box is left to the user.
-void ShowReviewedEntries(Holding& holding)
+// A file slot the review page lists: one that holds more than a lone character.
+bool isListedFileSlot(const QString& slotText)
+{
+    return slotText.size() > 1;
+}
+
+// The review page lists the record's files as the store holds them: when it opens, and after
+// each edit, also after a save that failed and brought the old file's items back. The title box
+// is left to the caller.
+void showReviewedEntries(Holding& holding)
 {
     ListBox& entries = *holding.controls.reviewEntries;
     entries.clear();
     QStringList listed;
     for (const SlotIndex i : fileSlotsOf(holding.ReviewSlot)) {
-        if (holding.Slots(i).size() > 1)
+        if (isListedFileSlot(holding.Slots(i)))
             listed.append(fileEntry(holding.Slots(i)));
     }
     entries.addItems(listed);
@@ -49,17 +57,13 @@ void FindForReview(Holding& holding)
     holding.controls.reviewTitle->setText(holding.Slots(k));
     holding.ReviewSlot = k;
     holding.CurrentText.clear();
-    QStringList entries;
     for (const SlotIndex i : fileSlotsOf(k)) {
-        const QString& slot = holding.Slots(i);
-        if (slot.size() <= 1)
+        if (!isListedFileSlot(holding.Slots(i)))
             continue;
-        const qsizetype backslash = slot.lastIndexOf(QLatin1Char('\\'));
-        if (backslash >= 0) // a hand-edited slot without one names no folder
-            holding.WorkFolder = slot.left(backslash);
-        entries.append(fileEntry(slot));
+        if (const std::optional<QString> folder = folderPart(holding.Slots(i)))
+            holding.WorkFolder = *folder;
     }
-    holding.controls.reviewEntries->addItems(entries);
+    showReviewedEntries(holding);
 }
 
 void ReviewAddFile(Holding& holding)
@@ -68,7 +72,7 @@ void ReviewAddFile(Holding& holding)
     const int selected = files.selectedIndex();
     if (selected < 0)
         return;
-    const QString entry = QStringLiteral("\\") + files.itemText(selected);
+    const QString entry = fileEntryOfName(files.itemText(selected));
     if (listsEntry(*holding.controls.reviewEntries, entry))
         return;
     const QString path = holding.WorkFolder + entry;
@@ -82,7 +86,7 @@ void ReviewAddFile(Holding& holding)
     holding.Slots.set(freeSlot, path);
     holding.controls.reviewEntries->addItem(entry);
     SaveAndReload(holding);
-    ShowReviewedEntries(holding);
+    showReviewedEntries(holding);
 }
 
 void ReviewRemoveFile(Holding& holding)
@@ -100,7 +104,7 @@ void ReviewRemoveFile(Holding& holding)
         }
     }
     SaveAndReload(holding);
-    ShowReviewedEntries(holding);
+    showReviewedEntries(holding);
 }
 
 void ReviewRename(Holding& holding)
@@ -114,7 +118,7 @@ void ReviewRename(Holding& holding)
     holding.controls.namesList->clear();
     SaveAndReload(holding);
     holding.controls.reviewTitle->setText(holding.Slots(holding.ReviewSlot));
-    ShowReviewedEntries(holding);
+    showReviewedEntries(holding);
 }
 
 } // namespace tavrin

@@ -31,15 +31,4 @@ bool RefuseTakenTitle(Holding& holding, const QString& title, SlotIndex nameSlot
     return false;
 }
 
-QString fileEntry(const QString& slotText)
-{
-    const qsizetype backslash = slotText.lastIndexOf(QLatin1Char('\\'));
-    return backslash < 0 ? QStringLiteral("\\") + slotText : slotText.mid(backslash);
-}
-
-QString fileNameOf(const QString& slotText)
-{
-    return slotText.mid(slotText.lastIndexOf(QLatin1Char('\\')) + 1);
-}
-
 } // namespace tavrin

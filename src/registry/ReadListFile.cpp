@@ -92,7 +92,7 @@ StoreShape readShapedStore(Holding& holding, const std::optional<QString>& first
     // Counted first without keeping anything, so that only the items with a slot are decoded.
     SequentialFile::ItemScan scan;
     if (opened && firstItem)
-        scan = file.scanRemainingItems();
+        scan = file.scanRemainingItems(slotsPerRecord);
     const StoreShape shape = shapeFor(firstItem, scan);
     holding.SlotCount = shape.slotCount;
     holding.SlotLimit = holding.SlotCount + slotsPerRecord;
@@ -108,10 +108,10 @@ StoreShape readShapedStore(Holding& holding, const std::optional<QString>& first
     if (shape.damaged) {
         qsizetype kept = 0;
         for (qsizetype r = 0; r < records; ++r) {
-            const auto tens = static_cast<size_t>(r);
-            const bool filledRecord = tens < scan.filledTens.size() && scan.filledTens[tens];
-            keep[tens] = filledRecord && kept < mostRecordsOfADamagedFile;
-            if (keep[tens])
+            const auto record = static_cast<size_t>(r);
+            const bool filledRecord = record < scan.filledRuns.size() && scan.filledRuns[record];
+            keep[record] = filledRecord && kept < mostRecordsOfADamagedFile;
+            if (keep[record])
                 ++kept;
             else if (filledRecord)
                 result.surplusLeftOut = true;
@@ -177,7 +177,7 @@ void ReadListFile(Holding& holding)
     FillNamesList(holding);
 }
 
-void RereadReshapedListFile(Holding& holding)
+void OpenListFileForRereading(Holding& holding)
 {
     SequentialFile& file = holding.file;
     file.openForReading(listFilePath(holding));
@@ -186,6 +186,12 @@ void RereadReshapedListFile(Holding& holding)
         holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
         holding.error.clear();
     }
+}
+
+void RereadReshapedListFile(Holding& holding)
+{
+    SequentialFile& file = holding.file;
+    OpenListFileForRereading(holding);
     QString firstItem;
     if (file.isOpen() && !file.atEnd()) {
         file.readItem(firstItem);

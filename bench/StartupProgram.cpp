@@ -60,7 +60,7 @@ int startToMainWindow(QApplication& app)
     QtProcessStarter processStarter;
     QtProgramEnd programEnd;
     QtCurrentDirectory currentDirectory;
-    SettleGameFolder(currentDirectory);
+    settleGameFolder(currentDirectory);
     Holding holding{Services{messages, processStarter, programEnd, currentDirectory}};
 
     ProgramWindows windows(holding);

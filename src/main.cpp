@@ -20,18 +20,18 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
     QtMessageBox messages;
-    const CommandLineOptions options = ParseCommandLine(QCoreApplication::arguments());
+    const CommandLineOptions options = parseCommandLine(QCoreApplication::arguments());
     if (options.request != CommandLineOptions::Request::NormalStart &&
         options.request != CommandLineOptions::Request::StartCampaign)
-        return AnswerCommandLine(options, messages);
+        return answerCommandLine(options, messages);
 
     QtProcessStarter gameStarter;
     WatchedProcessStarter processStarter(gameStarter);
     QtProgramEnd programEnd;
     QtCurrentDirectory currentDirectory;
-    SettleGameFolder(currentDirectory);
+    settleGameFolder(currentDirectory);
     FolderLock claim;
-    if (!ClaimGameFolder(claim, messages, QDir::currentPath()))
+    if (!claimGameFolder(claim, messages, QDir::currentPath()))
         return 1; // another copy works on this folder: nothing was done here
 
     Holding holding{Services{messages, processStarter, programEnd, currentDirectory}};

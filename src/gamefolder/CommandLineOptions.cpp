@@ -5,7 +5,7 @@
 
 namespace tavrin {
 
-CommandLineOptions ParseCommandLine(const QStringList& arguments)
+CommandLineOptions parseCommandLine(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(

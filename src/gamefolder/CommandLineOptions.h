@@ -23,6 +23,6 @@ struct CommandLineOptions
 
 // Reads the program's arguments, the program's own name first. Only reads: it neither prints
 // nor ends the program.
-CommandLineOptions ParseCommandLine(const QStringList& arguments);
+CommandLineOptions parseCommandLine(const QStringList& arguments);
 
 } // namespace tavrin

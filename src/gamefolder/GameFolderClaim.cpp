@@ -7,7 +7,7 @@
 
 namespace tavrin {
 
-bool ClaimGameFolder(FolderLock& claim, MessageService& messages, const QString& fileSystemPath)
+bool claimGameFolder(FolderLock& claim, MessageService& messages, const QString& fileSystemPath)
 {
     if (!canBeStored(fileSystemPath)) {
         messages.show(Texts::gameFolderNotStorable(toPathText(fileSystemPath)));

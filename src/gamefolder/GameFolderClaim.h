@@ -12,6 +12,6 @@ class MessageService;
 // copy of the program works on it (two copies saving one list file would each overwrite what
 // the other registered). Otherwise shows one message naming the folder and returns false: the
 // program must then end, leaving the files alone. The claim lasts as long as the lock.
-bool ClaimGameFolder(FolderLock& claim, MessageService& messages, const QString& fileSystemPath);
+bool claimGameFolder(FolderLock& claim, MessageService& messages, const QString& fileSystemPath);
 
 } // namespace tavrin

@@ -4,6 +4,7 @@
 #include "StockSet.h"
 #include "TargetName.h"
 #include "holding/Holding.h"
+#include "holding/RecordLayout.h"
 #include "holding/Texts.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
@@ -37,7 +38,7 @@ QString stockNameOf(const QString& targetName)
 // overwrite it. Returns the first such file among the record's targets.
 QString stockFileWithoutCopy(const Holding& holding, SlotIndex nameSlot)
 {
-    for (SlotIndex j = nameSlot + 1; j <= nameSlot + 9; ++j) {
+    for (const SlotIndex j : fileSlotsOf(nameSlot)) {
         const QString& slot = holding.Slots(j);
         if (slot.isEmpty())
             continue;
@@ -105,7 +106,7 @@ void installRecord(Holding& holding, SlotIndex nameSlot)
         holding.CurrentText = Texts::stockFileHasNoCopy(unsafe);
         return;
     }
-    for (SlotIndex j = nameSlot + 1; j <= nameSlot + 9; ++j) {
+    for (const SlotIndex j : fileSlotsOf(nameSlot)) {
         const QString& slot = holding.Slots(j);
         if (!slot.isEmpty())
             installFile(holding, slot);
@@ -130,13 +131,12 @@ void InstallCampaignTitled(Holding& holding, const QString& title)
 {
     holding.error.clear();
     holding.CurrentText.clear();
-    for (SlotIndex k = 2; k <= holding.SlotLimit; k += 10) {
-        if (holding.Slots(k) == title) {
-            installRecord(holding, k);
-            return;
-        }
+    const SlotIndex nameSlot = findRecord(holding.Slots, title, holding.SlotLimit);
+    if (nameSlot < 0) {
+        holding.CurrentText = Texts::campaignNotFound();
+        return;
     }
-    holding.CurrentText = Texts::campaignNotFound();
+    installRecord(holding, nameSlot);
 }
 
 namespace {

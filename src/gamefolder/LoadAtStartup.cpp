@@ -19,7 +19,7 @@ bool holdsGame(const QString& folderText)
 }
 } // namespace
 
-void SettleGameFolder(CurrentDirectory& currentDirectory)
+void settleGameFolder(CurrentDirectory& currentDirectory)
 {
     if (holdsGame(currentDirectory.path()))
         return;

@@ -11,7 +11,7 @@ inline constexpr char gameExecutableName[] = "PG2UK102G.exe";
 // Makes the game folder the current directory, once, before anything reads it: the current
 // directory when it holds the game, else the program's own folder when that holds it.
 // Otherwise the current directory stays as it is.
-void SettleGameFolder(CurrentDirectory& currentDirectory);
+void settleGameFolder(CurrentDirectory& currentDirectory);
 
 // The start-up load: composes the instructions text, fixes the game folder, reads the list file
 // and restores the game's stock files from its SSI subfolder.

@@ -17,7 +17,7 @@ CommandLineStart StartFromCommandLine(Holding& holding, const QString& title)
                                          : CommandLineStart::MainWindowNeeded;
 }
 
-int AnswerCommandLine(const CommandLineOptions& options, MessageService& messages)
+int answerCommandLine(const CommandLineOptions& options, MessageService& messages)
 {
     const bool mistake = options.request == CommandLineOptions::Request::ShowMistake;
     if (hasConsole())

@@ -23,7 +23,7 @@ CommandLineStart StartFromCommandLine(Holding& holding, const QString& title);
 
 // Answers --help, --version or a mistake on the command line: on the console when there is one
 // to read it, otherwise in a message. Returns the program's exit status.
-int AnswerCommandLine(const CommandLineOptions& options, MessageService& messages);
+int answerCommandLine(const CommandLineOptions& options, MessageService& messages);
 
 // Passes every start on to another starter and remembers whether one succeeded, so that the
 // program's exit status can tell whether the game was started.

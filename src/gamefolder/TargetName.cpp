@@ -1,6 +1,7 @@
 #include "TargetName.h"
 
 #include "holding/ListFileName.h"
+#include "holding/SlotText.h"
 
 #include <QStringList>
 
@@ -61,8 +62,7 @@ bool isListFileName(const QString& name)
 
 QString targetName(const QString& slotText)
 {
-    const qsizetype backslash = slotText.lastIndexOf(QLatin1Char('\\'));
-    return backslash < 0 ? slotText : slotText.mid(backslash);
+    return hasFolderPart(slotText) ? fileEntry(slotText) : slotText;
 }
 
 bool isAllowedTarget(const QString& targetName)

@@ -73,6 +73,12 @@ QString decodeCodePage(QByteArrayView bytes)
     return decoder.decode(bytes);
 }
 
+QByteArray utf8FromUtf16(QByteArrayView bytes, QStringConverter::Encoding encoding)
+{
+    const QString text = QStringDecoder(encoding).decode(bytes);
+    return text.toUtf8();
+}
+
 } // namespace
 
 bool CodePage::appendEncoded(QStringView text, QByteArray& out)
@@ -102,8 +108,10 @@ QByteArray CodePage::itemBytes(const QByteArray& fileBytes, bool& utf8)
     utf8 = true;
     if (view.startsWith("\xEF\xBB\xBF"))
         return fileBytes.sliced(3);
-    if (view.startsWith("\xFF\xFE") || view.startsWith("\xFE\xFF"))
-        return decodeFile(fileBytes).toUtf8();
+    if (view.startsWith("\xFF\xFE"))
+        return utf8FromUtf16(view.sliced(2), QStringConverter::Utf16LE);
+    if (view.startsWith("\xFE\xFF"))
+        return utf8FromUtf16(view.sliced(2), QStringConverter::Utf16BE);
     utf8 = false;
     return fileBytes;
 }
@@ -111,20 +119,6 @@ QByteArray CodePage::itemBytes(const QByteArray& fileBytes, bool& utf8)
 QString CodePage::decode(QByteArrayView bytes)
 {
     return isAscii(bytes) ? QString::fromLatin1(bytes) : decodeCodePage(bytes);
-}
-
-QString CodePage::decodeFile(const QByteArray& bytes)
-{
-    const QByteArrayView view(bytes);
-    if (view.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(view.sliced(3));
-    if (view.startsWith("\xFF\xFE"))
-        return QStringDecoder(QStringConverter::Utf16LE).decode(view.sliced(2));
-    if (view.startsWith("\xFE\xFF"))
-        return QStringDecoder(QStringConverter::Utf16BE).decode(view.sliced(2));
-    if (isAscii(bytes))
-        return QString::fromLatin1(bytes);
-    return decodeCodePage(view);
 }
 
 } // namespace tavrin

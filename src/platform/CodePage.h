@@ -13,12 +13,10 @@ class CodePage
 public:
     // Appends the text's bytes to out; false (out unchanged) when a character has no byte.
     static bool appendEncoded(QStringView text, QByteArray& out);
-    // Decodes a whole file. A byte-order mark of UTF-8 or UTF-16 at the start selects that
-    // encoding instead of the code page, so a file saved by a text editor reads as it was meant.
-    static QString decodeFile(const QByteArray& bytes);
-
     // The file's bytes in a form whose delimiters are single ASCII bytes: the bytes themselves
-    // for the code page, UTF-8 (utf8 set) for a file with a byte-order mark.
+    // for the code page, UTF-8 (utf8 set) for a file with a byte-order mark. A byte-order mark of
+    // UTF-8 or UTF-16 at the start selects that encoding instead of the code page, so a file
+    // saved by a text editor reads as it was meant.
     static QByteArray itemBytes(const QByteArray& fileBytes, bool& utf8);
     // One text of the code page.
     static QString decode(QByteArrayView bytes);

@@ -215,18 +215,18 @@ qsizetype SequentialFile::skipItem(bool& textSkipped)
     return lastFilled - start + 1; // blanks at either end do not count, as in a read item
 }
 
-SequentialFile::ItemScan SequentialFile::scanRemainingItems()
+SequentialFile::ItemScan SequentialFile::scanRemainingItems(qsizetype runLength)
 {
     ItemScan scan;
     if (m_mode != Mode::Reading)
         return scan;
     const qsizetype resumeAt = m_position;
     while (m_position < m_bytes.size()) {
-        if (scan.items % 10 == 0)
-            scan.filledTens.push_back(false);
+        if (scan.items % runLength == 0)
+            scan.filledRuns.push_back(false);
         if (skipItem(scan.textSkipped) > 0) {
             scan.lastFilled = scan.items;
-            scan.filledTens.back() = true;
+            scan.filledRuns.back() = true;
         }
         ++scan.items;
     }

@@ -48,10 +48,10 @@ public:
         qsizetype items = 0;
         qsizetype lastFilled = -1; // the last item that is not empty, counted from 0
         bool textSkipped = false;  // some text after a closing quote was skipped
-        // For each run of ten items, from the first item left: whether any of them holds text.
-        std::vector<bool> filledTens;
+        // For each run of runLength items, from the first item left: whether any holds text.
+        std::vector<bool> filledRuns;
     };
-    ItemScan scanRemainingItems();
+    ItemScan scanRemainingItems(qsizetype runLength);
     // Moves past the next item without keeping it; fails at the end of the file.
     void skipItem();
 

@@ -3,7 +3,10 @@
 #include "SaveAndReload.h"
 #include "StorableText.h"
 #include "holding/Holding.h"
+#include "holding/RecordLayout.h"
+#include "holding/SlotText.h"
 #include "holding/Texts.h"
+#include "platform/PathText.h"
 
 namespace tavrin {
 
@@ -11,7 +14,7 @@ namespace {
 
 QString pathInWorkFolder(const Holding& holding, const QString& fileName)
 {
-    return holding.WorkFolder + QStringLiteral("\\") + fileName;
+    return joinPath(holding.WorkFolder, fileName);
 }
 
 // Every selected file's path is checked before anything changes.
@@ -28,7 +31,7 @@ bool selectedPathsStorable(Holding& holding)
 
 bool pendingRecordIsEmpty(const Holding& holding)
 {
-    for (SlotIndex i = holding.SlotCount; i < holding.SlotLimit; ++i) {
+    for (const SlotIndex i : slotsOfRecord(holding.SlotCount)) {
         if (!holding.Slots(i).isEmpty())
             return false;
     }
@@ -83,11 +86,11 @@ void AssembleCampaign(Holding& holding)
 
 PendingAddition AddToPending(Holding& holding)
 {
-    for (SlotIndex i = holding.SlotCount + 1; i <= holding.SlotCount + 9; ++i) {
-        if (!holding.Slots(i).isEmpty() && fileNameOf(holding.Slots(i)) == holding.CurrentText)
+    for (const SlotIndex i : fileSlotsOf(holding.SlotCount)) {
+        if (!holding.Slots(i).isEmpty() && fileNamePart(holding.Slots(i)) == holding.CurrentText)
             return PendingAddition::AlreadyThere;
     }
-    const SlotIndex freeSlot = firstEmptyFileSlot(holding, holding.SlotCount);
+    const SlotIndex freeSlot = firstEmptyFileSlot(holding.Slots, holding.SlotCount);
     if (freeSlot < 0)
         return PendingAddition::NoFreeSlot;
     const QString path = pathInWorkFolder(holding, holding.CurrentText);
@@ -116,7 +119,7 @@ void RegisterCampaign(Holding& holding)
     holding.controls.setupSummary->setCaption(QString());
     holding.controls.setupTitle->setText(QString());
     holding.SlotCount = holding.SlotLimit;
-    holding.SlotLimit += 10;
+    holding.SlotLimit += slotsPerRecord;
     holding.Slots.resizeTo(holding.SlotLimit);
 
     if (!WriteListFile(holding)) {

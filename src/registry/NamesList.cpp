@@ -1,108 +1,17 @@
 #include "NamesList.h"
 
 #include "holding/Holding.h"
-#include "platform/PeopleCollation.h"
-
-#include <algorithm>
-#include <numeric>
-#include <vector>
+#include "holding/RecordLayout.h"
 
 namespace tavrin {
-
-namespace {} // namespace
 
 void FillNamesList(Holding& holding)
 {
     QStringList titles;
-    titles.reserve(holding.SlotCount / 10 + 1);
-    for (SlotIndex i = 2; i <= holding.SlotCount; i += 10)
-        titles.append(holding.Slots(i));
+    titles.reserve(recordsBefore(holding.SlotCount) + 1);
+    for (const SlotIndex nameSlot : nameSlotsUpTo(holding.SlotCount))
+        titles.append(holding.Slots(nameSlot));
     holding.controls.namesList->addItems(titles);
-}
-
-bool comesBeforeForPeople(const QString& first, const QString& second)
-{
-    const int order = PeopleCollation::compareCollated(PeopleCollation::collatedForm(first),
-                                                       PeopleCollation::collatedForm(second));
-    return order != 0 ? order < 0 : first < second;
-}
-
-namespace {
-
-using Indices = std::vector<qsizetype>;
-
-// The given indices of the texts in people order, each text's collated form made once.
-Indices sortedByKeys(const QStringList& texts, Indices indices)
-{
-    QStringList picked;
-    QStringList collated;
-    picked.reserve(static_cast<qsizetype>(indices.size()));
-    collated.reserve(static_cast<qsizetype>(indices.size()));
-    for (const qsizetype index : indices) {
-        picked.append(texts[index]);
-        collated.append(PeopleCollation::collatedForm(texts[index]));
-    }
-    Indices sorted;
-    sorted.reserve(indices.size());
-    for (const std::size_t k : PeopleCollation::order(picked, collated))
-        sorted.push_back(indices[k]);
-    return sorted;
-}
-
-QStringList textsAt(const QStringList& texts, const Indices& indices)
-{
-    QStringList picked;
-    picked.reserve(static_cast<qsizetype>(indices.size()));
-    for (const qsizetype index : indices)
-        picked.append(texts[index]);
-    return picked;
-}
-
-} // namespace
-
-QStringList sortedForPeople(const QStringList& texts)
-{
-    Indices all(static_cast<std::size_t>(texts.size()));
-    std::iota(all.begin(), all.end(), qsizetype{0});
-    return textsAt(texts, sortedByKeys(texts, std::move(all)));
-}
-
-QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
-{
-    // Texts at the same place as last time keep their order among themselves.
-    const qsizetype common = std::min(texts.size(), memo.texts.size());
-    std::vector<bool> unchanged(static_cast<std::size_t>(texts.size()), false);
-    for (qsizetype i = 0; i < common; ++i)
-        unchanged[static_cast<std::size_t>(i)] = texts[i] == memo.texts[i];
-    Indices kept;
-    kept.reserve(static_cast<std::size_t>(common));
-    for (const qsizetype index : memo.order) {
-        if (index < common && unchanged[static_cast<std::size_t>(index)])
-            kept.push_back(index);
-    }
-    Indices changed;
-    for (qsizetype i = 0; i < texts.size(); ++i) {
-        if (!unchanged[static_cast<std::size_t>(i)])
-            changed.push_back(i);
-    }
-
-    // Each changed text goes after the last kept text that does not come after it.
-    Indices order;
-    order.reserve(static_cast<std::size_t>(texts.size()));
-    auto from = kept.cbegin();
-    for (const qsizetype index : sortedByKeys(texts, std::move(changed))) {
-        const auto to = std::upper_bound(from, kept.cend(), index, [&](qsizetype a, qsizetype b) {
-            return comesBeforeForPeople(texts[a], texts[b]);
-        });
-        order.insert(order.end(), from, to);
-        order.push_back(index);
-        from = to;
-    }
-    order.insert(order.end(), from, kept.cend());
-
-    memo.texts = texts;
-    memo.order = std::move(order);
-    return textsAt(texts, memo.order);
 }
 
 } // namespace tavrin

@@ -1,5 +1,7 @@
 #include "NumericText.h"
 
+#include "holding/RecordLayout.h"
+
 #include <QByteArray>
 
 #include <cmath>
@@ -52,11 +54,11 @@ std::optional<SlotIndex> soundItemCount(QStringView firstItem)
     const std::optional<double> value = leadingNumber(firstItem);
     // Far beyond any file this program could read, and exactly representable.
     constexpr double largestCount = 1e15;
-    if (!value || !std::isfinite(*value) || *value < 2 || *value > largestCount ||
+    if (!value || !std::isfinite(*value) || *value < firstNameSlot || *value > largestCount ||
         std::floor(*value) != *value)
         return std::nullopt;
     const auto count = static_cast<SlotIndex>(*value);
-    if ((count - 2) % 10 != 0)
+    if (!isNameSlot(count))
         return std::nullopt;
     return count;
 }

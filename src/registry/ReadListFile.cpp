@@ -6,6 +6,8 @@
 #include "NumericText.h"
 #include "holding/Holding.h"
 #include "holding/ListFileName.h"
+#include "holding/RecordLayout.h"
+#include "holding/SlotText.h"
 #include "holding/Texts.h"
 #include "platform/PathText.h"
 
@@ -17,7 +19,6 @@ namespace tavrin {
 
 namespace {
 
-constexpr SlotIndex firstItemSlot = 2;
 // A damaged file keeps at most this many records in the store (the largest registry measured);
 // what lies beyond is kept only in its backup. Without a bound, a file of 50 MiB of one-letter
 // items filled 1.7 GB and the names list with millions of entries.
@@ -28,15 +29,15 @@ constexpr qsizetype mostRecordsOfADamagedFile = 100000;
 SlotIndex slotCountHolding(qsizetype items)
 {
     if (items == 0)
-        return 2;
-    if (items % 10 == 1)
+        return firstNameSlot;
+    if (items % slotsPerRecord == 1)
         return items + 1;
-    return 2 + 10 * ((items + 9) / 10);
+    return nameSlotOfRecord(recordsHolding(items));
 }
 
 struct StoreShape
 {
-    SlotIndex slotCount = 2;
+    SlotIndex slotCount = firstNameSlot;
     bool damaged = false;
     bool surplusLeftOut = false; // text past the pending name slot, kept only in the backup
 };
@@ -54,8 +55,8 @@ StoreShape shapeFor(const std::optional<QString>& firstItem, const SequentialFil
     StoreShape shape{*count, scan.textSkipped, false};
     // A count smaller than the whole records the file holds would leave the later ones out of
     // the next save.
-    const qsizetype heldRecords = std::min(scan.items / 10, (filled + 9) / 10);
-    shape.slotCount = std::max(*count, 2 + 10 * heldRecords);
+    const qsizetype heldRecords = std::min(scan.items / slotsPerRecord, recordsHolding(filled));
+    shape.slotCount = std::max(*count, nameSlotOfRecord(heldRecords));
     if (shape.slotCount != *count)
         shape.damaged = true;
     // Items past the pending name slot would be dropped by the next save, or taken into the next
@@ -67,22 +68,16 @@ StoreShape shapeFor(const std::optional<QString>& firstItem, const SequentialFil
     return shape;
 }
 
-bool isFileSlot(SlotIndex i)
-{
-    return (i - firstItemSlot) % 10 != 0;
-}
-
 // What a hand edit leaves that the program never writes: a file slot without a backslash
 // (stored paths always hold one; a shifted item put a title there), or an item longer than any
 // path.
 bool holdsForeignItems(const std::vector<QString>& texts)
 {
-    for (size_t i = firstItemSlot; i < texts.size(); ++i) {
+    for (size_t i = firstNameSlot; i < texts.size(); ++i) {
         const QString& text = texts[i];
         if (text.size() > longestListFileItem)
             return true;
-        if (isFileSlot(static_cast<SlotIndex>(i)) && !text.isEmpty() &&
-            !text.contains(QLatin1Char('\\')))
+        if (!isNameSlot(static_cast<SlotIndex>(i)) && !text.isEmpty() && !hasFolderPart(text))
             return true;
     }
     return false;
@@ -97,37 +92,37 @@ StoreShape readShapedStore(Holding& holding, const std::optional<QString>& first
     // Counted first without keeping anything, so that only the items with a slot are decoded.
     SequentialFile::ItemScan scan;
     if (opened && firstItem)
-        scan = file.scanRemainingItems();
+        scan = file.scanRemainingItems(slotsPerRecord);
     const StoreShape shape = shapeFor(firstItem, scan);
     holding.SlotCount = shape.slotCount;
-    holding.SlotLimit = holding.SlotCount + 10;
+    holding.SlotLimit = holding.SlotCount + slotsPerRecord;
 
     // The items land in the slots they belong to, from slot 2 on; slots 0 and 1 stay empty.
     // Items past the pending name slot are read and not stored: they are empty in a sound file,
     // and in a damaged one they are kept in its backup. A damaged file's records that hold no
     // text at all are left out too, so that a file of empty items takes no memory for them.
     const qsizetype stored = std::min(scan.items, holding.SlotCount - 1);
-    const qsizetype records = (holding.SlotCount - 2) / 10;
+    const qsizetype records = recordsBefore(holding.SlotCount);
     std::vector<bool> keep(static_cast<size_t>(records), true);
     StoreShape result = shape;
     if (shape.damaged) {
         qsizetype kept = 0;
         for (qsizetype r = 0; r < records; ++r) {
-            const auto tens = static_cast<size_t>(r);
-            const bool filledRecord = tens < scan.filledTens.size() && scan.filledTens[tens];
-            keep[tens] = filledRecord && kept < mostRecordsOfADamagedFile;
-            if (keep[tens])
+            const auto record = static_cast<size_t>(r);
+            const bool filledRecord = record < scan.filledRuns.size() && scan.filledRuns[record];
+            keep[record] = filledRecord && kept < mostRecordsOfADamagedFile;
+            if (keep[record])
                 ++kept;
             else if (filledRecord)
                 result.surplusLeftOut = true;
         }
-        holding.SlotCount = 2 + 10 * static_cast<SlotIndex>(kept);
-        holding.SlotLimit = holding.SlotCount + 10;
+        holding.SlotCount = nameSlotOfRecord(kept);
+        holding.SlotLimit = holding.SlotCount + slotsPerRecord;
     }
     std::vector<QString> texts(static_cast<size_t>(holding.SlotLimit + 1));
-    SlotIndex next = firstItemSlot;
+    SlotIndex next = firstNameSlot;
     for (qsizetype j = 0; j < stored; ++j) {
-        const qsizetype record = j / 10;
+        const qsizetype record = j / slotsPerRecord;
         if (record < records && !keep[static_cast<size_t>(record)]) {
             file.skipItem();
             continue;
@@ -182,7 +177,7 @@ void ReadListFile(Holding& holding)
     FillNamesList(holding);
 }
 
-void RereadReshapedListFile(Holding& holding)
+void OpenListFileForRereading(Holding& holding)
 {
     SequentialFile& file = holding.file;
     file.openForReading(listFilePath(holding));
@@ -191,6 +186,12 @@ void RereadReshapedListFile(Holding& holding)
         holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
         holding.error.clear();
     }
+}
+
+void RereadReshapedListFile(Holding& holding)
+{
+    SequentialFile& file = holding.file;
+    OpenListFileForRereading(holding);
     QString firstItem;
     if (file.isOpen() && !file.atEnd()) {
         file.readItem(firstItem);

@@ -13,4 +13,8 @@ void ReadListFile(Holding& holding);
 // (ReadListFile), reads the store back the same way, so that the slots stay where they were.
 void RereadReshapedListFile(Holding& holding);
 
+// Opens the list file again after a save and notes it as this program last read it; a file that
+// cannot be opened is reported and the error state cleared.
+void OpenListFileForRereading(Holding& holding);
+
 } // namespace tavrin

@@ -3,6 +3,8 @@
 #include "SaveAndReload.h"
 #include "StorableText.h"
 #include "holding/Holding.h"
+#include "holding/RecordLayout.h"
+#include "holding/SlotText.h"
 #include "holding/Texts.h"
 
 namespace tavrin {
@@ -18,15 +20,22 @@ bool listsEntry(const ListBox& list, const QString& entry)
     return false;
 }
 
-// The review page lists the record's files as the store now holds them, also after a save that
-// failed and brought the old file's items back. The title box is left to the user.
-void ShowReviewedEntries(Holding& holding)
+// A file slot the review page lists: one that holds more than a lone character.
+bool isListedFileSlot(const QString& slotText)
+{
+    return slotText.size() > 1;
+}
+
+// The review page lists the record's files as the store holds them: when it opens, and after
+// each edit, also after a save that failed and brought the old file's items back. The title box
+// is left to the caller.
+void showReviewedEntries(Holding& holding)
 {
     ListBox& entries = *holding.controls.reviewEntries;
     entries.clear();
     QStringList listed;
-    for (SlotIndex i = holding.ReviewSlot + 1; i <= holding.ReviewSlot + 9; ++i) {
-        if (holding.Slots(i).size() > 1)
+    for (const SlotIndex i : fileSlotsOf(holding.ReviewSlot)) {
+        if (isListedFileSlot(holding.Slots(i)))
             listed.append(fileEntry(holding.Slots(i)));
     }
     entries.addItems(listed);
@@ -39,28 +48,22 @@ void FindForReview(Holding& holding)
     holding.CurrentText = Texts::campaignNotFound();
     holding.controls.reviewEntries->clear();
     const ListBox& names = *holding.controls.namesList;
-    for (SlotIndex k = 2; k <= holding.SlotCount; k += 10) {
-        const int selected = names.selectedIndex();
-        if (selected < 0)
-            return;
-        if (holding.Slots(k) != names.itemText(selected))
-            continue;
-        holding.controls.reviewTitle->setText(holding.Slots(k));
-        holding.ReviewSlot = k;
-        holding.CurrentText.clear();
-        QStringList entries;
-        for (SlotIndex i = k + 1; i <= k + 9; ++i) {
-            const QString& slot = holding.Slots(i);
-            if (slot.size() <= 1)
-                continue;
-            const qsizetype backslash = slot.lastIndexOf(QLatin1Char('\\'));
-            if (backslash >= 0) // a hand-edited slot without one names no folder
-                holding.WorkFolder = slot.left(backslash);
-            entries.append(fileEntry(slot));
-        }
-        holding.controls.reviewEntries->addItems(entries);
+    const int selected = names.selectedIndex();
+    if (selected < 0)
         return;
+    const SlotIndex k = findRecord(holding.Slots, names.itemText(selected), holding.SlotCount);
+    if (k < 0)
+        return;
+    holding.controls.reviewTitle->setText(holding.Slots(k));
+    holding.ReviewSlot = k;
+    holding.CurrentText.clear();
+    for (const SlotIndex i : fileSlotsOf(k)) {
+        if (!isListedFileSlot(holding.Slots(i)))
+            continue;
+        if (const std::optional<QString> folder = folderPart(holding.Slots(i)))
+            holding.WorkFolder = *folder;
     }
+    showReviewedEntries(holding);
 }
 
 void ReviewAddFile(Holding& holding)
@@ -69,13 +72,13 @@ void ReviewAddFile(Holding& holding)
     const int selected = files.selectedIndex();
     if (selected < 0)
         return;
-    const QString entry = QStringLiteral("\\") + files.itemText(selected);
+    const QString entry = fileEntryOfName(files.itemText(selected));
     if (listsEntry(*holding.controls.reviewEntries, entry))
         return;
     const QString path = holding.WorkFolder + entry;
     if (!CheckStorable(holding, path))
         return;
-    const SlotIndex freeSlot = firstEmptyFileSlot(holding, holding.ReviewSlot);
+    const SlotIndex freeSlot = firstEmptyFileSlot(holding.Slots, holding.ReviewSlot);
     if (freeSlot < 0) {
         holding.services.messages.show(Texts::reviewCampaignFull());
         return;
@@ -83,7 +86,7 @@ void ReviewAddFile(Holding& holding)
     holding.Slots.set(freeSlot, path);
     holding.controls.reviewEntries->addItem(entry);
     SaveAndReload(holding);
-    ShowReviewedEntries(holding);
+    showReviewedEntries(holding);
 }
 
 void ReviewRemoveFile(Holding& holding)
@@ -94,14 +97,14 @@ void ReviewRemoveFile(Holding& holding)
         return;
     const QString entry = entries.itemText(selected);
     entries.removeItem(selected);
-    for (SlotIndex i = holding.ReviewSlot + 1; i <= holding.ReviewSlot + 9; ++i) {
+    for (const SlotIndex i : fileSlotsOf(holding.ReviewSlot)) {
         if (!holding.Slots(i).isEmpty() && fileEntry(holding.Slots(i)) == entry) {
             holding.Slots.set(i, QString());
             break;
         }
     }
     SaveAndReload(holding);
-    ShowReviewedEntries(holding);
+    showReviewedEntries(holding);
 }
 
 void ReviewRename(Holding& holding)
@@ -115,7 +118,7 @@ void ReviewRename(Holding& holding)
     holding.controls.namesList->clear();
     SaveAndReload(holding);
     holding.controls.reviewTitle->setText(holding.Slots(holding.ReviewSlot));
-    ShowReviewedEntries(holding);
+    showReviewedEntries(holding);
 }
 
 } // namespace tavrin

@@ -46,12 +46,7 @@ bool WriteListFile(Holding& holding)
 void RereadListFile(Holding& holding)
 {
     SequentialFile& file = holding.file;
-    file.openForReading(listFilePath(holding));
-    holding.listFile.known = file.isOpen() ? file.readFingerprint() : FileFingerprint{};
-    if (holding.error.isSet()) {
-        holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
-        holding.error.clear();
-    }
+    OpenListFileForRereading(holding);
     // Slots past what the file holds stay as they were; the user has already been told why the
     // file is short, so reading past its end must not leave the error state set.
     for (SlotIndex i = 1; i <= holding.SlotCount && file.isOpen() && !file.atEnd(); ++i) {

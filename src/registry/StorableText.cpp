@@ -2,6 +2,7 @@
 
 #include "holding/Holding.h"
 #include "holding/ListFileName.h"
+#include "holding/RecordLayout.h"
 #include "holding/Texts.h"
 
 namespace tavrin {
@@ -21,33 +22,13 @@ bool CheckStorable(Holding& holding, const QString& text)
 
 bool RefuseTakenTitle(Holding& holding, const QString& title, SlotIndex nameSlot)
 {
-    for (SlotIndex k = 2; k <= holding.SlotCount - 10; k += 10) {
+    for (const SlotIndex k : nameSlotsUpTo(holding.SlotCount - slotsPerRecord)) {
         if (k != nameSlot && holding.Slots(k) == title) {
             holding.services.messages.show(Texts::titleTaken(title));
             return true;
         }
     }
     return false;
-}
-
-QString fileEntry(const QString& slotText)
-{
-    const qsizetype backslash = slotText.lastIndexOf(QLatin1Char('\\'));
-    return backslash < 0 ? QStringLiteral("\\") + slotText : slotText.mid(backslash);
-}
-
-SlotIndex firstEmptyFileSlot(const Holding& holding, SlotIndex nameSlot)
-{
-    for (SlotIndex i = nameSlot + 1; i <= nameSlot + 9; ++i) {
-        if (holding.Slots(i).isEmpty())
-            return i;
-    }
-    return -1;
-}
-
-QString fileNameOf(const QString& slotText)
-{
-    return slotText.mid(slotText.lastIndexOf(QLatin1Char('\\')) + 1);
 }
 
 } // namespace tavrin

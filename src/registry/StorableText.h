@@ -17,13 +17,4 @@ bool CheckStorable(Holding& holding, const QString& text);
 // already bears the title.
 bool RefuseTakenTitle(Holding& holding, const QString& title, SlotIndex nameSlot);
 
-// The text of a file slot from its last backslash on, as the review page lists it.
-QString fileEntry(const QString& slotText);
-
-// The first empty file slot of the record at nameSlot, or -1 when all nine are taken.
-SlotIndex firstEmptyFileSlot(const Holding& holding, SlotIndex nameSlot);
-
-// The file name of a file slot: the text after its last backslash.
-QString fileNameOf(const QString& slotText);
-
 } // namespace tavrin

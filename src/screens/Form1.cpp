@@ -2,10 +2,10 @@
 
 #include "PageParts.h"
 #include "ShortcutMenu.h"
-#include "StartReview.h"
 #include "WindowFlows.h"
 
 #include "gamefolder/InstallCampaign.h"
+#include "gamefolder/StartReview.h"
 #include "holding/Holding.h"
 #include "platform/qt/Looks.h"
 

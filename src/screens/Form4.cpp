@@ -1,9 +1,9 @@
 #include "Form4.h"
 
-#include "FolderChange.h"
 #include "PageParts.h"
 #include "WindowFlows.h"
 
+#include "gamefolder/FolderChange.h"
 #include "holding/Holding.h"
 #include "platform/qt/Looks.h"
 

@@ -74,7 +74,7 @@ private slots:
         QCoreApplication::setApplicationVersion("9.8.7");
 
         const CommandLineOptions options =
-            ParseCommandLine(QStringList{QStringLiteral("tavrin")} + arguments);
+            parseCommandLine(QStringList{QStringLiteral("tavrin")} + arguments);
         QCOMPARE(options.request, request);
         QCOMPARE(options.title, title);
         if (answerHolds.isEmpty())

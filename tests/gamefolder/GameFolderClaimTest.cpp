@@ -133,7 +133,7 @@ private slots:
 
         MessageRecorder messages;
         FolderLock claim;
-        QVERIFY(!ClaimGameFolder(claim, messages, odd));
+        QVERIFY(!claimGameFolder(claim, messages, odd));
         QCOMPARE(messages.messages, QStringList{Texts::gameFolderNotStorable(odd)});
         QCOMPARE(QDir(parent.filePath(QStringLiteral("Games/PG2")))
                      .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),

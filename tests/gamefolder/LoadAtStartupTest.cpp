@@ -141,7 +141,7 @@ private slots:
         directory.current = current.folderText();
         directory.program = program.folderText();
 
-        SettleGameFolder(directory);
+        settleGameFolder(directory);
         QCOMPARE(directory.path(),
                  expected == "current" ? current.folderText() : program.folderText());
         QCOMPARE(directory.changes, expected == "current" ? 0 : 1);

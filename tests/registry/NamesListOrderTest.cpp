@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include "registry/NamesList.h"
+#include "platform/PeopleOrder.h"
 
 #include <QTest>
 

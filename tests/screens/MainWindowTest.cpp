@@ -9,7 +9,6 @@
 #include "registry/ReadListFile.h"
 #include "registry/SaveAndReload.h"
 #include "screens/ProgramWindows.h"
-#include "screens/StartReview.h"
 
 #include <QPointer>
 #include <QTest>
@@ -248,33 +247,6 @@ private slots:
         QCOMPARE(f.holding.WorkFolder,
                  f.c5.File1->path().isEmpty() ? f.folder.folderText() : f.c5.File1->path());
         QCOMPARE(f.c2.File1->path(), f.c5.File1->path());
-    }
-
-    void reviewOfAFolderThatIsGoneKeepsWorkFolderOnTheShownFolder()
-    {
-        HoldingFixture f;
-        GameFolderFixture folder;
-        f.holding.GameFolder = folder.folderText();
-        folder.writeFile("Shown/a.txt", "a");
-        f.holding.WorkFolder = folder.pathText("Shown");
-        f.setupFiles.setPath(f.holding.error, f.holding.WorkFolder);
-        f.reviewFiles.setPath(f.holding.error, f.holding.WorkFolder);
-        f.holding.SlotCount = 12;
-        f.holding.SlotLimit = 22;
-        f.holding.Slots.makeAnew(22);
-        f.holding.Slots.set(2, "Adler");
-        f.holding.Slots.set(3, folder.pathText("Gone") + "\\Equip97.eqp");
-        f.namesList.items = QStringList{"", "Adler"};
-        f.namesList.select("Adler");
-
-        QVERIFY(!StartReview(f.holding));
-        QCOMPARE(f.messages.messages.size(), 1);
-        QVERIFY(!f.messages.messages[0].isEmpty());
-        QCOMPARE(f.holding.WorkFolder, folder.pathText("Shown"));
-        QCOMPARE(f.folderPathLabel.value, folder.pathText("Shown"));
-        QCOMPARE(f.reviewFolderLabel.value, folder.pathText("Shown"));
-        QCOMPARE(f.reviewFiles.folder, folder.pathText("Shown"));
-        QVERIFY(!f.holding.error.isSet());
     }
 };
 

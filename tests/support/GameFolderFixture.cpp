@@ -12,6 +12,17 @@
 
 namespace tavrin::test {
 
+namespace {
+// A whole list file as text, decoded as the program decodes its items: in the encoding that a
+// byte-order mark at its start selects, otherwise in the code page.
+QString decodeFile(const QByteArray& bytes)
+{
+    bool utf8 = false;
+    const QByteArray items = CodePage::itemBytes(bytes, utf8);
+    return utf8 ? QString::fromUtf8(items) : CodePage::decode(items);
+}
+} // namespace
+
 GameFolderFixture::GameFolderFixture() = default;
 
 QString GameFolderFixture::folderText() const
@@ -68,7 +79,7 @@ void GameFolderFixture::writeListFileBytes(const QByteArray& bytes)
 
 QStringList GameFolderFixture::listFileLines() const
 {
-    const QString text = CodePage::decodeFile(listFileBytes());
+    const QString text = decodeFile(listFileBytes());
     QStringList lines = text.split(QStringLiteral("\r\n"));
     if (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/Controls.h"
-#include "registry/NamesList.h"
+#include "platform/PeopleOrder.h"
 
 #include <QListWidget>
 

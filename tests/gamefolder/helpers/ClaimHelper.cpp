@@ -27,7 +27,7 @@ int main(int argc, char** argv)
         return 2;
     PrintedMessages messages;
     tavrin::FolderLock claim;
-    if (!tavrin::ClaimGameFolder(claim, messages, QString::fromLocal8Bit(argv[1])))
+    if (!tavrin::claimGameFolder(claim, messages, QString::fromLocal8Bit(argv[1])))
         return 3;
     std::printf("claimed\n");
     std::fflush(stdout);

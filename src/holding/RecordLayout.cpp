@@ -1,0 +1,23 @@
+#include "RecordLayout.h"
+
+namespace tavrin {
+
+SlotIndex findRecord(const SlotArray& store, const QString& title, SlotIndex lastNameSlot)
+{
+    for (const SlotIndex k : nameSlotsUpTo(lastNameSlot)) {
+        if (store(k) == title)
+            return k;
+    }
+    return -1;
+}
+
+SlotIndex firstEmptyFileSlot(const SlotArray& store, SlotIndex nameSlot)
+{
+    for (const SlotIndex i : fileSlotsOf(nameSlot)) {
+        if (store(i).isEmpty())
+            return i;
+    }
+    return -1;
+}
+
+} // namespace tavrin

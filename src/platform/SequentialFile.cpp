@@ -7,6 +7,9 @@
 #include "WholeFileWriter.h"
 
 #include <QFile>
+#include <QFileInfo>
+
+#include <cstring>
 
 namespace tavrin {
 
@@ -16,6 +19,15 @@ constexpr qsizetype pendingFlushSize = 1 << 20;
 bool endsField(char c)
 {
     return c == ',' || c == '\r' || c == '\n';
+}
+
+// QByteArray::append goes through its general insert; an item's quotes and line end are
+// written a million times for a large list file.
+template <qsizetype size> void appendRaw(QByteArray& out, const char (&bytes)[size])
+{
+    const qsizetype start = out.size();
+    out.resize(start + size - 1);
+    std::memcpy(out.data() + start, bytes, size - 1);
 }
 
 bool isBlank(char c)
@@ -50,6 +62,10 @@ void SequentialFile::openForReading(const QString& pathText)
         m_error.set(ErrorNumber::PathFileAccessError, file.errorString());
         return;
     }
+    m_holdsLastWritten =
+        !m_lastWritten.isEmpty() && m_lastWrittenPath == path && bytes == m_lastWritten;
+    m_lastWritten.clear();
+    m_lastWrittenPath.clear();
     m_readFingerprint = fingerprintOf(path, bytes);
     m_bytes = CodePage::itemBytes(bytes, m_utf8);
     m_position = 0;
@@ -69,6 +85,11 @@ void SequentialFile::openForWriting(const QString& pathText)
         return;
     m_output = std::move(output);
     m_pending.clear();
+    m_pending.reserve(2 * pendingFlushSize); // flushed at the first, so never grown
+    m_lastWritten.clear();
+    m_lastWrittenPath = toFileSystemPath(pathText);
+    // A save writes about what the file held: room for that, and one record's worth more.
+    m_lastWritten.reserve(QFileInfo(m_lastWrittenPath).size() + pendingFlushSize);
     m_writeRefused = false;
     m_refusedText.clear();
     m_mode = Mode::Writing;
@@ -77,10 +98,11 @@ void SequentialFile::openForWriting(const QString& pathText)
 void SequentialFile::close()
 {
     if (m_mode == Mode::Writing) {
+        const bool written = !m_writeRefused && flushPending() && m_output->commit();
         if (m_writeRefused)
             m_output->cancel();
-        else if (flushPending())
-            m_output->commit();
+        if (!written)
+            m_lastWritten.clear();
         m_output.reset();
         m_pending.clear();
     }
@@ -103,14 +125,14 @@ void SequentialFile::writeItem(const QString& text)
     if (m_writeRefused)
         return;
     const qsizetype start = m_pending.size();
-    m_pending.append('"');
+    appendRaw(m_pending, "\"");
     if (text.contains(QLatin1Char('"')) || !CodePage::appendEncoded(text, m_pending)) {
         m_pending.truncate(start);
         m_writeRefused = true;
         m_refusedText = text;
         return;
     }
-    m_pending.append("\"\r\n");
+    appendRaw(m_pending, "\"\r\n");
     if (m_pending.size() >= pendingFlushSize)
         flushPending();
 }
@@ -118,7 +140,9 @@ void SequentialFile::writeItem(const QString& text)
 bool SequentialFile::flushPending()
 {
     const bool complete = m_output->write(m_pending);
-    m_pending.clear();
+    if (complete) // a copy: shared, the items' room would go with the next write
+        m_lastWritten.append(QByteArrayView(m_pending));
+    m_pending.resize(0); // keeps its room for the next items
     return complete;
 }
 

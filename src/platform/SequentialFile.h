@@ -57,6 +57,9 @@ public:
 
     // The file as it was when last opened for reading.
     const FileFingerprint& readFingerprint() const { return m_readFingerprint; }
+    // Open for reading, and holding byte for byte what the last write put there (the write
+    // just before this open, to the same file): its items read back as they were written.
+    bool holdsWhatWasLastWritten() const { return m_mode == Mode::Reading && m_holdsLastWritten; }
 
     // A text that the file cannot hold (a double quote, or a character outside the code page)
     // abandons the write: nothing is written when the file is closed, and the old file stays.
@@ -78,6 +81,10 @@ private:
     bool flushPending();
 
     ErrorState& m_error;
+    // What the last completed write put in the file, kept until the next open for reading.
+    QString m_lastWrittenPath;
+    QByteArray m_lastWritten;
+    bool m_holdsLastWritten = false;
     Mode m_mode = Mode::Closed;
     QString decodeItem(qsizetype start, qsizetype length) const;
 

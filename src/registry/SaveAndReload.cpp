@@ -47,9 +47,12 @@ void RereadListFile(Holding& holding)
 {
     SequentialFile& file = holding.file;
     OpenListFileForRereading(holding);
+    // A file that holds just what was written reads back as the store already is.
+    const bool asWritten = file.holdsWhatWasLastWritten();
     // Slots past what the file holds stay as they were; the user has already been told why the
     // file is short, so reading past its end must not leave the error state set.
-    for (SlotIndex i = 1; i <= holding.SlotCount && file.isOpen() && !file.atEnd(); ++i) {
+    for (SlotIndex i = 1; !asWritten && i <= holding.SlotCount && file.isOpen() && !file.atEnd();
+         ++i) {
         QString item = holding.Slots(i);
         file.readItem(item);
         holding.Slots.set(i, item);

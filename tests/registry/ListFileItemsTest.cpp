@@ -155,6 +155,46 @@ private slots:
         QVERIFY(!SequentialFile::canHold(text));
     }
 
+    // A reread may take the store as it is only where the file holds exactly what the last
+    // write put there; any other bytes are read item by item.
+    void fileIsKnownAsWrittenOnlyWhenItHoldsJustThat_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("nothing in between") << "";
+        QTest::newRow("changed by another program") << "changed";
+        QTest::newRow("a write refused") << "refused";
+        QTest::newRow("another file read") << "other file";
+    }
+
+    void fileIsKnownAsWrittenOnlyWhenItHoldsJustThat()
+    {
+        QFETCH(QString, between);
+        GameFolderFixture folder;
+        folder.writeListFile({"old"});
+        ErrorState error;
+        SequentialFile file(error);
+        file.openForWriting(folder.pathText("Tavrin.txt"));
+        file.writeItem("12");
+        file.writeItem(between == "refused" ? "a \"quoted\" title" : "Bulge, 1944");
+        file.close();
+        if (between == "changed")
+            folder.writeFile("Tavrin.txt", folder.listFileBytes().replace("Bulge", "Kursk"));
+        QString read = folder.pathText("Tavrin.txt");
+        if (between == "other file") {
+            folder.writeFile("Other.txt", folder.listFileBytes());
+            read = folder.pathText("Other.txt");
+        }
+
+        file.openForReading(read);
+        QVERIFY(file.isOpen());
+        QCOMPARE(file.holdsWhatWasLastWritten(), between.isEmpty());
+        file.close();
+        // Known once: a second reading of the same file reads it item by item.
+        file.openForReading(read);
+        QVERIFY(!file.holdsWhatWasLastWritten());
+        file.close();
+    }
+
     void handleRules()
     {
         GameFolderFixture folder;

@@ -3,9 +3,8 @@
 #include "platform/ErrorState.h"
 #include "platform/FolderContents.h"
 
-#include <QCollator>
-#include <QSet>
 #include <QApplication>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QtMath>
 

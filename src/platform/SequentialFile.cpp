@@ -188,7 +188,7 @@ QString SequentialFile::decodeItem(qsizetype start, qsizetype length) const
     return m_utf8 ? QString::fromUtf8(bytes) : CodePage::decode(bytes);
 }
 
-QString SequentialFile::nextItem()
+SequentialFile::ItemBounds SequentialFile::passItem()
 {
     const char* data = m_bytes.constData();
     const qsizetype size = m_bytes.size();
@@ -200,43 +200,36 @@ QString SequentialFile::nextItem()
         if (closing < 0)
             closing = size;
         m_position = closing + 1;
-        const QString item = decodeItem(start, closing - start);
-        skipToItemEnd();
-        return item;
+        const bool textSkipped = skipToItemEnd();
+        return {start, closing, true, textSkipped};
     }
     const qsizetype start = m_position;
     while (m_position < size && !endsField(data[m_position]))
         ++m_position;
-    const QString item = decodeItem(start, m_position - start).trimmed();
+    const qsizetype end = m_position;
     skipToItemEnd();
-    return item;
+    return {start, end, false, false};
+}
+
+QString SequentialFile::nextItem()
+{
+    const ItemBounds item = passItem();
+    const QString text = decodeItem(item.start, item.end - item.start);
+    return item.quoted ? text : text.trimmed();
 }
 
 qsizetype SequentialFile::skipItem(bool& textSkipped)
 {
-    const char* data = m_bytes.constData();
-    const qsizetype size = m_bytes.size();
-    while (m_position < size && isBlank(data[m_position]))
-        ++m_position;
-    if (m_position < size && data[m_position] == '"') {
-        const qsizetype start = m_position + 1;
-        qsizetype closing = m_bytes.indexOf('"', start);
-        if (closing < 0)
-            closing = size;
-        m_position = closing + 1;
-        if (skipToItemEnd())
-            textSkipped = true;
-        return closing - start;
+    const ItemBounds item = passItem();
+    if (item.quoted) {
+        textSkipped = textSkipped || item.textSkipped;
+        return item.end - item.start;
     }
-    const qsizetype start = m_position;
-    qsizetype lastFilled = start - 1;
-    while (m_position < size && !endsField(data[m_position])) {
-        if (!isBlank(data[m_position]))
-            lastFilled = m_position;
-        ++m_position;
-    }
-    skipToItemEnd();
-    return lastFilled - start + 1; // blanks at either end do not count, as in a read item
+    // Blanks at either end do not count, as in a read item; those before it are passed already.
+    qsizetype end = item.end;
+    while (end > item.start && isBlank(m_bytes.at(end - 1)))
+        --end;
+    return end - item.start;
 }
 
 SequentialFile::ItemScan SequentialFile::scanRemainingItems(qsizetype runLength)

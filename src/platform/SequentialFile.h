@@ -71,6 +71,15 @@ public:
 private:
     enum class Mode { Closed, Reading, Writing };
 
+    // Where the next item's text lies, the item and its delimiter passed.
+    struct ItemBounds
+    {
+        qsizetype start = 0;
+        qsizetype end = 0;
+        bool quoted = false;
+        bool textSkipped = false; // text after the closing quote was passed over
+    };
+    ItemBounds passItem();
     QString nextItem();
     // Moves past the next item; its length in bytes, and whether text after a closing quote
     // was skipped.

@@ -1,4 +1,5 @@
 #include "BenchSupport.h"
+#include "support/GameFolderFixture.h"
 
 #include <QApplication>
 #include <QFile>
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <vector>
 
 #ifdef Q_OS_UNIX
@@ -33,6 +35,16 @@ QByteArray makeListFile(int campaigns, int filesPerCampaign)
     }
     bytes.append("\"\"\r\n");
     return bytes;
+}
+
+const test::GameFolderFixture& bigListFileFolder()
+{
+    static const std::unique_ptr<test::GameFolderFixture> folder = [] {
+        auto made = std::make_unique<test::GameFolderFixture>();
+        made->writeListFileBytes(makeListFile(100000, 5));
+        return made;
+    }();
+    return *folder;
 }
 
 double peakMegabytes()

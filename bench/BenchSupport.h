@@ -8,10 +8,18 @@
 #include <chrono>
 #include <string>
 
+namespace tavrin::test {
+class GameFolderFixture;
+}
+
 namespace tavrin::bench {
 
 // A list file of the given number of campaigns, each with a title and filesPerCampaign files.
 QByteArray makeListFile(int campaigns, int filesPerCampaign);
+
+// A game folder whose list file holds 100,000 campaigns of five files each, made once a run and
+// removed when the run ends.
+const test::GameFolderFixture& bigListFileFolder();
 
 // The most memory this process has held at once so far, in megabytes.
 double peakMegabytes();

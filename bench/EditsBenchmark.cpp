@@ -7,6 +7,8 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 
+#include "holding/RecordLayout.h"
+
 #include "registry/ReadListFile.h"
 #include "registry/SaveAndReload.h"
 #include "screens/ProgramWindows.h"
@@ -25,23 +27,12 @@ namespace {
 
 constexpr int campaignCount = 100000;
 
-// Removed when the run ends.
-const GameFolderFixture& gameFolder()
-{
-    static const std::unique_ptr<GameFolderFixture> folder = [] {
-        auto made = std::make_unique<GameFolderFixture>();
-        made->writeListFileBytes(bench::makeListFile(campaignCount, 5));
-        return made;
-    }();
-    return *folder;
-}
-
 // The program's windows over shared state with a message recorder, the registry read in.
 struct LoadedProgram : HoldingFixture
 {
     LoadedProgram()
     {
-        holding.GameFolder = gameFolder().folderText();
+        holding.GameFolder = bench::bigListFileFolder().folderText();
         holding.WorkFolder = holding.GameFolder;
         ReadListFile(holding);
         QCoreApplication::processEvents();
@@ -92,7 +83,7 @@ void renameReviewedCampaign(benchmark::State& state)
     auto program = std::make_unique<LoadedProgram>();
     program->windows.review.show();
     program->windows.folder.show();
-    program->holding.ReviewSlot = 2 + 10 * (campaignCount / 2);
+    program->holding.ReviewSlot = nameSlotOfRecord(campaignCount / 2);
     settle();
     bench::IterationTimer timer(state);
     int renamed = 0;
@@ -118,7 +109,7 @@ void saveAndReloadAlone(benchmark::State& state)
     HoldingFixture fixture;
     FakeListBox titles(false);
     fixture.holding.controls.namesList = &titles;
-    fixture.holding.GameFolder = gameFolder().folderText();
+    fixture.holding.GameFolder = bench::bigListFileFolder().folderText();
     ReadListFile(fixture.holding);
     bench::IterationTimer timer(state);
     for (auto _ : state) {

@@ -8,6 +8,8 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 
+#include "holding/RecordLayout.h"
+
 #include "registry/ReadListFile.h"
 #include "registry/SaveAndReload.h"
 
@@ -30,17 +32,6 @@ using namespace tavrin::test;
 namespace {
 
 constexpr int campaignCount = 100000;
-
-// Removed when the run ends.
-const GameFolderFixture& bigGameFolder()
-{
-    static const std::unique_ptr<GameFolderFixture> folder = [] {
-        auto made = std::make_unique<GameFolderFixture>();
-        made->writeListFileBytes(bench::makeListFile(campaignCount, 5));
-        return made;
-    }();
-    return *folder;
-}
 
 #ifdef Q_OS_UNIX
 bool readWhole(const std::string& path, std::string& bytes)
@@ -102,7 +93,7 @@ bool writeSyncRename(const std::string& path, const std::vector<std::string_view
 
 void baselinePosixReadWriteSyncRenameReread(benchmark::State& state)
 {
-    const std::string path = bigGameFolder().fileSystemPath("Tavrin.txt").toStdString();
+    const std::string path = bench::bigListFileFolder().fileSystemPath("Tavrin.txt").toStdString();
     bench::IterationTimer timer(state);
     for (auto _ : state) {
         timer.start();
@@ -123,7 +114,7 @@ void baselinePosixReadWriteSyncRenameReread(benchmark::State& state)
 
 void readAndRewriteListFile(benchmark::State& state)
 {
-    const GameFolderFixture& folder = bigGameFolder();
+    const GameFolderFixture& folder = bench::bigListFileFolder();
     bench::IterationTimer timer(state);
     for (auto _ : state) {
         HoldingFixture fixture;
@@ -136,7 +127,7 @@ void readAndRewriteListFile(benchmark::State& state)
         ReadListFile(fixture.holding);
         SaveAndReload(fixture.holding);
         timer.stop();
-        if (fixture.holding.SlotCount != 2 + 10 * campaignCount ||
+        if (fixture.holding.SlotCount != nameSlotOfRecord(campaignCount) ||
             !fixture.messages.messages.isEmpty())
             state.SkipWithError("the list file did not read back as written");
     }

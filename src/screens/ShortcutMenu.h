@@ -5,7 +5,6 @@
 class QListWidget;
 class QListWidgetItem;
 class QMenu;
-class QPoint;
 
 namespace tavrin {
 
@@ -20,13 +19,13 @@ class ShortcutMenu : public QObject
 public:
     ShortcutMenu(Holding& holding, QListWidget& namesList);
 
-    // The menu for an entry; null for no entry or the empty one. The menu is the list's child.
-    QMenu* menuFor(QListWidgetItem* item);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The menu for an entry; null for no entry or the empty one. The menu is the list's child.
+    QMenu* menuFor(QListWidgetItem* item);
+
     Holding& m_holding;
     QListWidget& m_namesList;
 };

@@ -38,78 +38,75 @@ WindowFlows::WindowFlows(Holding& holding) : m_holding(holding)
 
 void WindowFlows::attach(const Windows& windows)
 {
-    m_main = windows.main;
-    m_review = windows.review;
-    m_instructions = windows.instructions;
-    m_folder = windows.folder;
-    m_equipmentFiles = windows.equipmentFiles;
+    m_windows = windows;
 }
 
 void WindowFlows::hideMain()
 {
-    if (m_main)
-        m_main->hide();
+    if (m_windows.main)
+        m_windows.main->hide();
 }
 
 void WindowFlows::showMain()
 {
-    if (m_main)
-        m_main->show();
+    if (m_windows.main)
+        m_windows.main->show();
 }
 
 void WindowFlows::openInstructions()
 {
     hideMain();
-    m_instructions->show();
+    m_windows.instructions->show();
 }
 
 void WindowFlows::openSetup()
 {
-    if (!m_folder->isVisible())
-        placeSideBySide(*m_folder, *m_equipmentFiles, m_main);
-    m_folder->show();
-    m_folder->serveReview(false);
-    m_instructions->hide();
+    if (!m_windows.folder->isVisible())
+        placeSideBySide(*m_windows.folder, *m_windows.equipmentFiles, m_windows.main);
+    m_windows.folder->show();
+    m_windows.folder->serveReview(false);
+    m_windows.instructions->hide();
 }
 
 void WindowFlows::openEquipmentFiles()
 {
-    m_equipmentFiles->listFolderAsItIsNow();
-    if (!m_equipmentFiles->isVisible()) {
-        const QRect screen = placement::availableScreen(*m_folder);
+    m_windows.equipmentFiles->listFolderAsItIsNow();
+    if (!m_windows.equipmentFiles->isVisible()) {
+        const QRect screen = placement::availableScreen(*m_windows.folder);
         const std::optional<QPoint> place = placement::beside(
-            m_folder->frameGeometry(), placement::frameSize(*m_equipmentFiles, m_folder), screen);
+            m_windows.folder->frameGeometry(),
+            placement::frameSize(*m_windows.equipmentFiles, m_windows.folder), screen);
         if (place)
-            m_equipmentFiles->move(*place);
+            m_windows.equipmentFiles->move(*place);
         else
-            placeSideBySide(*m_folder, *m_equipmentFiles, m_folder);
+            placeSideBySide(*m_windows.folder, *m_windows.equipmentFiles, m_windows.folder);
     }
-    m_equipmentFiles->show();
+    m_windows.equipmentFiles->show();
 }
 
 void WindowFlows::openReview()
 {
     hideMain();
-    placeSideBySide(*m_folder, *m_review, m_main);
-    m_review->show();
-    m_folder->show();
-    m_folder->serveReview(true);
+    placeSideBySide(*m_windows.folder, *m_windows.review, m_windows.main);
+    m_windows.review->show();
+    m_windows.folder->show();
+    m_windows.folder->serveReview(true);
 }
 
 void WindowFlows::backToMain()
 {
-    m_equipmentFiles->hide();
-    m_folder->hide();
-    m_review->hide();
-    m_instructions->hide();
+    m_windows.equipmentFiles->hide();
+    m_windows.folder->hide();
+    m_windows.review->hide();
+    m_windows.instructions->hide();
     showMain();
 }
 
 void WindowFlows::exitProgram()
 {
     m_holding.file.close();
-    if (m_main)
-        m_main->unload();
+    if (m_windows.main)
+        m_windows.main->unload();
     m_holding.services.programEnd.end();
 }
 

@@ -22,7 +22,7 @@ class WindowFlows
 public:
     struct Windows
     {
-        Form1* main = nullptr;
+        QPointer<Form1> main; // unloaded at exit and at launch
         Form2* review = nullptr;
         Form3* instructions = nullptr;
         Form4* folder = nullptr;
@@ -52,11 +52,7 @@ public:
 
 private:
     Holding& m_holding;
-    QPointer<Form1> m_main; // unloaded at exit and at launch
-    Form2* m_review = nullptr;
-    Form3* m_instructions = nullptr;
-    Form4* m_folder = nullptr;
-    Form5* m_equipmentFiles = nullptr;
+    Windows m_windows;
 };
 
 } // namespace tavrin

@@ -33,7 +33,7 @@ public:
         const QString text = index.data(Qt::DisplayRole).toString();
         if (hasLineBreak(text))
             return QStyledItemDelegate::sizeHint(option, index);
-        if (!m_measured || option.font != m_font)
+        if (!m_metrics || option.font != m_font)
             measureFont(option, index);
         qreal width = 0;
         for (const QChar c : text)
@@ -47,7 +47,6 @@ private:
     void measureFont(const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
         m_font = option.font;
-        m_measured = true;
         m_metrics.emplace(m_font);
         for (std::size_t c = 0; c < m_latinAdvances.size(); ++c)
             m_latinAdvances[c] = m_metrics->horizontalAdvance(QChar(static_cast<char16_t>(c)));
@@ -64,7 +63,6 @@ private:
         m_textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, &sample, widget) + 1);
     }
 
-    mutable bool m_measured = false;
     mutable QFont m_font;
     mutable std::optional<QFontMetricsF> m_metrics;
     mutable std::array<qreal, 256> m_latinAdvances{};
@@ -146,15 +144,13 @@ void FileListWidget::setPath(ErrorState& error, const QString& folderText)
 
 void FileListWidget::relist()
 {
-    ErrorState error;
-    QStringList names;
-    if (m_folder.isEmpty() || !listFolderFiles(error, m_folder, names))
+    if (m_folder.isEmpty())
         return;
     QSet<QString> selected;
     for (const QListWidgetItem* entry : selectedItems())
         selected.insert(entry->text());
-    QListWidget::clear();
-    QListWidget::addItems(names);
+    ErrorState error; // a folder that cannot be listed leaves the list as it was
+    setPath(error, m_folder);
     for (int i = 0; i < QListWidget::count(); ++i)
         item(i)->setSelected(selected.contains(item(i)->text()));
 }

@@ -38,10 +38,6 @@ QStringList namedFaceFirst(const char* named, const char* bundled)
     return {QLatin1String(named), QLatin1String(bundled)};
 }
 
-} // namespace
-
-namespace {
-
 bool isBundledFamily(const QString& family)
 {
     return std::any_of(

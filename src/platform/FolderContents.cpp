@@ -16,18 +16,17 @@ namespace {
 
 constexpr QDir::SortFlags peopleOrder = QDir::Name | QDir::IgnoreCase | QDir::LocaleAware;
 
-// What the platform's file dialogs show by default: no dot-files, and on Windows nothing marked
-// hidden or system.
-bool shownByDefault(const QFileInfo& entry)
+// What the platform's file dialogs show by default. The listing leaves out hidden entries (dot
+// files, and on Windows those marked hidden) itself; on Windows nothing marked system either.
+bool shownByDefault([[maybe_unused]] const QFileInfo& entry)
 {
 #ifdef Q_OS_WIN
     const std::wstring path = QDir::toNativeSeparators(entry.absoluteFilePath()).toStdWString();
     const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES &&
-        (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM)) != 0)
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_SYSTEM) != 0)
         return false;
 #endif
-    return !entry.isHidden();
+    return true;
 }
 
 // Regular files only (also through a link): never a device, a pipe or a socket.

@@ -26,8 +26,7 @@ InPlaceWriteGuard::~InPlaceWriteGuard()
         else if (m_crashCopy)
             m_crashCopy->leaveForNextStart();
     }
-    if (m_crashCopy)
-        m_crashCopy->discard();
+    // A crash copy still kept is discarded as it goes.
 }
 
 bool InPlaceWriteGuard::keepCrashCopy()

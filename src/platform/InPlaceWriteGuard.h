@@ -23,7 +23,6 @@ public:
     InPlaceWriteGuard(const InPlaceWriteGuard&) = delete;
     InPlaceWriteGuard& operator=(const InPlaceWriteGuard&) = delete;
 
-    bool writesInPlace() const { return m_kept.has_value(); }
     // Keeps the old bytes on disk too, against a crash during the write (CrashCopy). False
     // when they could not be kept.
     bool keepCrashCopy();

@@ -53,12 +53,6 @@ bool isLink(const QString& pathText)
 #endif
 }
 
-QString resolvedPath(const QString& pathText)
-{
-    const QString canonical = QFileInfo(toFileSystemPath(pathText)).canonicalFilePath();
-    return canonical.isEmpty() ? QString() : toPathText(canonical);
-}
-
 bool liesDirectlyIn(const QString& pathText, const QString& folderText)
 {
     const QFileInfo info(toFileSystemPath(pathText));

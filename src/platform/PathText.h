@@ -27,9 +27,6 @@ bool isFolder(const QString& pathText);
 // A symbolic link (or, on Windows, a junction), not followed.
 bool isLink(const QString& pathText);
 
-// The path with every link resolved, in stored form; empty when it leads nowhere.
-QString resolvedPath(const QString& pathText);
-
 // Whether the file, with every link resolved, lies directly in the folder. A name that
 // does not exist yet lies where its folder is.
 bool liesDirectlyIn(const QString& pathText, const QString& folderText);

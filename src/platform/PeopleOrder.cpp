@@ -18,24 +18,6 @@ namespace {
 
 using Indices = std::vector<qsizetype>;
 
-// The given indices of the texts in people order, each text's collated form made once.
-Indices sortedByKeys(const QStringList& texts, Indices indices)
-{
-    QStringList picked;
-    QStringList collated;
-    picked.reserve(static_cast<qsizetype>(indices.size()));
-    collated.reserve(static_cast<qsizetype>(indices.size()));
-    for (const qsizetype index : indices) {
-        picked.append(texts[index]);
-        collated.append(PeopleCollation::collatedForm(texts[index]));
-    }
-    Indices sorted;
-    sorted.reserve(indices.size());
-    for (const std::size_t k : PeopleCollation::order(picked, collated))
-        sorted.push_back(indices[k]);
-    return sorted;
-}
-
 QStringList textsAt(const QStringList& texts, const Indices& indices)
 {
     QStringList picked;
@@ -43,6 +25,21 @@ QStringList textsAt(const QStringList& texts, const Indices& indices)
     for (const qsizetype index : indices)
         picked.append(texts[index]);
     return picked;
+}
+
+// The given indices of the texts in people order, each text's collated form made once.
+Indices sortedByKeys(const QStringList& texts, Indices indices)
+{
+    const QStringList picked = textsAt(texts, indices);
+    QStringList collated;
+    collated.reserve(picked.size());
+    for (const QString& text : picked)
+        collated.append(PeopleCollation::collatedForm(text));
+    Indices sorted;
+    sorted.reserve(indices.size());
+    for (const std::size_t k : PeopleCollation::order(picked, collated))
+        sorted.push_back(indices[k]);
+    return sorted;
 }
 
 } // namespace

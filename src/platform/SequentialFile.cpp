@@ -78,16 +78,17 @@ void SequentialFile::openForWriting(const QString& pathText)
         m_error.set(ErrorNumber::FileAlreadyOpen);
         return;
     }
+    const QString path = toFileSystemPath(pathText);
     auto output = std::make_unique<WholeFileWriter>(m_error);
     WholeFileOptions options;
     options.keepCrashCopy = true;
-    if (!output->open(toFileSystemPath(pathText), options))
+    if (!output->open(path, options))
         return;
     m_output = std::move(output);
     m_pending.clear();
     m_pending.reserve(2 * pendingFlushSize); // flushed at the first, so never grown
     m_lastWritten.clear();
-    m_lastWrittenPath = toFileSystemPath(pathText);
+    m_lastWrittenPath = path;
     // A save writes about what the file held: room for that, and one record's worth more.
     m_lastWritten.reserve(QFileInfo(m_lastWrittenPath).size() + pendingFlushSize);
     m_writeRefused = false;

@@ -55,7 +55,6 @@ bool WholeFileWriter::open(const QString& fileSystemPath, const WholeFileOptions
             setOpenError(m_error, fileSystemPath, file->errorString());
             return false;
         }
-        m_newFilePath = fileSystemPath;
         m_output = std::move(file);
         return true;
     }
@@ -116,13 +115,12 @@ bool WholeFileWriter::commit()
         done = m_output->flush();
         m_output->close();
         if (!done)
-            QFile::remove(m_newFilePath);
+            QFile::remove(m_output->fileName());
     }
     if (!done)
         m_error.set(ErrorNumber::PathFileAccessError, m_output->errorString());
     m_output.reset(); // closed before a file written in place gets its old bytes back
     m_old.reset();
-    m_newFilePath.clear();
     return done;
 }
 
@@ -134,11 +132,10 @@ void WholeFileWriter::cancel()
         save->cancelWriting();
     } else {
         m_output->close();
-        QFile::remove(m_newFilePath);
+        QFile::remove(m_output->fileName());
     }
     m_output.reset();
     m_old.reset();
-    m_newFilePath.clear();
 }
 
 } // namespace tavrin

@@ -49,7 +49,6 @@ public:
     WholeFileWriter& operator=(const WholeFileWriter&) = delete;
 
     bool open(const QString& fileSystemPath, const WholeFileOptions& options = {});
-    bool isOpen() const { return m_output != nullptr; }
     // False, after abandoning the write and setting the error state, when not all went out.
     bool write(QByteArrayView bytes);
     bool commit();
@@ -57,7 +56,6 @@ public:
 
 private:
     ErrorState& m_error;
-    QString m_newFilePath;                    // set for a new-file-only write
     std::unique_ptr<InPlaceWriteGuard> m_old; // destroyed after m_output
     std::unique_ptr<QFileDevice> m_output;
 };

@@ -17,8 +17,7 @@ void CreateCampaignShortcut(Holding& holding, const QString& title, const QStrin
     request.program = program;
     request.arguments = {QStringLiteral("--start"), title};
     request.workingFolder = toFileSystemPath(holding.GameFolder);
-    request.gameProgram =
-        toFileSystemPath(joinPath(holding.GameFolder, QLatin1String(gameExecutableName)));
+    request.gameProgram = toFileSystemPath(gameProgramText(holding.GameFolder));
     const ShortcutOutcome outcome = writeShortcut(request);
     const QString file = QDir::toNativeSeparators(outcome.file);
     holding.services.messages.show(outcome.made ? Texts::shortcutMade(file)

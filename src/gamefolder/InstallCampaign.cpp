@@ -5,6 +5,7 @@
 #include "TargetName.h"
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
+#include "holding/SlotText.h"
 #include "holding/Texts.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
@@ -16,16 +17,9 @@ namespace {
 
 constexpr int hiddenWindow = 0;
 
-WholeFileOptions refuseLinks()
-{
-    WholeFileOptions options;
-    options.links = LinkAtDestination::Refuse;
-    return options;
-}
-
 QString stockNameOf(const QString& targetName)
 {
-    const QString name = targetName.mid(1);
+    const QString name = fileNamePart(targetName);
     for (const QString& stock : stockFileNames()) {
         if (name.compare(stock, Qt::CaseInsensitive) == 0)
             return stock;
@@ -58,40 +52,35 @@ QString stockFileWithoutCopy(const Holding& holding, SlotIndex nameSlot)
 
 // The game's program and this program's own files: a copy over them would make Start run
 // whatever the campaign folder held.
-bool isProgramFile(const Holding& holding, const QString& targetName)
+QStringList programFileNames(const Holding& holding)
 {
-    const QString name = targetName.mid(1);
     QStringList programs = ownProgramFileNames(holding.GameFolder);
     programs.append(QLatin1String(gameExecutableName));
-    for (const QString& program : programs) {
-        if (name.compare(program, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return programs;
 }
 
 // A copy to the target lands in the game folder itself, under an allowed name, whatever links
 // the folder holds. A link at the target is refused by the copy, with the platform's text; any
 // other name lies where it is, so its allowed name is its resolved name too.
-bool isSafeTarget(const Holding& holding, const QString& target)
+bool isSafeTarget(const Holding& holding, const QString& target, const QStringList& programs)
 {
-    if (!isAllowedTarget(target) || isProgramFile(holding, target))
+    if (!isAllowedTarget(target) || programs.contains(fileNamePart(target), Qt::CaseInsensitive))
         return false;
     const QString destination = holding.GameFolder + target;
     return isLink(destination) || liesDirectlyIn(destination, holding.GameFolder);
 }
 
 // Copies one file slot into the game folder, or tells the user why it could not be copied.
-void installFile(Holding& holding, const QString& slot)
+void installFile(Holding& holding, const QString& slot, const QStringList& programs)
 {
     MessageService& messages = holding.services.messages;
     const QString target = targetName(slot);
-    if (!isSafeTarget(holding, target)) {
+    if (!isSafeTarget(holding, target, programs)) {
         messages.show(Texts::fileNameNotAllowed(target));
         messages.show(Texts::copyFailed(target, slot));
         return;
     }
-    copyFile(holding.error, slot, holding.GameFolder + target, refuseLinks());
+    copyFile(holding.error, slot, holding.GameFolder + target, WholeFileOptions::refusingLinks());
     if (holding.error.isSet()) {
         messages.show(holding.error.standardMessage());
         messages.show(Texts::copyFailed(target, slot));
@@ -106,11 +95,26 @@ void installRecord(Holding& holding, SlotIndex nameSlot)
         holding.CurrentText = Texts::stockFileHasNoCopy(unsafe);
         return;
     }
+    const QStringList programs = programFileNames(holding);
     for (const SlotIndex j : fileSlotsOf(nameSlot)) {
         const QString& slot = holding.Slots(j);
         if (!slot.isEmpty())
-            installFile(holding, slot);
+            installFile(holding, slot, programs);
     }
+}
+
+// The same as InstallCampaign, for the first record, in slot order, whose title is exactly the
+// given one.
+void InstallCampaignTitled(Holding& holding, const QString& title)
+{
+    holding.error.clear();
+    holding.CurrentText.clear();
+    const SlotIndex nameSlot = findRecord(holding.Slots, title, holding.SlotLimit);
+    if (nameSlot < 0) {
+        holding.CurrentText = Texts::campaignNotFound();
+        return;
+    }
+    installRecord(holding, nameSlot);
 }
 
 } // namespace
@@ -127,18 +131,6 @@ void InstallCampaign(Holding& holding)
     InstallCampaignTitled(holding, names.itemText(selected));
 }
 
-void InstallCampaignTitled(Holding& holding, const QString& title)
-{
-    holding.error.clear();
-    holding.CurrentText.clear();
-    const SlotIndex nameSlot = findRecord(holding.Slots, title, holding.SlotLimit);
-    if (nameSlot < 0) {
-        holding.CurrentText = Texts::campaignNotFound();
-        return;
-    }
-    installRecord(holding, nameSlot);
-}
-
 namespace {
 
 // The start sequence after the install: shows why not and stays, or closes the main window,
@@ -150,9 +142,8 @@ void finishStartSequence(Holding& holding)
         return;
     }
     holding.controls.mainWindow->unload();
-    holding.services.processStarter.start(
-        holding.error, joinPath(holding.GameFolder, QLatin1String(gameExecutableName)),
-        hiddenWindow);
+    holding.services.processStarter.start(holding.error, gameProgramText(holding.GameFolder),
+                                          hiddenWindow);
     if (holding.error.isSet()) {
         holding.services.messages.show(Texts::gameNotStarted(holding.GameFolder));
         holding.error.clear();

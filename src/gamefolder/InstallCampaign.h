@@ -11,9 +11,6 @@ struct Holding;
 // message to show.
 void InstallCampaign(Holding& holding);
 
-// The same for the first record, in slot order, whose title is exactly the given one.
-void InstallCampaignTitled(Holding& holding, const QString& title);
-
 // The start button: installs the selected campaign, then closes the main window, starts the
 // game and ends the program; or shows why not and leaves the main window open.
 void RunStartSequence(Holding& holding);

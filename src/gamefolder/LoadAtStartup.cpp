@@ -15,7 +15,7 @@ namespace tavrin {
 namespace {
 bool holdsGame(const QString& folderText)
 {
-    return isRegularFile(joinPath(folderText, QLatin1String(gameExecutableName)));
+    return isRegularFile(gameProgramText(folderText));
 }
 } // namespace
 
@@ -40,12 +40,9 @@ void LoadAtStartup(Holding& holding)
         holding.services.messages.show(Texts::listFileRestoredAfterCrash());
     ReadListFile(holding);
 
-    // A link in the game folder is never written through: it could lead into SSI itself.
-    WholeFileOptions refuseLinks;
-    refuseLinks.links = LinkAtDestination::Refuse;
     for (const QString& name : stockFileNames())
         copyFile(holding.error, stockSourceText(holding.GameFolder, name),
-                 joinPath(holding.GameFolder, name), refuseLinks);
+                 joinPath(holding.GameFolder, name), WholeFileOptions::refusingLinks());
     if (holding.error.isSet()) {
         holding.services.messages.show(Texts::stockSetNotFound(holding.GameFolder));
         holding.error.clear();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "platform/PathText.h"
+
+#include <QString>
+
 namespace tavrin {
 
 class CurrentDirectory;
@@ -7,6 +11,12 @@ struct Holding;
 
 // The game's executable, which marks a folder as the game folder.
 inline constexpr char gameExecutableName[] = "PG2UK102G.exe";
+
+// The game's executable in a folder, as a stored path.
+inline QString gameProgramText(const QString& folderText)
+{
+    return joinPath(folderText, QLatin1String(gameExecutableName));
+}
 
 // Makes the game folder the current directory, once, before anything reads it: the current
 // directory when it holds the game, else the program's own folder when that holds it.

@@ -26,6 +26,14 @@ struct WholeFileOptions
     bool keepCrashCopy = false;
     // Make a new file only: fail when the name is already taken.
     bool newFileOnly = false;
+
+    // Never written through a link: a link could lead anywhere, into SSI or the list file.
+    static WholeFileOptions refusingLinks()
+    {
+        WholeFileOptions options;
+        options.links = LinkAtDestination::Refuse;
+        return options;
+    }
 };
 
 // Whether an existing destination may be replaced by this user: not a folder, device or pipe,

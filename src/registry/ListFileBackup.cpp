@@ -15,9 +15,8 @@ namespace {
 // program takes the chosen name first, the next free one is used. The name used, or empty.
 QString copyListFileAside(const Holding& holding, const QString& firstChoice)
 {
-    WholeFileOptions newFileOnly;
+    WholeFileOptions newFileOnly = WholeFileOptions::refusingLinks();
     newFileOnly.newFileOnly = true;
-    newFileOnly.links = LinkAtDestination::Refuse;
     QString name = firstChoice;
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString backup = joinPath(holding.GameFolder, name);

@@ -40,6 +40,7 @@ struct StoreShape
     SlotIndex slotCount = firstNameSlot;
     bool damaged = false;
     bool surplusLeftOut = false; // text past the pending name slot, kept only in the backup
+    bool foreign = false;        // items the program never writes (found once read)
 };
 
 // Sized from what the file holds, never from its count alone. Items after the last one that
@@ -84,8 +85,8 @@ bool holdsForeignItems(const std::vector<QString>& texts)
 }
 
 // Reads the items after the first into a new store shaped by what the file holds, and closes
-// the file. foreign tells of items the program never writes.
-StoreShape readShapedStore(Holding& holding, const std::optional<QString>& firstItem, bool& foreign)
+// the file.
+StoreShape readShapedStore(Holding& holding, const std::optional<QString>& firstItem)
 {
     SequentialFile& file = holding.file;
     const bool opened = file.isOpen();
@@ -93,19 +94,18 @@ StoreShape readShapedStore(Holding& holding, const std::optional<QString>& first
     SequentialFile::ItemScan scan;
     if (opened && firstItem)
         scan = file.scanRemainingItems(slotsPerRecord);
-    const StoreShape shape = shapeFor(firstItem, scan);
-    holding.SlotCount = shape.slotCount;
-    holding.SlotLimit = holding.SlotCount + slotsPerRecord;
+    StoreShape shape = shapeFor(firstItem, scan);
 
     // The items land in the slots they belong to, from slot 2 on; slots 0 and 1 stay empty.
     // Items past the pending name slot are read and not stored: they are empty in a sound file,
     // and in a damaged one they are kept in its backup. A damaged file's records that hold no
     // text at all are left out too, so that a file of empty items takes no memory for them.
-    const qsizetype stored = std::min(scan.items, holding.SlotCount - 1);
-    const qsizetype records = recordsBefore(holding.SlotCount);
-    std::vector<bool> keep(static_cast<size_t>(records), true);
-    StoreShape result = shape;
+    const qsizetype stored = std::min(scan.items, shape.slotCount - 1);
+    const qsizetype records = recordsBefore(shape.slotCount);
+    std::vector<bool> keep; // by record, for a damaged file only; a sound one keeps them all
+    SlotIndex slotCount = shape.slotCount;
     if (shape.damaged) {
+        keep.assign(static_cast<size_t>(records), false);
         qsizetype kept = 0;
         for (qsizetype r = 0; r < records; ++r) {
             const auto record = static_cast<size_t>(r);
@@ -114,25 +114,26 @@ StoreShape readShapedStore(Holding& holding, const std::optional<QString>& first
             if (keep[record])
                 ++kept;
             else if (filledRecord)
-                result.surplusLeftOut = true;
+                shape.surplusLeftOut = true;
         }
-        holding.SlotCount = nameSlotOfRecord(kept);
-        holding.SlotLimit = holding.SlotCount + slotsPerRecord;
+        slotCount = nameSlotOfRecord(kept);
     }
+    holding.SlotCount = slotCount;
+    holding.SlotLimit = slotCount + slotsPerRecord;
     std::vector<QString> texts(static_cast<size_t>(holding.SlotLimit + 1));
     SlotIndex next = firstNameSlot;
     for (qsizetype j = 0; j < stored; ++j) {
         const qsizetype record = j / slotsPerRecord;
-        if (record < records && !keep[static_cast<size_t>(record)]) {
+        if (!keep.empty() && record < records && !keep[static_cast<size_t>(record)]) {
             file.skipItem();
             continue;
         }
         file.readItem(texts[static_cast<size_t>(next++)]);
     }
     file.close();
-    foreign = holdsForeignItems(texts);
+    shape.foreign = holdsForeignItems(texts);
     holding.Slots.adopt(std::move(texts));
-    return result;
+    return shape;
 }
 
 } // namespace
@@ -162,9 +163,8 @@ void ReadListFile(Holding& holding)
     }
     holding.listFile.known = opened ? file.readFingerprint() : FileFingerprint{};
 
-    bool foreign = false;
-    const StoreShape shape = readShapedStore(holding, firstItem, foreign);
-    const bool damaged = shape.damaged || foreign;
+    const StoreShape shape = readShapedStore(holding, firstItem);
+    const bool damaged = shape.damaged || shape.foreign;
     holding.listFile.reshaped = shape.damaged;
 
     if (damaged) {
@@ -195,8 +195,7 @@ void RereadReshapedListFile(Holding& holding)
     QString firstItem;
     if (file.isOpen() && !file.atEnd()) {
         file.readItem(firstItem);
-        bool foreign = false;
-        readShapedStore(holding, firstItem, foreign);
+        readShapedStore(holding, firstItem);
     }
     file.close();
     FillNamesList(holding);

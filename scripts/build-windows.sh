@@ -15,7 +15,7 @@ cross=$out/cross
 
 "$qt/bin/qt-cmake" -S . -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS=-Werror >/dev/null
-cmake --build "$cross" --parallel "$(nproc)"
+cmake --build "$cross" --parallel "${TAVRIN_JOBS:-$(nproc)}"
 
 version=$(sed -n 's/^project(Tavrin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 bash scripts/windows/pack.sh "$qt" "$cross/tavrin.exe" "$out/Tavrin-$version-windows-x64.zip"

@@ -7,7 +7,7 @@ root=$(pwd)
 bash scripts/install-deps.sh
 
 cmake -S . -B build/demo -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build/demo --parallel "$(nproc)" --target tavrin standin_game
+cmake --build build/demo --parallel "${TAVRIN_JOBS:-$(nproc)}" --target tavrin standin_game
 
 bash scripts/make-demo-game.sh "$root/demo-game" "$root/build/demo/tools/standin-game/PG2UK102G.exe"
 cd "$root/demo-game"

@@ -5,12 +5,12 @@
 #   3. the list-file fuzzer, built with clang, for a bounded time;
 #   4. the Windows program and its tests, cross-built and run under Wine.
 # Set TAVRIN_FUZZ_SECONDS to fuzz for longer (or 0 to skip the fuzzer), TAVRIN_WINDOWS=0 to
-# skip the Windows round.
+# skip the Windows round, TAVRIN_JOBS to build and test with fewer parallel jobs than cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
-jobs=$(nproc)
+jobs=${TAVRIN_JOBS:-$(nproc)}
 fuzz_seconds=${TAVRIN_FUZZ_SECONDS:-60}
 
 echo "== Tests"

@@ -15,7 +15,8 @@ else
     # always meet the case where the toolkit's fallback (the first family it knows) would set
     # lists and messages in blackletter.
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libbenchmark-dev
-              clang libclang-rt-dev xvfb xauth imagemagick fonts-dejavu-core fonts-blankenburg)
+              clang libclang-rt-dev clang-format xvfb xauth imagemagick fonts-dejavu-core
+              fonts-blankenburg)
 fi
 
 missing=()

@@ -2,7 +2,8 @@
 
 #include <QString>
 
-// Every text the program shows, in one place.
+// Every message the program shows, in one place. Captions and tooltips stand in their
+// window's own file.
 namespace tavrin::Texts {
 
 inline QString listFileNotFound(const QString& gameFolder)

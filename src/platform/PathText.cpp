@@ -32,6 +32,23 @@ bool pathExists(const QString& pathText)
     return info.exists() || info.isSymbolicLink();
 }
 
+bool isWindowsDeviceName(const QString& name)
+{
+    const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed();
+    for (const char* device : {"CON", "PRN", "AUX", "NUL"}) {
+        if (stem.compare(QLatin1String(device), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    if (stem.size() != 4)
+        return false;
+    const QStringView prefix = QStringView(stem).left(3);
+    const bool port = prefix.compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0 ||
+                      prefix.compare(QLatin1String("LPT"), Qt::CaseInsensitive) == 0;
+    // Only the ASCII digits and the superscripts one, two and three: other digits make a name.
+    static const QString portNumbers = QStringLiteral("0123456789\u00b9\u00b2\u00b3");
+    return port && portNumbers.contains(stem.at(3));
+}
+
 bool isRegularFile(const QString& pathText)
 {
     // QFileInfo::isFile() is false for folders, devices, pipes and sockets.

@@ -1,9 +1,9 @@
 #include "ProgramPath.h"
 #include "ShellLinkReading.h"
-#include "ShortcutReading.h"
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 #include "support/ListFileItems.h"
+#include "support/ShortcutReading.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/CampaignShortcut.h"

@@ -2,6 +2,7 @@
 // or this program's: an install or the stock restore never writes outside the game folder, into
 // SSI, or over the list file or a program, and never hangs on a name that is no regular file.
 #include "FaultFixture.h"
+#include "support/StockFiles.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/InstallCampaign.h"
@@ -32,8 +33,7 @@ struct HostileFolder : GameFolderRun
     HostileFolder()
     {
         folder.makeStockSet();
-        for (const QString& name : QStringList{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
-                                               "Misc.txt", "Panzer2.dat", "Names.txt"})
+        for (const QString& name : stockFiles)
             folder.writeFile(name, GameFolderFixture::stockContent(name));
     }
 

@@ -2,6 +2,7 @@
 // and the copied files are then written in place, and a write that does not complete must put
 // the old content back. Root may make files anywhere, so each case runs as an unprivileged user.
 #include "FaultFixture.h"
+#include "support/Permissions.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
@@ -17,10 +18,6 @@ using namespace tavrin;
 using namespace tavrin::test;
 
 namespace {
-
-constexpr QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-constexpr QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-constexpr QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 
 // Every user may write the named files, and nobody may make a file in the game folder.
 struct LockedGameFolder : GameFolderRun

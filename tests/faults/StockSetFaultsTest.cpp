@@ -1,6 +1,7 @@
 // An SSI folder that lacks some of the game's six stock files: one message, every file that is
 // there restored, and the game folder's own copy of each missing one left as it was.
 #include "FaultFixture.h"
+#include "support/StockFiles.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
@@ -15,9 +16,6 @@ using namespace tavrin;
 using namespace tavrin::test;
 
 namespace {
-
-const QStringList stockFiles{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
-                             "Misc.txt",    "Panzer2.dat", "Names.txt"};
 
 QByteArray campaignContent(const QString& name)
 {

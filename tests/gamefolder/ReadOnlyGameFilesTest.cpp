@@ -1,6 +1,8 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 #include "support/ListFileItems.h"
+#include "support/Permissions.h"
+#include "support/StockFiles.h"
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 
@@ -18,14 +20,11 @@ using namespace tavrin::test;
 
 namespace {
 
-const QStringList stockNames{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
-                             "Misc.txt",    "Panzer2.dat", "Names.txt"};
-
 // Files copied from the game's CD keep their read-only attribute (on Windows; elsewhere the
 // permission bits stand for it).
 void makeReadOnly(const QString& path)
 {
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(path, readable);
 }
 
 bool isReadOnly(const QString& path)
@@ -39,7 +38,7 @@ struct ReadOnlyFixture : HoldingFixture
     {
         currentDirectory.current = folder.folderText();
         folder.makeStockSet();
-        for (const QString& name : stockNames) {
+        for (const QString& name : stockFiles) {
             folder.writeFile(name, "left by a campaign");
             makeReadOnly(folder.fileSystemPath(name));
             makeReadOnly(folder.fileSystemPath("SSI/" + name));
@@ -77,7 +76,7 @@ private slots:
         LoadAtStartup(f.holding);
         // Only the list file's own message: there is none yet.
         QCOMPARE(f.messages.messages.size(), 1);
-        for (const QString& name : stockNames) {
+        for (const QString& name : stockFiles) {
             QCOMPARE(f.folder.readFile(name), GameFolderFixture::stockContent(name));
             QCOMPARE(f.folder.readFile("SSI/" + name), GameFolderFixture::stockContent(name));
             QVERIFY2(isReadOnly(f.folder.fileSystemPath("SSI/" + name)), qPrintable(name));

@@ -211,11 +211,15 @@ QString restoreOnFullDisk(GameFolderRun& f, bool lockedFolder)
 {
     const QStringList stock{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
                             "Misc.txt",    "Panzer2.dat", "Names.txt"};
-    f.folder.writeListFile({"2", ""});
+    QStringList campaignFiles;
     f.folder.makeStockSet();
     f.folder.writeFile(QStringLiteral("SSI/Equip97.eqp"), QByteArray(24 * 1024, 'S'));
-    for (const QString& name : stock)
+    for (const QString& name : stock) {
+        campaignFiles.append(
+            f.folder.writeFile(QStringLiteral("Camp/") + name, "campaign " + name.toLatin1()));
         f.folder.writeFile(name, "campaign " + name.toLatin1());
+    }
+    f.folder.writeListFile(listFileItems({{QStringLiteral("Camp"), campaignFiles}}));
     if (!fillFreeSpace(f.folder.fileSystemPath(), roomLeft))
         return QStringLiteral("could not fill the disk");
 
@@ -232,7 +236,8 @@ QString restoreOnFullDisk(GameFolderRun& f, bool lockedFolder)
                          now == f.folder.readFile(QStringLiteral("SSI/") + name),
                      name + QStringLiteral(" is neither the campaign's nor the stock file"));
         }
-        const QString stray = entriesBesides(f, stock + QStringList{"SSI", "Tavrin.txt", "filler"});
+        const QString stray =
+            entriesBesides(f, stock + QStringList{"Camp", "SSI", "Tavrin.txt", "filler"});
         e.expect(stray.isEmpty(), stray);
         e.expect(!f.holding.error.isSet(), QStringLiteral("the error state was left set"));
         return e.failure();

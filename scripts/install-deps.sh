@@ -10,7 +10,8 @@ if [ "${1:-}" = "--windows" ]; then
               xdotool imagemagick)
 else
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libbenchmark-dev
-              clang libclang-rt-dev xvfb xauth imagemagick fonts-dejavu-core fonts-blankenburg)
+              clang libclang-rt-dev xvfb xauth imagemagick fonts-dejavu-core fonts-blankenburg
+              desktop-file-utils)
 fi
 
 missing=()

@@ -4,6 +4,7 @@
 #include "support/HoldingFixture.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
+#include "support/WineNames.h"
 
 #include "gamefolder/GameFolderClaim.h"
 #include "holding/Texts.h"
@@ -21,9 +22,7 @@
 
 #include <memory>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#else
+#ifndef Q_OS_WIN
 #include <unistd.h>
 #endif
 
@@ -64,18 +63,9 @@ void endCopy(Copy& copy)
 // same folder. Empty outside Wine.
 QString driveZSpelling(const QString& folder)
 {
-    using UnixFileName = char*(CDECL*)(const wchar_t*);
-    const auto unixFileName = reinterpret_cast<UnixFileName>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "wine_get_unix_file_name")));
-    if (!unixFileName)
-        return {};
-    const QString native = QDir::toNativeSeparators(folder);
-    char* name = unixFileName(reinterpret_cast<const wchar_t*>(native.utf16()));
-    if (!name)
-        return {};
-    const QString unixPath = QString::fromLocal8Bit(name);
-    HeapFree(GetProcessHeap(), 0, name);
-    return QStringLiteral("Z:") + QDir::toNativeSeparators(unixPath);
+    const QString unixPath = unixFileNameUnderWine(folder);
+    return unixPath.isEmpty() ? QString()
+                              : QStringLiteral("Z:") + QDir::toNativeSeparators(unixPath);
 }
 #else
 // A copy that works on the folder through a bind mount of it at another path, made in a mount

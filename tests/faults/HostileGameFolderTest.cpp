@@ -208,6 +208,10 @@ private slots:
         LoadAtStartup(f.holding);
         QCOMPARE(f.messages.messages, QStringList{Texts::stockSetNotFound(f.holding.GameFolder)});
         QVERIFY(timer.elapsed() < 5000);
+#ifdef Q_OS_WIN
+        QVERIFY(removeThroughUnix(f.folder.fileSystemPath("Camp/Pipe.txt")));
+        QVERIFY(removeThroughUnix(f.folder.fileSystemPath("SSI/Misc.txt")));
+#endif
     }
 
     void aListFileThatIsNoRegularFileIsUnreadable_data()
@@ -234,6 +238,9 @@ private slots:
                                           path, QStringLiteral("Not a regular file"))});
         QCOMPARE(f.holding.SlotCount, 2);
         QVERIFY(f.holding.listFile.unreadable);
+#ifdef Q_OS_WIN
+        QVERIFY(removeThroughUnix(listFile));
+#endif
     }
 };
 

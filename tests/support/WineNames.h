@@ -1,7 +1,12 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QString>
+#include <QThread>
 
 #ifdef Q_OS_WIN
 #include <windows.h>
@@ -29,6 +34,23 @@ inline QString unixFileNameUnderWine([[maybe_unused]] const QString& path)
 #else
     return {};
 #endif
+}
+
+// Under Wine, removes what Windows cannot (a pipe, a tree deeper than MAX_PATH) by Unix's own
+// program, which Wine starts but cannot wait for; true once it is gone. Elsewhere does nothing.
+inline bool removeThroughUnix(const QString& path)
+{
+    const QString unixPath = unixFileNameUnderWine(path);
+    if (unixPath.isEmpty() ||
+        !QProcess::startDetached(QStringLiteral("/bin/rm"), {QStringLiteral("-rf"), unixPath}))
+        return false;
+    QDeadlineTimer removed(10000);
+    while (QFileInfo::exists(path) || QFile(path).open(QIODevice::ReadOnly)) {
+        if (removed.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
 }
 
 } // namespace tavrin::test

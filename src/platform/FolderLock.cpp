@@ -75,9 +75,13 @@ bool leftBehind(const QLockFile& lock)
 
 // The toolkit removes a stale lock only where it may write the lock file itself; another
 // user's may still be removed by anyone who may write its folder.
-bool removeLeftLock(QLockFile& lock, const QString& lockFilePath)
+bool removeLeftLock(QLockFile& lock, [[maybe_unused]] const QString& lockFilePath)
 {
+#ifdef Q_OS_WIN
+    return lock.removeStaleLockFile(); // fails while a holder keeps the file open
+#else
     return lock.removeStaleLockFile() || QFile::remove(lockFilePath);
+#endif
 }
 
 } // namespace

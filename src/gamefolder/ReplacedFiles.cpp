@@ -85,9 +85,9 @@ const QStringList& ReplacedFiles::campaignFilesNamed(const QString& fileName)
     return found == m_campaignFiles.constEnd() ? none : *found;
 }
 
-bool ReplacedFiles::isKnown(const QString& gameFileText, const QString& sourceText)
+bool ReplacedFiles::isKnown(const QString& gameFileText, const QByteArray& content,
+                            const QString& sourceText)
 {
-    const QByteArray content = contentOf(gameFileText);
     if (holdsOrBegins(sourceText, content))
         return true; // the copy changes nothing, or completes one cut short
     const QString name = fileNamePart(gameFileText);
@@ -106,7 +106,8 @@ bool ReplacedFiles::keepBeforeReplacing(const QString& gameFileText, const QStri
     // without a source it does not happen at all.
     if (!isRegularFile(sourceText) || isLink(gameFileText) || !isRegularFile(gameFileText))
         return true;
-    if (isKnown(gameFileText, sourceText))
+    const QByteArray content = contentOf(gameFileText);
+    if (isKnown(gameFileText, content, sourceText))
         return true;
 
     const QString target = QLatin1Char('\\') + fileNamePart(gameFileText);
@@ -114,11 +115,11 @@ bool ReplacedFiles::keepBeforeReplacing(const QString& gameFileText, const QStri
         joinExisting(stockFolderText(m_holding.GameFolder), QStringLiteral("Replaced"));
     ErrorState error;
     if (isLink(folder) || !QDir().mkpath(toFileSystemPath(folder))) {
-        m_told.append(Texts::gameFileNotKept(target, folder, QStringLiteral("no folder there")));
+        m_told.append(
+            Texts::gameFileNotKept(target, folder, QStringLiteral("the folder could not be made")));
         return false;
     }
     const QFileInfo file(toFileSystemPath(gameFileText));
-    const QByteArray content = contentOf(gameFileText);
     for (int number = 1;; ++number) {
         const QString copy = joinPath(folder, keptName(file, number));
         if (holds(copy, content)) {

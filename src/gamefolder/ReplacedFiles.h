@@ -26,7 +26,8 @@ public:
     void tell();
 
 private:
-    bool isKnown(const QString& gameFileText, const QString& sourceText);
+    // Whether the game file's content came from the source, SSI or a registered campaign.
+    bool isKnown(const QString& gameFileText, const QByteArray& content, const QString& sourceText);
     const QStringList& campaignFilesNamed(const QString& fileName);
 
     Holding& m_holding;

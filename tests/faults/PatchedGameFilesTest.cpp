@@ -134,7 +134,7 @@ private slots:
 
         LoadAtStartup(f.holding);
         const QString folder = f.folder.folderText() + QStringLiteral("\\SSI\\Replaced");
-        const QString reason = QStringLiteral("no folder there");
+        const QString reason = QStringLiteral("the folder could not be made");
         QCOMPARE(f.messages.messages,
                  QStringList{Texts::gameFileNotKept("\\Misc.txt", folder, reason) +
                              QLatin1Char(' ') +

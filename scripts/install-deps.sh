@@ -16,7 +16,7 @@ else
     # lists and messages in blackletter.
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libbenchmark-dev
               clang libclang-rt-dev clang-format xvfb xauth imagemagick fonts-dejavu-core
-              fonts-blankenburg)
+              fonts-blankenburg desktop-file-utils)
 fi
 
 missing=()

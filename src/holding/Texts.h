@@ -179,4 +179,28 @@ inline QString gameFolderNotStorable(const QString& gameFolder)
            QStringLiteral(", its path holds a backslash. Please rename it.");
 }
 
+// A game folder file that came from neither SSI nor a campaign, copied before it was replaced.
+inline QString gameFileKept(const QString& targetName, const QString& copy)
+{
+    return QStringLiteral("The file ") + targetName +
+           QStringLiteral(" in the game folder came from neither the SSI folder nor a campaign, "
+                          "so it was copied to ") +
+           copy + QStringLiteral(" before it was replaced.");
+}
+
+inline QString gameFileNotKept(const QString& targetName, const QString& copy,
+                               const QString& reason)
+{
+    return QStringLiteral("The file ") + targetName +
+           QStringLiteral(" in the game folder came from neither the SSI folder nor a campaign "
+                          "and could not be copied to ") +
+           copy + QStringLiteral(" (") + reason + QStringLiteral("), so it was not replaced.");
+}
+
+inline QString campaignFolderNotStorable(const QString& folder)
+{
+    return QStringLiteral("Tavrin cannot take files from the folder ") + folder +
+           QStringLiteral(", its path holds a backslash. Please rename it.");
+}
+
 } // namespace tavrin::Texts

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFileDevice;
+
 namespace tavrin {
 
 // The program keeps paths as texts joined with backslashes, the form the list file stores.
@@ -16,11 +18,15 @@ QString toPathText(const QString& fileSystemPath);
 // A folder and a name in it: folder, backslash, name.
 QString joinPath(const QString& folderText, const QString& name);
 
-// Whether anything (a file, a folder, a link, even a broken one) has this name.
+// Whether anything (a file, a folder, a link, even a broken one, a pipe or a device) has this
+// name.
 bool pathExists(const QString& pathText);
 
 // A regular file, reached through links: not a folder, device, pipe or socket.
 bool isRegularFile(const QString& pathText);
+
+// The same of a file already open, asked of its handle, so that what was opened is what counts.
+bool isRegularFile(QFileDevice& file);
 
 bool isFolder(const QString& pathText);
 

@@ -209,11 +209,15 @@ QString registerOnFullDisk(GameFolderRun& f)
 // written in place, as an unprivileged user since root may make files anywhere.
 QString restoreOnFullDisk(GameFolderRun& f, bool lockedFolder)
 {
-    f.folder.writeListFile({"2", ""});
+    QStringList campaignFiles;
     f.folder.makeStockSet();
     f.folder.writeFile(QStringLiteral("SSI/Equip97.eqp"), QByteArray(24 * 1024, 'S'));
-    for (const QString& name : stockFiles)
+    for (const QString& name : stockFiles) {
+        campaignFiles.append(
+            f.folder.writeFile(QStringLiteral("Camp/") + name, "campaign " + name.toLatin1()));
         f.folder.writeFile(name, "campaign " + name.toLatin1());
+    }
+    f.folder.writeListFile(listFileItems({{QStringLiteral("Camp"), campaignFiles}}));
     if (!fillFreeSpace(f.folder.fileSystemPath(), roomLeft))
         return QStringLiteral("could not fill the disk");
 
@@ -231,7 +235,7 @@ QString restoreOnFullDisk(GameFolderRun& f, bool lockedFolder)
                      name + QStringLiteral(" is neither the campaign's nor the stock file"));
         }
         const QString stray =
-            entriesBesides(f, stockFiles + QStringList{"SSI", "Tavrin.txt", "filler"});
+            entriesBesides(f, stockFiles + QStringList{"Camp", "SSI", "Tavrin.txt", "filler"});
         e.expect(stray.isEmpty(), stray);
         e.expect(!f.holding.error.isSet(), QStringLiteral("the error state was left set"));
         return e.failure();

@@ -83,8 +83,10 @@ private slots:
         LockedGameFolder f;
         const QString own = f.folder.writeFile("Map1.shp", "the campaign's own map, in place");
         const QString elsewhere = f.folder.writeFile("Camp/Units.txt", "the campaign's units");
+        const QString earlier = f.folder.writeFile("Old/Units.txt", "an earlier campaign's units");
         f.folder.writeFile("Units.txt", "an earlier campaign's units");
-        f.folder.writeListFile(listFileItems({{"In place", {own, elsewhere}}}));
+        f.folder.writeListFile(
+            listFileItems({{"Earlier", {earlier}}, {"In place", {own, elsewhere}}}));
         ReadListFile(f.holding);
         f.lock({"Map1.shp", "Units.txt"});
         QFile::setPermissions(f.folder.fileSystemPath("Camp"), readable | enterable);

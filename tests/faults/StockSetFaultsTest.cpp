@@ -55,13 +55,15 @@ private slots:
         QFETCH(QStringList, folders);
         QFETCH(QStringList, unreadable);
         GameFolderRun f;
-        f.folder.writeListFile({"2", ""});
+        QStringList campaignFiles;
         QStringList present;
         for (const QString& name : stockFiles) {
+            campaignFiles.append(f.folder.writeFile("Camp/" + name, campaignContent(name)));
             f.folder.writeFile(name, campaignContent(name));
             if (!missing.contains(name) && !folders.contains(name))
                 present.append(name);
         }
+        f.folder.writeListFile(listFileItems({{"Camp", campaignFiles}}));
         f.folder.makeStockSet(present);
         for (const QString& name : folders)
             QVERIFY(QDir().mkpath(f.folder.fileSystemPath("SSI/" + name)));
@@ -75,6 +77,7 @@ private slots:
         if (asUser) {
             openToEveryone(f.folder.fileSystemPath());
             openToEveryone(f.folder.fileSystemPath("SSI"));
+            openToEveryone(f.folder.fileSystemPath("Camp"));
             for (const QString& name : stockFiles + QStringList{"Tavrin.txt"})
                 openToEveryone(f.folder.fileSystemPath(name));
             for (const QString& name : unreadable)
@@ -85,7 +88,7 @@ private slots:
             LoadAtStartup(f.holding);
             bool fine = f.messages.messages ==
                             QStringList{Texts::stockSetNotFound(f.folder.folderText())} &&
-                        !f.holding.error.isSet() && f.namesList.items == QStringList{""};
+                        !f.holding.error.isSet() && f.namesList.items == QStringList{"", "Camp"};
             for (const QString& name : stockFiles) {
                 const bool restorable = present.contains(name) && !unreadable.contains(name);
                 const QByteArray expected =
@@ -100,7 +103,7 @@ private slots:
             return fine;
         };
         QVERIFY(asUser ? runUnprivileged(check) : check());
-        QCOMPARE(f.gameFolderEntries().size(), 1 + 1 + 6); // SSI, Tavrin.txt and the six
+        QCOMPARE(f.gameFolderEntries().size(), 1 + 1 + 1 + 6); // Camp, SSI, Tavrin.txt, the six
     }
 };
 

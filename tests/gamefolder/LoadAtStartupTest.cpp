@@ -1,5 +1,6 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
+#include "support/ListFileItems.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
 
@@ -30,10 +31,13 @@ private slots:
     void completeGameFolderRestoresTheStockSetSilently()
     {
         StartupFixture f;
-        f.folder.writeListFile({"12", "Bulge", "", "", "", "", "", "", "", "", "", ""});
-        f.folder.makeStockSet();
-        for (const QString& name : stockFiles)
+        QStringList bulgeFiles;
+        for (const QString& name : stockFiles) {
+            bulgeFiles.append(f.folder.writeFile("Bulge/" + name, "left by a campaign"));
             f.folder.writeFile(name, "left by a campaign");
+        }
+        f.folder.writeListFile(listFileItems({{"Bulge", bulgeFiles}}));
+        f.folder.makeStockSet();
 
         LoadAtStartup(f.holding);
         QVERIFY(f.messages.messages.isEmpty());

@@ -39,10 +39,12 @@ struct ReadOnlyFixture : HoldingFixture
         currentDirectory.current = folder.folderText();
         folder.makeStockSet();
         for (const QString& name : stockFiles) {
+            earlierFiles.append(folder.writeFile("Earlier/" + name, "left by a campaign"));
             folder.writeFile(name, "left by a campaign");
             makeReadOnly(folder.fileSystemPath(name));
             makeReadOnly(folder.fileSystemPath("SSI/" + name));
         }
+        folder.writeListFile(listFileItems({{"Earlier", earlierFiles}}));
         folder.installStandInGame();
     }
     ~ReadOnlyFixture()
@@ -58,6 +60,7 @@ struct ReadOnlyFixture : HoldingFixture
     ReadOnlyFixture& operator=(const ReadOnlyFixture&) = delete;
 
     GameFolderFixture folder;
+    QStringList earlierFiles; // the campaign whose files the game folder holds
     WorkingFolder inGameFolder{folder.fileSystemPath()};
 };
 
@@ -74,8 +77,7 @@ private slots:
         QVERIFY(isReadOnly(f.folder.fileSystemPath("Misc.txt")));
 
         LoadAtStartup(f.holding);
-        // Only the list file's own message: there is none yet.
-        QCOMPARE(f.messages.messages.size(), 1);
+        QCOMPARE(f.messages.messages, QStringList{});
         for (const QString& name : stockFiles) {
             QCOMPARE(f.folder.readFile(name), GameFolderFixture::stockContent(name));
             QCOMPARE(f.folder.readFile("SSI/" + name), GameFolderFixture::stockContent(name));
@@ -88,7 +90,8 @@ private slots:
         ReadOnlyFixture f;
         const QString equipment = f.folder.writeFile("Adler/Equip97.eqp", "Adler equipment");
         makeReadOnly(f.folder.fileSystemPath("Adler/Equip97.eqp"));
-        f.folder.writeListFile(listFileItems({{"Adler", {equipment}}}));
+        f.folder.writeListFile(
+            listFileItems({{"Earlier", f.earlierFiles}, {"Adler", {equipment}}}));
         f.holding.GameFolder = f.folder.folderText();
         ReadListFile(f.holding);
         f.namesList.select("Adler");

@@ -9,8 +9,7 @@ namespace tavrin {
 
 bool comesBeforeForPeople(const QString& first, const QString& second)
 {
-    const int order = PeopleCollation::compareCollated(PeopleCollation::collatedForm(first),
-                                                       PeopleCollation::collatedForm(second));
+    const int order = PeopleCollation::compare(first, second);
     return order != 0 ? order < 0 : first < second;
 }
 
@@ -27,17 +26,14 @@ QStringList textsAt(const QStringList& texts, const Indices& indices)
     return picked;
 }
 
-// The given indices of the texts in people order, each text's collated form made once.
-Indices sortedByKeys(const QStringList& texts, Indices indices)
+// The given indices of the texts in people order, each text's sort key made once. The indices
+// are ascending, so all of them are 0, 1, 2, ... and need no copy of the texts.
+Indices sortedByKeys(const QStringList& texts, const Indices& indices)
 {
-    const QStringList picked = textsAt(texts, indices);
-    QStringList collated;
-    collated.reserve(picked.size());
-    for (const QString& text : picked)
-        collated.append(PeopleCollation::collatedForm(text));
+    const bool all = indices.size() == static_cast<std::size_t>(texts.size());
     Indices sorted;
     sorted.reserve(indices.size());
-    for (const std::size_t k : PeopleCollation::order(picked, collated))
+    for (const std::size_t k : PeopleCollation::order(all ? texts : textsAt(texts, indices)))
         sorted.push_back(indices[k]);
     return sorted;
 }
@@ -48,7 +44,7 @@ QStringList sortedForPeople(const QStringList& texts)
 {
     Indices all(static_cast<std::size_t>(texts.size()));
     std::iota(all.begin(), all.end(), qsizetype{0});
-    return textsAt(texts, sortedByKeys(texts, std::move(all)));
+    return textsAt(texts, sortedByKeys(texts, all));
 }
 
 QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
@@ -74,7 +70,7 @@ QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
     Indices order;
     order.reserve(static_cast<std::size_t>(texts.size()));
     auto from = kept.cbegin();
-    for (const qsizetype index : sortedByKeys(texts, std::move(changed))) {
+    for (const qsizetype index : sortedByKeys(texts, changed)) {
         const auto to = std::upper_bound(from, kept.cend(), index, [&](qsizetype a, qsizetype b) {
             return comesBeforeForPeople(texts[a], texts[b]);
         });

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 
+#include "ListEntries.h"
 #include "WindowControls.h"
 #include "holding/Texts.h"
 #include "registry/ReadListFile.h"
@@ -55,12 +56,9 @@ struct MainWindowFixture : HoldingFixture
 
     bool clickTitle(const QString& title)
     {
-        const QList<QListWidgetItem*> found = c1.List1->findItems(title, Qt::MatchExactly);
-        if (found.size() != 1)
+        if (listed().count(title) != 1)
             return false;
-        QListWidget& list = *c1.List1;
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                          list.visualItemRect(found.first()).center());
+        clickEntry(c1.List1, title);
         return true;
     }
 

@@ -5,14 +5,21 @@
 
 namespace tavrin {
 
+namespace {
+
+constexpr qreal notMeasured = -1;
+
+} // namespace
+
 bool OneLineRows::measureFor(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     if (m_metrics && option.font == m_font)
         return false;
     m_font = option.font;
     m_metrics.emplace(m_font);
-    for (std::size_t c = 0; c < m_latinAdvances.size(); ++c)
-        m_latinAdvances[c] = m_metrics->horizontalAdvance(QChar(static_cast<char16_t>(c)));
+    // Each advance is asked for when first needed: asking for all of them at once takes a
+    // noticeable time on Windows, where the main window's first show waits for it.
+    m_latinAdvances.fill(notMeasured);
 
     // The row height and the margins around the text as the style gives them, taken from a
     // one-line sample in the same font.
@@ -30,9 +37,16 @@ bool OneLineRows::measureFor(const QStyleOptionViewItem& option, const QModelInd
 qreal OneLineRows::textWidth(QStringView text) const
 {
     qreal width = 0;
-    for (const QChar c : text)
-        width += c.unicode() < m_latinAdvances.size() ? m_latinAdvances[c.unicode()]
-                                                      : m_metrics->horizontalAdvance(c);
+    for (const QChar c : text) {
+        if (c.unicode() >= m_latinAdvances.size()) {
+            width += m_metrics->horizontalAdvance(c);
+            continue;
+        }
+        qreal& advance = m_latinAdvances[c.unicode()];
+        if (advance == notMeasured)
+            advance = m_metrics->horizontalAdvance(c);
+        width += advance;
+    }
     return width;
 }
 

@@ -76,7 +76,7 @@ void baselineCodeOrderIntoListModel(benchmark::State& state)
         model.setStringList(sorted);
         timer.stop();
     }
-    bench::keepBaseline("names" + std::to_string(state.range(0)), timer.secondsPerIteration());
+    bench::keepBaseline("names" + std::to_string(state.range(0)), timer);
     if (model.rowCount() != titles.size())
         state.SkipWithError("not every title was listed");
     state.SetItemsProcessed(state.iterations() * titles.size());

@@ -53,8 +53,12 @@ if ! (cd "$cross" && wine_on_own_display tst_screens.exe SplashTimingTest) >"$lo
     grep -E -A4 '^FAIL!' "$logs/splash.log" >&2
     failed+=("tst_screens SplashTimingTest on the Windows platform")
 fi
+# The names list's fill on Windows costs about what it costs on Linux.
+if ! bash scripts/windows/names-list-speed.sh; then
+    failed+=("the names-list fill of the Windows build within twice the Linux build's")
+fi
 grep -h '^SKIP' "$logs"/*.log | sed 's/^SKIP *: /    skipped under Wine: /'
-total=$(( ${#tests[@]} + 2 ))
+total=$(( ${#tests[@]} + 3 ))
 echo "$(( (total - ${#failed[@]}) * 100 / total ))% tests passed, ${#failed[@]} tests failed" \
      "out of $total ($passed test functions passed, $failures failed, $skipped skipped)"
 if [ ${#failed[@]} -gt 0 ]; then

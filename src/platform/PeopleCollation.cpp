@@ -142,12 +142,54 @@ void appendOther(QByteArray& key, char16_t c)
     key.append(static_cast<char>(0x80 | (c & 0x3f)));
 }
 
+// Accented and other Latin letters up to U+024F in plain small letters, as decomposition, case
+// folding and plainSpelling give them, worked out once: most titles outside ASCII need nothing
+// more, and no text made anew.
+constexpr char16_t firstLatinLetter = 0xc0;
+constexpr char16_t endOfLatinLetters = 0x250;
+using LatinSpelling = std::array<char, 4>; // up to three letters, then a zero
+
+const std::array<LatinSpelling, endOfLatinLetters - firstLatinLetter>& latinSpellings()
+{
+    static const auto table = [] {
+        std::array<LatinSpelling, endOfLatinLetters - firstLatinLetter> spellings{};
+        for (char16_t c = firstLatinLetter; c < endOfLatinLetters; ++c) {
+            const QString plain =
+                QString(QChar(c)).normalized(QString::NormalizationForm_KD).toCaseFolded();
+            QByteArray letters;
+            bool spelledPlainly = true;
+            for (const QChar p : plain) {
+                if (p.unicode() >= u'a' && p.unicode() <= u'z')
+                    letters.append(static_cast<char>(p.unicode()));
+                else if (const char* spelled = plainSpelling(p.unicode()))
+                    letters.append(spelled);
+                else if (p.category() != QChar::Mark_NonSpacing)
+                    spelledPlainly = false; // a symbol, or a letter of no plain spelling
+            }
+            LatinSpelling& spelling = spellings[c - firstLatinLetter];
+            if (spelledPlainly && letters.size() < qsizetype(spelling.size()))
+                std::copy(letters.cbegin(), letters.cend(), spelling.begin());
+        }
+        return spellings;
+    }();
+    return table;
+}
+
+// Empty for a character that is not such a letter.
+const char* latinSpelling(char16_t c)
+{
+    if (c < firstLatinLetter || c >= endOfLatinLetters)
+        return "";
+    return latinSpellings()[c - firstLatinLetter].data();
+}
+
 void appendKey(QByteArray& key, QStringView text)
 {
     QString prepared;
-    const bool ascii =
-        std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
-    if (!ascii) {
+    const bool latin = std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.unicode() < 0x80 || *latinSpelling(c.unicode()) != 0;
+    });
+    if (!latin) {
         // Compatibility forms to their plain letters, accents split off their letter, case folded.
         prepared = text.toString().normalized(QString::NormalizationForm_KD).toCaseFolded();
         text = prepared;
@@ -161,6 +203,8 @@ void appendKey(QByteArray& key, QStringView text)
         ++i;
         if (c < 0x80)
             key.append(asciiWeights[c]);
+        else if (latin)
+            key.append(latinSpelling(c));
         else
             appendOther(key, c);
     }

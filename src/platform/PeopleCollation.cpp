@@ -232,7 +232,7 @@ int PeopleCollation::compare(QStringView first, QStringView second)
     return viewOf(a, 0, a.size()).compare(viewOf(b, 0, b.size()));
 }
 
-std::vector<std::size_t> PeopleCollation::order(const QStringList& texts)
+std::vector<qsizetype> PeopleCollation::order(const QStringList& texts)
 {
     qsizetype characters = 0;
     for (const QString& text : texts)
@@ -245,14 +245,15 @@ std::vector<std::size_t> PeopleCollation::order(const QStringList& texts)
         appendKey(keys, text);
         ends.push_back(keys.size());
     }
-    const auto keyOf = [&](std::size_t i) {
-        return viewOf(keys, i == 0 ? 0 : ends[i - 1], ends[i]);
+    const auto keyOf = [&](qsizetype i) {
+        const auto at = static_cast<std::size_t>(i);
+        return viewOf(keys, at == 0 ? 0 : ends[at - 1], ends[at]);
     };
-    std::vector<std::size_t> order(ends.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    std::vector<qsizetype> order(ends.size());
+    std::iota(order.begin(), order.end(), qsizetype{0});
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
         const int byPeople = keyOf(a).compare(keyOf(b));
-        return byPeople != 0 ? byPeople < 0 : texts[qsizetype(a)] < texts[qsizetype(b)];
+        return byPeople != 0 ? byPeople < 0 : texts[a] < texts[b];
     });
     return order;
 }

@@ -22,7 +22,7 @@ public:
     static int compare(QStringView first, QStringView second);
     // The indices of the texts in that order, texts equal in it ordered by code. Each key is
     // made once, into one block that is freed as the sort ends.
-    static std::vector<std::size_t> order(const QStringList& texts);
+    static std::vector<qsizetype> order(const QStringList& texts);
 };
 
 } // namespace tavrin

@@ -3,7 +3,6 @@
 #include "PeopleCollation.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace tavrin {
 
@@ -26,15 +25,14 @@ QStringList textsAt(const QStringList& texts, const Indices& indices)
     return picked;
 }
 
-// The given indices of the texts in people order, each text's sort key made once. The indices
-// are ascending, so all of them are 0, 1, 2, ... and need no copy of the texts.
-Indices sortedByKeys(const QStringList& texts, const Indices& indices)
+// The given indices (ascending) of the texts in people order, each text's sort key made once.
+Indices sortedByKeys(const QStringList& texts, Indices indices)
 {
-    const bool all = indices.size() == static_cast<std::size_t>(texts.size());
-    Indices sorted;
-    sorted.reserve(indices.size());
-    for (const std::size_t k : PeopleCollation::order(all ? texts : textsAt(texts, indices)))
-        sorted.push_back(indices[k]);
+    if (indices.size() == static_cast<std::size_t>(texts.size()))
+        return PeopleCollation::order(texts); // all of them: 0, 1, 2, ...
+    Indices sorted = PeopleCollation::order(textsAt(texts, indices));
+    for (qsizetype& index : sorted)
+        index = indices[static_cast<std::size_t>(index)];
     return sorted;
 }
 
@@ -42,13 +40,17 @@ Indices sortedByKeys(const QStringList& texts, const Indices& indices)
 
 QStringList sortedForPeople(const QStringList& texts)
 {
-    Indices all(static_cast<std::size_t>(texts.size()));
-    std::iota(all.begin(), all.end(), qsizetype{0});
-    return textsAt(texts, sortedByKeys(texts, all));
+    return textsAt(texts, PeopleCollation::order(texts));
 }
 
 QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
 {
+    if (memo.texts.isEmpty()) {
+        // A first fill: nothing to keep, and no more than the sort's own memory.
+        memo.order = PeopleCollation::order(texts);
+        memo.texts = texts;
+        return textsAt(texts, memo.order);
+    }
     // Texts at the same place as last time keep their order among themselves.
     const qsizetype common = std::min(texts.size(), memo.texts.size());
     std::vector<bool> unchanged(static_cast<std::size_t>(texts.size()), false);
@@ -66,11 +68,13 @@ QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
             changed.push_back(i);
     }
 
+    const Indices sortedChanged = sortedByKeys(texts, std::move(changed));
+
     // Each changed text goes after the last kept text that does not come after it.
     Indices order;
     order.reserve(static_cast<std::size_t>(texts.size()));
     auto from = kept.cbegin();
-    for (const qsizetype index : sortedByKeys(texts, changed)) {
+    for (const qsizetype index : sortedChanged) {
         const auto to = std::upper_bound(from, kept.cend(), index, [&](qsizetype a, qsizetype b) {
             return comesBeforeForPeople(texts[a], texts[b]);
         });

@@ -1,14 +1,19 @@
 // The names list filled through the real sorted list view from the registry, against the least
 // work any sorted fill of a list view needs: the titles sorted by code (no people order) and
 // handed to a plain QStringListModel in one call. The report's ratio is fill time over baseline
-// time. The Windows round sets the Windows build's fill beside the Linux build's.
+// time. Beside them, the way the list was filled before, for comparison in the same run: each
+// title's QCollator sort key, an index sort, and one QListWidget item per title. The Windows
+// round sets the Windows build's fill beside the Linux build's.
 #include "BenchSupport.h"
 #include "support/HoldingFixture.h"
 
 #include "platform/qt/SortedListView.h"
 #include "registry/NamesList.h"
 
+#include <QCollator>
+#include <QCollatorSortKey>
 #include <QListView>
+#include <QListWidget>
 #include <QStringList>
 #include <QStringListModel>
 
@@ -16,7 +21,9 @@
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 #include <random>
+#include <vector>
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -82,6 +89,40 @@ void baselineCodeOrderIntoListModel(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * titles.size());
 }
 
+void collatorKeysIntoListWidgetItems(benchmark::State& state)
+{
+    QStringList titles = makeTitles(static_cast<int>(state.range(0)));
+    titles.append(QString());
+    QCollator collator(QLocale(QLocale::English));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
+    QListWidget list;
+    bench::IterationTimer timer(state);
+    for (auto _ : state) {
+        timer.start();
+        list.clear();
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(static_cast<std::size_t>(titles.size()));
+        for (const QString& title : titles)
+            keys.push_back(collator.sortKey(title));
+        std::vector<std::size_t> order(keys.size());
+        std::iota(order.begin(), order.end(), std::size_t{0});
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return keys[a].compare(keys[b]) < 0; });
+        QStringList sorted;
+        sorted.reserve(titles.size());
+        for (const std::size_t index : order)
+            sorted.append(titles[static_cast<qsizetype>(index)]);
+        list.addItems(sorted);
+        timer.stop();
+    }
+    if (list.count() != titles.size())
+        state.SkipWithError("not every title was listed");
+    bench::reportRatio(state, "names" + std::to_string(state.range(0)),
+                       timer.secondsPerIteration());
+    state.SetItemsProcessed(state.iterations() * titles.size());
+}
+
 // The first fill, into a list that has never held these titles.
 void fillNamesListIntoSortedListView(benchmark::State& state)
 {
@@ -134,6 +175,12 @@ void refillNamesListAfterAnEdit(benchmark::State& state)
 } // namespace
 
 BENCHMARK(baselineCodeOrderIntoListModel)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(collatorKeysIntoListWidgetItems)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

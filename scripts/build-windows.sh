@@ -11,11 +11,14 @@ bash scripts/install-deps.sh
 bash scripts/install-deps.sh --windows
 
 qt=$(bash scripts/windows/cross-qt.sh)
+# The Windows round runs the names-list benchmark beside the Linux build's.
+benchmark=$(bash scripts/windows/cross-benchmark.sh)
 out=$root/build/windows
 cross=$out/cross
 
 "$qt/bin/qt-cmake" -S . -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+    -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_BENCHMARKS=ON -Dbenchmark_DIR="$benchmark/lib/cmake/benchmark" \
+    >/dev/null
 cmake --build "$cross" --parallel "${TAVRIN_JOBS:-$(nproc)}"
 
 printf '%s\n' "$qt" >"$out/toolkit-prefix.txt"

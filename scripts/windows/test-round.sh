@@ -48,8 +48,17 @@ if ! (cd "$cross" && wine_on_own_display tst_screens.exe FontsTest) >"$logs/font
     grep -E -A4 '^FAIL!' "$logs/fonts.log" >&2
     failed+=("tst_screens FontsTest on the Windows platform")
 fi
+# The splash's waits with real windows of the system, where Wine's own handling of them shows.
+if ! (cd "$cross" && wine_on_own_display tst_screens.exe SplashTimingTest) >"$logs/splash.log" 2>&1; then
+    grep -E -A4 '^FAIL!' "$logs/splash.log" >&2
+    failed+=("tst_screens SplashTimingTest on the Windows platform")
+fi
+# The names list's fill on Windows costs about what it costs on Linux.
+if ! bash scripts/windows/names-list-speed.sh; then
+    failed+=("the names-list fill of the Windows build within twice the Linux build's")
+fi
 grep -h '^SKIP' "$logs"/*.log | sed 's/^SKIP *: /    skipped under Wine: /'
-total=$(( ${#tests[@]} + 1 ))
+total=$(( ${#tests[@]} + 3 ))
 echo "$(( (total - ${#failed[@]}) * 100 / total ))% tests passed, ${#failed[@]} tests failed" \
      "out of $total ($passed test functions passed, $failures failed, $skipped skipped)"
 if [ ${#failed[@]} -gt 0 ]; then

@@ -168,7 +168,7 @@ private slots:
         QTest::keyClick(folders, Qt::Key_Return);
         QCOMPARE(folders->path(), folderListText(f.folder));
         QCOMPARE(f.holding.WorkFolder, folderListText(f.folder));
-        QVERIFY(entry(f.c5.File1, "Tavrin.txt"));
+        QVERIFY(entry(f.c5.File1, "Tavrin.txt").isValid());
         QCOMPARE(f.c2.Label1->caption(), folderListText(f.folder));
         QVERIFY(f.messages.messages.isEmpty());
     }

@@ -20,6 +20,9 @@ public:
     static QByteArray itemBytes(const QByteArray& fileBytes, bool& utf8);
     // One text of the code page.
     static QString decode(QByteArrayView bytes);
+    // Decodes into out, which has room for bytes.size() characters; the number written.
+    static qsizetype decodeInto(QByteArrayView bytes, char16_t* out);
+    static qsizetype decodeUtf8Into(QByteArrayView bytes, char16_t* out);
     static bool canHold(QStringView text);
 };
 

@@ -26,6 +26,8 @@ public:
     // The characters' block never grows past this many (a bound known beforehand, such as the
     // size of the file the texts come from), so that it is not grown past what is needed.
     void setMostCharacters(qsizetype characters) { m_mostCharacters = characters; }
+    // Room for this many characters at once, so that filling the block never moves it.
+    void reserveCharacters(qsizetype characters) { growTo(quint64(characters)); }
     void reserveTexts(qsizetype texts) { m_ends.reserve(static_cast<size_t>(texts)); }
 
     // Room at the end for a text of at most maxCharacters; write it there, then commit() the

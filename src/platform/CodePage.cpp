@@ -115,6 +115,19 @@ struct ByteTable
 
 } // namespace
 
+bool CodePage::writeIfPlainAscii(QStringView text, char* out)
+{
+    const char16_t* source = text.utf16();
+    char16_t seen = 0;
+    bool quote = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        seen |= source[i];
+        quote |= source[i] == u'"';
+        out[i] = static_cast<char>(source[i]);
+    }
+    return seen < 0x80 && !quote;
+}
+
 qsizetype CodePage::decodeInto(QByteArrayView bytes, char16_t* out)
 {
     if (widenIfAscii(bytes, out))

@@ -13,6 +13,9 @@ class CodePage
 public:
     // Appends the text's bytes to out; false (out unchanged) when a character has no byte.
     static bool appendEncoded(QStringView text, QByteArray& out);
+    // Writes a text of plain ASCII without a double quote to out, which has room for
+    // text.size() bytes; false when the text is not such a one (out then holds nothing of use).
+    static bool writeIfPlainAscii(QStringView text, char* out);
     // The file's bytes in a form whose delimiters are single ASCII bytes: the bytes themselves
     // for the code page, UTF-8 (utf8 set) for a file with a byte-order mark. A byte-order mark of
     // UTF-8 or UTF-16 at the start selects that encoding instead of the code page, so a file

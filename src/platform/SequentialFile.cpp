@@ -75,7 +75,7 @@ void SequentialFile::openForReading(const QString& pathText)
         return;
     }
     auto input = std::make_unique<QFile>(path);
-    if (!input->open(QIODevice::ReadOnly)) {
+    if (!input->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         setOpenError(m_error, path, input->errorString());
         return;
     }
@@ -260,7 +260,22 @@ void SequentialFile::writeItem(QStringView text)
     }
     if (m_writeRefused)
         return;
+    // The common case written straight into the buffer, in one pass over the text: its
+    // quotes, its bytes and its line end.
     const qsizetype start = m_pending.size();
+    const qsizetype plainSize = text.size() + 4;
+    if (start + plainSize <= m_pending.capacity()) {
+        m_pending.resize(start + plainSize);
+        char* out = m_pending.data() + start;
+        if (CodePage::writeIfPlainAscii(text, out + 1)) {
+            out[0] = '"';
+            std::memcpy(out + 1 + text.size(), "\"\r\n", 3);
+            if (m_pending.size() >= pendingFlushSize)
+                flushPending();
+            return;
+        }
+        m_pending.truncate(start);
+    }
     appendRaw(m_pending, "\"");
     if (text.contains(QLatin1Char('"')) || !CodePage::appendEncoded(text, m_pending)) {
         m_pending.truncate(start);

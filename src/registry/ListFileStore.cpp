@@ -111,6 +111,13 @@ public:
     qsizetype tailIndex() const { return m_tailIndex; }
     const QString& tailText() const { return m_tailText; }
     const std::vector<qsizetype>& strayLines() const { return m_strayLines; }
+    // What the items that a sound count holds leave that the program never writes.
+    struct Foreign
+    {
+        bool noFolder = false;
+        bool tooLong = false;
+    };
+    const Foreign& foreignWithinCount() const { return m_foreignWithinCount; }
     qsizetype strayLineCount() const { return m_strayLineCount; }
 
 private:
@@ -153,11 +160,15 @@ private:
         }
         m_facts.lastFilled = j;
         m_facts.filledRuns.back() = true;
-        if (text.size() > longestListFileItem)
-            m_facts.tooLong = true;
+        const bool tooLong = text.size() > longestListFileItem;
         // Stored paths always hold a backslash; a shifted item put a title there.
-        if (j % slotsPerRecord != 0 && !text.contains(QLatin1Char('\\')))
-            m_facts.noFolder = true;
+        const bool noFolder = j % slotsPerRecord != 0 && !text.contains(QLatin1Char('\\'));
+        m_facts.tooLong = m_facts.tooLong || tooLong;
+        m_facts.noFolder = m_facts.noFolder || noFolder;
+        if (m_count && j < *m_count - 1) {
+            m_foreignWithinCount.tooLong = m_foreignWithinCount.tooLong || tooLong;
+            m_foreignWithinCount.noFolder = m_foreignWithinCount.noFolder || noFolder;
+        }
         if (store) {
             m_texts->appendEmpty(m_emptiesPending);
             m_emptiesPending = 0;
@@ -174,6 +185,7 @@ private:
     const bool m_lines;
     bool m_countFound;
     ItemFacts m_facts;
+    Foreign m_foreignWithinCount;
     qsizetype m_stored = 0;
     qsizetype m_emptiesPending = 0;
     qsizetype m_recordsWithTextBefore = 0;
@@ -211,7 +223,9 @@ void shapeStore(ListFileStore& store, const StoreFiller& filler, bool fileRead)
     if (!shape.damaged) {
         store.slotCount = shape.slotCount;
         texts.truncate(store.slotCount + 1);
-        noteForeignItems(store);
+        // The store holds just the items within the count.
+        store.noFolder = filler.foreignWithinCount().noFolder;
+        store.tooLong = filler.foreignWithinCount().tooLong;
         return;
     }
     const qsizetype records = recordsBefore(shape.slotCount);
@@ -252,6 +266,14 @@ ListFileStore readOnce(SequentialFile& file, const std::optional<QString>& first
     std::optional<SlotIndex> count;
     if (firstItem)
         count = soundItemCount(*firstItem);
+    // A text never has more characters than the file has bytes, and an item takes one byte at
+    // least: the count is trusted only as far as the file could hold it.
+    const qsizetype fileSize = file.readFingerprint().size;
+    store.texts.setMostCharacters(fileSize + 1);
+    if (fileRead)
+        store.texts.reserveCharacters(fileSize + 1);
+    if (count)
+        store.texts.reserveTexts(std::min<qsizetype>(*count + 1, fileSize / 2 + 2));
     StoreFiller filler(&store.texts, count, rule);
     if (fileRead)
         file.readRemainingItems(rule, filler);

@@ -315,6 +315,8 @@ void SequentialFile::readItem(QString& target)
     QString text(item.bytes.size(), Qt::Uninitialized);
     text.resize(decodeItem(item, reinterpret_cast<char16_t*>(text.data())));
     target = text;
+    m_lastItemTextSkipped = bounds.textSkipped;
+    m_lastItemEndedByComma = bounds.endedByComma;
     m_position += bounds.next;
 }
 

@@ -45,6 +45,9 @@ public:
     void writeItem(const QString& text) { writeItem(QStringView(text)); }
     // At the end of the file this fails and leaves target unchanged.
     void readItem(QString& target);
+    // Whether the item last read had text after its closing quote, or ended at a comma.
+    bool lastItemTextSkipped() const { return m_lastItemTextSkipped; }
+    bool lastItemEndedByComma() const { return m_lastItemEndedByComma; }
     // Moves past the next item without keeping it; fails at the end of the file.
     void skipItem();
     bool atEnd();
@@ -137,6 +140,8 @@ private:
     qsizetype m_position = 0;
     bool m_inputEnded = false;
     bool m_readFailed = false;
+    bool m_lastItemTextSkipped = false;
+    bool m_lastItemEndedByComma = false;
     bool m_utf8 = false;
     std::optional<QStringDecoder> m_utf16; // for a file with a UTF-16 byte-order mark
     ContentHash m_hash;

@@ -90,7 +90,7 @@ public:
         if (m_lines && !m_countFound) {
             m_count = soundItemCount(QStringView(text, length));
             m_countFound = m_count.has_value();
-            if (!m_countFound)
+            if (!m_countFound || item.textSkipped)
                 setAside(line);
             return;
         }
@@ -101,6 +101,13 @@ public:
         }
         take(QStringView(text, length), item.textSkipped && !m_lines,
              !item.quoted || item.endedByComma);
+    }
+
+    // The count, read before: text after its quote, or a comma after it, is damage too.
+    void noteFirstItem(bool textSkipped, bool endedByComma)
+    {
+        m_facts.textSkipped = textSkipped;
+        m_facts.outOfLine = endedByComma;
     }
 
     const ItemFacts& facts() const { return m_facts; }
@@ -267,14 +274,19 @@ ListFileStore readOnce(SequentialFile& file, const std::optional<QString>& first
     if (firstItem)
         count = soundItemCount(*firstItem);
     // A text never has more characters than the file has bytes, and an item takes one byte at
-    // least: the count is trusted only as far as the file could hold it.
+    // least: the count is trusted only as far as the file could hold it. A written item takes
+    // four bytes besides its text (its quotes and line end), so a written file's texts are
+    // given their room at once; another file's grow as they are read.
     const qsizetype fileSize = file.readFingerprint().size;
     store.texts.setMostCharacters(fileSize + 1);
-    if (fileRead)
-        store.texts.reserveCharacters(fileSize + 1);
-    if (count)
-        store.texts.reserveTexts(std::min<qsizetype>(*count + 1, fileSize / 2 + 2));
+    if (fileRead && count) {
+        const qsizetype items = std::min<qsizetype>(*count + 1, fileSize / 2 + 2);
+        store.texts.reserveTexts(items);
+        store.texts.reserveCharacters(std::max<qsizetype>(0, fileSize - 4 * items));
+    }
     StoreFiller filler(&store.texts, count, rule);
+    if (firstItem)
+        filler.noteFirstItem(file.lastItemTextSkipped(), file.lastItemEndedByComma());
     if (fileRead)
         file.readRemainingItems(rule, filler);
     file.close();
@@ -309,7 +321,10 @@ ListFileStore readListFileStore(SequentialFile& file, const QString& path,
 {
     const bool opened = file.isOpen();
     ListFileStore store = readOnce(file, firstItem, SequentialFile::ItemRule::Items);
-    if (!opened || !(store.damaged || store.foreign()) || !linesReadSoundly(file, path))
+    // Items that the program never writes (unquoted, or more than one on a line) may hide a
+    // stray line that the count still fits: the file's lines say.
+    if (!opened || !(store.damaged || store.foreign() || store.outOfLine) ||
+        !linesReadSoundly(file, path))
         return store;
     store = ListFileStore();
     file.openForReading(path);

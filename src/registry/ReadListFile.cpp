@@ -7,6 +7,7 @@
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
+#include "platform/MemorySize.h"
 #include "platform/PathText.h"
 
 #include <new>
@@ -81,6 +82,15 @@ void ReadListFile(Holding& holding)
         }
     }
 
+    // Its texts alone take about two bytes for each of its bytes: a file larger than the
+    // machine's memory cannot be read, and the system would end the program before any
+    // allocation failed.
+    const qint64 memory = physicalMemoryBytes();
+    if (opened && memory > 0 && file.readFingerprint().size > memory) {
+        refuseTooLargeFile(holding, path);
+        FillNamesList(holding);
+        return;
+    }
     try {
         const ListFileStore store = readShapedStore(holding, firstItem);
         holding.listFile.reshaped = store.damaged;

@@ -348,7 +348,14 @@ void SequentialFile::readRemainingItems(ItemRule rule, ItemSink& sink)
         m_error.set(ErrorNumber::BadFileNameOrNumber);
         return;
     }
+    const bool items = rule == ItemRule::Items;
     while (!atEnd()) {
+        // An empty item before a comma, the most common item of a hand-made or hostile file.
+        if (items && m_window.at(m_position) == ',') {
+            sink.take(*this, RawItem{{}, false, false, 0, true});
+            ++m_position;
+            continue;
+        }
         const ItemBounds bounds = findItem(rule);
         sink.take(*this, RawItem{itemBytes(bounds), bounds.quoted, bounds.textSkipped,
                                  bounds.lineBreaks, bounds.endedByComma});

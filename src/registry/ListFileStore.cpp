@@ -66,6 +66,7 @@ StoreShape shapeFor(const std::optional<SlotIndex>& count, bool fileRead, const 
 }
 
 constexpr qsizetype mostStrayLinesNamed = 5;
+constexpr qsizetype longestCountLine = 1024;
 
 // Takes the items as the file hands them over: each is decoded once, into the place of its
 // slot, and what shapes the store is noted on the way. Items that no shape could keep are
@@ -85,6 +86,24 @@ public:
     {
         const qsizetype line = m_line;
         m_line += item.lineBreaks;
+        // A line without a quoted item is set aside, and one far longer than any number is no
+        // count: neither needs decoding.
+        if (m_lines && ((m_countFound && !item.quoted) ||
+                        (!m_countFound && item.bytes.size() > longestCountLine))) {
+            setAside(line);
+            return;
+        }
+        const bool outOfLine = !item.quoted || item.endedByComma;
+        if (item.bytes.isEmpty() && (!m_lines || (m_countFound && !item.textSkipped))) {
+            take(QStringView(), item.textSkipped && !m_lines, outOfLine);
+            return;
+        }
+        if (const std::optional<bool> filled = filledWithoutDecoding(item)) {
+            beginItem(item.textSkipped, outOfLine);
+            if (*filled)
+                noteFilled();
+            return;
+        }
         char16_t* text = m_scratchOrRoom(item.bytes.size());
         const qsizetype length = file.decodeItem(item, text);
         if (m_lines && !m_countFound) {
@@ -99,8 +118,7 @@ public:
             if (!item.quoted)
                 return;
         }
-        take(QStringView(text, length), item.textSkipped && !m_lines,
-             !item.quoted || item.endedByComma);
+        take(QStringView(text, length), item.textSkipped && !m_lines, outOfLine);
     }
 
     // The count, read before: text after its quote, or a comma after it, is damage too.
@@ -143,30 +161,49 @@ private:
             m_strayLines.push_back(line);
     }
 
-    void take(QStringView text, bool textSkipped, bool outOfLine)
+    // Whether the next item is stored: while a sound count could still hold it, or a damaged
+    // file could keep it.
+    bool storesNext() const
     {
+        const qsizetype j = m_facts.items;
+        return m_texts && m_stored == j &&
+               ((m_count && j < *m_count - 1) ||
+                m_recordsWithTextBefore < mostRecordsOfADamagedFile);
+    }
+
+    // Counts the next item; whether it is stored.
+    bool beginItem(bool textSkipped, bool outOfLine)
+    {
+        const bool store = storesNext();
         const qsizetype j = m_facts.items++;
-        const qsizetype record = j / slotsPerRecord;
         if (j % slotsPerRecord == 0) {
-            if (record > 0 && m_facts.filledRuns.back())
+            if (j > 0 && m_facts.filledRuns.back())
                 ++m_recordsWithTextBefore;
             m_facts.filledRuns.push_back(false);
         }
         m_facts.textSkipped = m_facts.textSkipped || textSkipped;
         m_facts.outOfLine = m_facts.outOfLine || outOfLine;
-        // Stored while a sound count could still hold it, or a damaged file could keep it.
-        const bool store =
-            m_texts && m_stored == j &&
-            ((m_count && j < *m_count - 1) || m_recordsWithTextBefore < mostRecordsOfADamagedFile);
         if (store)
             ++m_stored;
+        return store;
+    }
+
+    void noteFilled()
+    {
+        m_facts.lastFilled = m_facts.items - 1;
+        m_facts.filledRuns.back() = true;
+    }
+
+    void take(QStringView text, bool textSkipped, bool outOfLine)
+    {
+        const bool store = beginItem(textSkipped, outOfLine);
+        const qsizetype j = m_facts.items - 1;
         if (text.isEmpty()) {
             if (store)
                 ++m_emptiesPending;
             return;
         }
-        m_facts.lastFilled = j;
-        m_facts.filledRuns.back() = true;
+        noteFilled();
         const bool tooLong = text.size() > longestListFileItem;
         // Stored paths always hold a backslash; a shifted item put a title there.
         const bool noFolder = j % slotsPerRecord != 0 && !text.contains(QLatin1Char('\\'));
@@ -184,6 +221,23 @@ private:
             m_tailIndex = j;
             m_tailText = text.toString();
         }
+    }
+
+    // An item that is not stored and can hold no pending name needs only to be known empty or
+    // not, which plain bytes tell without decoding; nothing when they do not.
+    std::optional<bool> filledWithoutDecoding(const SequentialFile::RawItem& item) const
+    {
+        if (m_lines || !m_texts || storesNext() || m_facts.items % slotsPerRecord == 0)
+            return std::nullopt;
+        if (item.quoted)
+            return !item.bytes.isEmpty();
+        bool filled = false;
+        for (const char c : item.bytes) {
+            if (static_cast<unsigned char>(c) >= 0x80)
+                return std::nullopt;
+            filled = filled || !QChar::isSpace(static_cast<char16_t>(c));
+        }
+        return filled;
     }
 
     PackedTexts* m_texts;

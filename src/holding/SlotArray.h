@@ -2,8 +2,8 @@
 
 #include "PackedTexts.h"
 
+#include <QAnyStringView>
 #include <QString>
-#include <QStringView>
 
 #include <iterator>
 #include <unordered_map>
@@ -23,7 +23,7 @@ class SlotArray
 public:
     QString operator()(SlotIndex index) const { return view(index).toString(); }
     // The slot's text, valid until the store next changes.
-    QStringView view(SlotIndex index) const
+    QAnyStringView view(SlotIndex index) const
     {
         if (!contains(index))
             return {};

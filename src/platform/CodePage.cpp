@@ -128,6 +128,19 @@ bool CodePage::writeIfPlainAscii(QStringView text, char* out)
     return seen < 0x80 && !quote;
 }
 
+bool CodePage::writeIfPlainAscii(QLatin1StringView text, char* out)
+{
+    const auto* source = reinterpret_cast<const unsigned char*>(text.data());
+    unsigned char seen = 0;
+    bool quote = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        seen |= source[i];
+        quote |= source[i] == '"';
+        out[i] = static_cast<char>(source[i]);
+    }
+    return seen < 0x80 && !quote;
+}
+
 qsizetype CodePage::decodeInto(QByteArrayView bytes, char16_t* out)
 {
     if (widenIfAscii(bytes, out))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 
@@ -16,6 +17,7 @@ public:
     // Writes a text of plain ASCII without a double quote to out, which has room for
     // text.size() bytes; false when the text is not such a one (out then holds nothing of use).
     static bool writeIfPlainAscii(QStringView text, char* out);
+    static bool writeIfPlainAscii(QLatin1StringView text, char* out);
     // The file's bytes in a form whose delimiters are single ASCII bytes: the bytes themselves
     // for the code page, UTF-8 (utf8 set) for a file with a byte-order mark. A byte-order mark of
     // UTF-8 or UTF-16 at the start selects that encoding instead of the code page, so a file

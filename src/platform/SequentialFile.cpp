@@ -252,7 +252,7 @@ bool SequentialFile::canHold(const QString& text)
     return !text.contains(QLatin1Char('"')) && CodePage::canHold(text);
 }
 
-void SequentialFile::writeItem(QStringView text)
+void SequentialFile::writeItem(QAnyStringView text)
 {
     if (m_mode != Mode::Writing) {
         m_error.set(ErrorNumber::BadFileNameOrNumber);
@@ -267,7 +267,16 @@ void SequentialFile::writeItem(QStringView text)
     if (start + plainSize <= m_pending.capacity()) {
         m_pending.resize(start + plainSize);
         char* out = m_pending.data() + start;
-        if (CodePage::writeIfPlainAscii(text, out + 1)) {
+        const bool plain = text.visit([out](auto view) {
+            using View = decltype(view);
+            if constexpr (std::is_same_v<View, QStringView>)
+                return CodePage::writeIfPlainAscii(view, out + 1);
+            else if constexpr (std::is_same_v<View, QLatin1StringView>)
+                return CodePage::writeIfPlainAscii(view, out + 1);
+            else
+                return false;
+        });
+        if (plain) {
             out[0] = '"';
             std::memcpy(out + 1 + text.size(), "\"\r\n", 3);
             if (m_pending.size() >= pendingFlushSize)
@@ -276,11 +285,12 @@ void SequentialFile::writeItem(QStringView text)
         }
         m_pending.truncate(start);
     }
+    const QString whole = text.toString();
     appendRaw(m_pending, "\"");
-    if (text.contains(QLatin1Char('"')) || !CodePage::appendEncoded(text, m_pending)) {
+    if (whole.contains(QLatin1Char('"')) || !CodePage::appendEncoded(whole, m_pending)) {
         m_pending.truncate(start);
         m_writeRefused = true;
-        m_refusedText = text.toString();
+        m_refusedText = whole;
         return;
     }
     appendRaw(m_pending, "\"\r\n");

@@ -3,6 +3,7 @@
 #include "ContentHash.h"
 #include "FileFingerprint.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QString>
 #include <QStringDecoder>
@@ -41,8 +42,7 @@ public:
     bool isOpen() const { return m_mode != Mode::Closed; }
     void close();
 
-    void writeItem(QStringView text);
-    void writeItem(const QString& text) { writeItem(QStringView(text)); }
+    void writeItem(QAnyStringView text);
     // At the end of the file this fails and leaves target unchanged.
     void readItem(QString& target);
     // Whether the item last read had text after its closing quote, or ended at a comma.

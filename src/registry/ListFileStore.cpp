@@ -257,6 +257,16 @@ private:
     qsizetype m_strayLineCount = 0;
 };
 
+bool holdsBackslash(QAnyStringView text)
+{
+    return text.visit([](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>)
+            return QByteArrayView(view.data(), view.size()).contains('\\');
+        else
+            return view.contains(QLatin1Char('\\'));
+    });
+}
+
 // What a hand edit leaves in the store that the program never writes: a file slot without a
 // backslash (stored paths always hold one; a shifted item put a title there), or an item longer
 // than any path.
@@ -264,9 +274,9 @@ void noteForeignItems(ListFileStore& store)
 {
     const PackedTexts& texts = store.texts;
     for (SlotIndex i = firstNameSlot; i < texts.size(); ++i) {
-        const QStringView text = texts.at(i);
+        const QAnyStringView text = texts.at(i);
         store.tooLong = store.tooLong || text.size() > longestListFileItem;
-        if (!isNameSlot(i) && !text.isEmpty() && !text.contains(QLatin1Char('\\')))
+        if (!isNameSlot(i) && !text.isEmpty() && !holdsBackslash(text))
             store.noFolder = true;
     }
 }
@@ -332,11 +342,12 @@ ListFileStore readOnce(SequentialFile& file, const std::optional<QString>& first
     // four bytes besides its text (its quotes and line end), so a written file's texts are
     // given their room at once; another file's grow as they are read.
     const qsizetype fileSize = file.readFingerprint().size;
-    store.texts.setMostCharacters(fileSize + 1);
+    store.texts.setMostBytes(2 * (fileSize + 1));
     if (fileRead && count) {
         const qsizetype items = std::min<qsizetype>(*count + 1, fileSize / 2 + 2);
         store.texts.reserveTexts(items);
-        store.texts.reserveCharacters(std::max<qsizetype>(0, fileSize - 4 * items));
+        // Its characters of one byte, about half a byte of padding each, and room to decode.
+        store.texts.reserveBytes(std::max<qsizetype>(0, fileSize - 4 * items) + items + (1 << 16));
     }
     StoreFiller filler(&store.texts, count, rule);
     if (firstItem)

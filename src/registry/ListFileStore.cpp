@@ -104,7 +104,7 @@ public:
                 noteFilled();
             return;
         }
-        char16_t* text = m_scratchOrRoom(item.bytes.size());
+        char16_t* text = scratchOrRoom(item.bytes.size());
         const qsizetype length = file.decodeItem(item, text);
         if (m_lines && !m_countFound) {
             m_count = soundItemCount(QStringView(text, length));
@@ -131,7 +131,6 @@ public:
     const ItemFacts& facts() const { return m_facts; }
     const std::optional<SlotIndex>& count() const { return m_count; }
     bool countFound() const { return m_countFound; }
-    qsizetype storedItems() const { return m_stored; }
     // The last item at a name position that holds text, past what was stored.
     qsizetype tailIndex() const { return m_tailIndex; }
     const QString& tailText() const { return m_tailText; }
@@ -146,7 +145,7 @@ public:
     qsizetype strayLineCount() const { return m_strayLineCount; }
 
 private:
-    char16_t* m_scratchOrRoom(qsizetype size)
+    char16_t* scratchOrRoom(qsizetype size)
     {
         if (m_texts)
             return m_texts->room(size);

@@ -199,6 +199,55 @@ QString storableText(const QByteArray& bytes)
     return text;
 }
 
+// One stray line put into the program's own file, between two items: a blank line, a comment, or
+// text after an item's closing quote. It must cost that line alone: every campaign reads back.
+void checkStrayLineCostsOnlyItself(const QByteArray& input, GameFolderFixture& folder,
+                                   const QStringList& written)
+{
+    const QByteArray file = folder.listFileBytes();
+    // Where each item's line ends, from the items as they were written.
+    std::vector<qsizetype> lineEnds{0};
+    const QStringList items = QStringList{QString::number(written.size() + 1)} + written;
+    for (const QString& item : items) {
+        QByteArray encoded;
+        require(CodePage::appendEncoded(item, encoded), "a written item has no bytes");
+        lineEnds.push_back(lineEnds.back() + encoded.size() + 4);
+    }
+    require(lineEnds.back() == file.size(), "the written file is not one item per line");
+
+    const size_t choice = qHash(input);
+    const qsizetype line = static_cast<qsizetype>(choice % lineEnds.size());
+    QByteArray stray;
+    switch ((choice / lineEnds.size()) % 3) {
+    case 0:
+        stray = "\r\n";
+        break;
+    case 1: // never a quote at its start, nor a number
+        stray = "; " +
+                storableText(input.left(40)).toLatin1().replace('\r', ' ').replace('\n', ' ') +
+                "\r\n";
+        break;
+    default:
+        stray = " (v2, fixed)";
+        break;
+    }
+    QByteArray changed = file;
+    if (stray.endsWith('\n'))
+        changed.insert(lineEnds[static_cast<size_t>(line)], stray);
+    else if (line > 0)
+        changed.insert(lineEnds[static_cast<size_t>(line)] - 2, stray);
+    else
+        return;
+    folder.writeListFileBytes(changed);
+
+    HoldingFixture reader;
+    reader.holding.GameFolder = folder.folderText();
+    ReadListFile(reader.holding);
+    require(reader.holding.SlotCount == written.size() + 1, "a stray line changed the count");
+    require(storedItems(reader.holding) == written, "a stray line cost more than itself");
+    require(reader.messages.messages.size() <= 1, "a stray line was reported twice");
+}
+
 void checkWrittenStoreReadsBack(const QByteArray& input)
 {
     GameFolderFixture& folder = gameFolder();
@@ -231,6 +280,7 @@ void checkWrittenStoreReadsBack(const QByteArray& input)
     require(!reader.holding.listFile.damaged, "the program's own file reads as damaged");
     require(reader.holding.SlotCount == h.SlotCount, "the program's own file changed its count");
     require(storedItems(reader.holding) == written, "the program's own file read back shifted");
+    checkStrayLineCostsOnlyItself(input, folder, written);
 }
 
 } // namespace

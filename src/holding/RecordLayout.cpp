@@ -5,7 +5,7 @@ namespace tavrin {
 SlotIndex findRecord(const SlotArray& store, const QString& title, SlotIndex lastNameSlot)
 {
     for (const SlotIndex k : nameSlotsUpTo(lastNameSlot)) {
-        if (store(k) == title)
+        if (store.view(k) == title)
             return k;
     }
     return -1;
@@ -14,7 +14,7 @@ SlotIndex findRecord(const SlotArray& store, const QString& title, SlotIndex las
 SlotIndex firstEmptyFileSlot(const SlotArray& store, SlotIndex nameSlot)
 {
     for (const SlotIndex i : fileSlotsOf(nameSlot)) {
-        if (store(i).isEmpty())
+        if (store.view(i).isEmpty())
             return i;
     }
     return -1;

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "PackedTexts.h"
+
+#include <QAnyStringView>
 #include <QString>
 
-#include <vector>
+#include <iterator>
+#include <unordered_map>
 
 namespace tavrin {
 
@@ -11,40 +15,65 @@ using SlotIndex = qsizetype;
 
 // The slot store: texts indexed from 0 to its limit inclusive. An index outside that range
 // names no slot: reading it gives empty text and storing there does nothing.
+//
+// The texts read from the list file are kept packed, each once; the few that are stored later
+// (an edit, a registration) are kept beside them. An empty slot takes no allocation of its own.
 class SlotArray
 {
 public:
-    const QString& operator()(SlotIndex index) const
+    QString operator()(SlotIndex index) const { return view(index).toString(); }
+    // The slot's text, valid until the store next changes.
+    QAnyStringView view(SlotIndex index) const
     {
-        return contains(index) ? m_texts[static_cast<size_t>(index)] : empty();
+        if (!contains(index))
+            return {};
+        if (!m_changed.empty()) {
+            const auto found = m_changed.find(index);
+            if (found != m_changed.end())
+                return found->second;
+        }
+        return m_packed.at(index);
     }
     void set(SlotIndex index, const QString& text)
     {
         if (contains(index))
-            m_texts[static_cast<size_t>(index)] = text;
+            m_changed[index] = text;
     }
-    SlotIndex limit() const { return static_cast<SlotIndex>(m_texts.size()) - 1; }
-    bool contains(SlotIndex index) const { return index >= 0 && index <= limit(); }
+    SlotIndex limit() const { return m_limit; }
+    bool contains(SlotIndex index) const { return index >= 0 && index <= m_limit; }
 
     // All slots empty, indices 0 to limit.
     void makeAnew(SlotIndex limit)
     {
-        m_texts.clear();
-        m_texts.resize(static_cast<size_t>(limit + 1));
+        m_packed.clear();
+        m_changed.clear();
+        m_limit = limit;
     }
-    // Takes over the given texts as slots 0 to texts.size() - 1.
-    void adopt(std::vector<QString>&& texts) { m_texts = std::move(texts); }
-    // Keeps every element up to the new limit; new slots are empty.
-    void resizeTo(SlotIndex limit) { m_texts.resize(static_cast<size_t>(limit + 1)); }
+    // Takes over the given texts as slots 0 to limit; slots past the texts are empty, texts past
+    // the limit are dropped.
+    void adopt(PackedTexts&& texts, SlotIndex limit)
+    {
+        m_changed.clear();
+        m_packed = std::move(texts);
+        m_packed.truncate(limit + 1);
+        m_packed.squeeze();
+        m_limit = limit;
+    }
+    // Keeps every slot up to the new limit; new slots are empty.
+    void resizeTo(SlotIndex limit)
+    {
+        if (limit < m_limit) {
+            for (auto i = m_changed.begin(); i != m_changed.end();)
+                i = i->first > limit ? m_changed.erase(i) : std::next(i);
+            m_packed.truncate(limit + 1);
+        }
+        m_limit = limit;
+    }
 
 private:
-    static const QString& empty()
-    {
-        static const QString text;
-        return text;
-    }
-
-    std::vector<QString> m_texts;
+    PackedTexts m_packed;
+    std::unordered_map<SlotIndex, QString> m_changed; // stored since the texts were packed
+    SlotIndex m_limit = -1;
 };
 
 } // namespace tavrin

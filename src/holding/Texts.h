@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 // Every message the program shows, in one place. Captions and tooltips stand in their
 // window's own file.
@@ -27,10 +30,62 @@ inline QString listFileDamaged(const QString& backupName)
 }
 
 // The items after the last campaign were not taken into the next one.
+inline QString listFileSurplusLeftOut()
+{
+    return QStringLiteral(" The text after its last campaign is kept only in that copy.");
+}
+
 inline QString listFileDamagedWithSurplus(const QString& backupName)
 {
-    return listFileDamaged(backupName) +
-           QStringLiteral(" The text after its last campaign is kept only in that copy.");
+    return listFileDamaged(backupName) + listFileSurplusLeftOut();
+}
+
+// Items out of place: what was read may put a title among the files, or a file in a title.
+inline QString listFileDamagedShifted(const QString& backupName)
+{
+    return QStringLiteral("The file \\Tavrin.txt is damaged: some of its items are out of place, "
+                          "so a title or a file may show where another belongs. It was read as "
+                          "it stands, and the file will be copied to ") +
+           backupName + QStringLiteral(" before it is next saved.");
+}
+
+inline QString listFileDamagedPastBound(const QString& backupName, qsizetype kept,
+                                        qsizetype leftOut)
+{
+    return QStringLiteral("The file \\Tavrin.txt is damaged, and holds more campaigns than "
+                          "Tavrin reads from a damaged file. The first ") +
+           QString::number(kept) + QStringLiteral(" were kept; the other ") +
+           QString::number(leftOut) +
+           QStringLiteral(" are kept only in the copy: the file will be copied to ") + backupName +
+           QStringLiteral(" before it is next saved.");
+}
+
+// Lines that hold no item, found by the file's one item per line.
+inline QString listFileLinesSetAside(const std::vector<qsizetype>& lines, qsizetype count,
+                                     const QString& backupName)
+{
+    QStringList numbers;
+    for (const qsizetype line : lines)
+        numbers.append(QString::number(line));
+    const qsizetype unnamed = count - numbers.size();
+    QString named = numbers.join(QStringLiteral(", "));
+    if (unnamed > 0)
+        named += QStringLiteral(" and ") + QString::number(unnamed) + QStringLiteral(" more");
+    else if (numbers.size() > 1)
+        named = numbers.mid(0, numbers.size() - 1).join(QStringLiteral(", ")) +
+                QStringLiteral(" and ") + numbers.last();
+    return QStringLiteral("The file \\Tavrin.txt holds text that belongs to no campaign, on ") +
+           (count == 1 ? QStringLiteral("line ") : QStringLiteral("lines ")) + named +
+           QStringLiteral(". It was set aside, every campaign kept its title and files, and the "
+                          "file will be copied to ") +
+           backupName + QStringLiteral(" before it is next saved.");
+}
+
+inline QString listFileTooLarge(const QString& listFile)
+{
+    return QStringLiteral("The file ") + listFile +
+           QStringLiteral(" is too large to be read into memory. It was left as it is, and "
+                          "nothing will be saved to it until Tavrin is started again.");
 }
 
 inline QString listFileUnreadable(const QString& listFile, const QString& reason)

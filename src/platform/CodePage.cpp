@@ -79,7 +79,90 @@ QByteArray utf8FromUtf16(QByteArrayView bytes, QStringConverter::Encoding encodi
     return text.toUtf8();
 }
 
+// Widens the bytes; false (out partly written) when one is not ASCII.
+bool widenIfAscii(QByteArrayView bytes, char16_t* out)
+{
+    const auto* source = reinterpret_cast<const unsigned char*>(bytes.data());
+    unsigned char seen = 0;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        seen |= source[i];
+        out[i] = source[i];
+    }
+    return seen < 0x80;
+}
+
+qsizetype copyInto(const QString& text, char16_t* out)
+{
+    std::memcpy(out, text.utf16(), static_cast<size_t>(text.size()) * sizeof(char16_t));
+    return text.size();
+}
+
+#ifndef Q_OS_WIN
+// A single-byte code page maps each byte alone: a table, made once from the converter.
+struct ByteTable
+{
+    char16_t characters[256];
+    ByteTable()
+    {
+        for (int byte = 0; byte < 256; ++byte) {
+            const char c = static_cast<char>(byte);
+            const QString text = decodeCodePage(QByteArrayView(&c, 1));
+            characters[byte] = text.size() == 1 ? text.at(0).unicode() : u'\uFFFD';
+        }
+    }
+};
+#endif
+
 } // namespace
+
+bool CodePage::writeIfPlainAscii(QStringView text, char* out)
+{
+    const char16_t* source = text.utf16();
+    char16_t seen = 0;
+    bool quote = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        seen |= source[i];
+        quote |= source[i] == u'"';
+        out[i] = static_cast<char>(source[i]);
+    }
+    return seen < 0x80 && !quote;
+}
+
+bool CodePage::writeIfPlainAscii(QLatin1StringView text, char* out)
+{
+    const auto* source = reinterpret_cast<const unsigned char*>(text.data());
+    unsigned char seen = 0;
+    bool quote = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        seen |= source[i];
+        quote |= source[i] == '"';
+        out[i] = static_cast<char>(source[i]);
+    }
+    return seen < 0x80 && !quote;
+}
+
+qsizetype CodePage::decodeInto(QByteArrayView bytes, char16_t* out)
+{
+    if (widenIfAscii(bytes, out))
+        return bytes.size();
+#ifdef Q_OS_WIN
+    // The system's code page may take two bytes for one character.
+    return copyInto(decodeCodePage(bytes), out);
+#else
+    static const ByteTable table;
+    const auto* source = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = table.characters[source[i]];
+    return bytes.size();
+#endif
+}
+
+qsizetype CodePage::decodeUtf8Into(QByteArrayView bytes, char16_t* out)
+{
+    if (widenIfAscii(bytes, out))
+        return bytes.size();
+    return copyInto(QString::fromUtf8(bytes), out);
+}
 
 bool CodePage::appendEncoded(QStringView text, QByteArray& out)
 {

@@ -1,22 +1,39 @@
 #include "FileFingerprint.h"
 
+#include "ContentHash.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QHashFunctions>
 
 namespace tavrin {
 
-namespace {
-size_t hashOf(QByteArrayView bytes)
-{
-    return qHashBits(bytes.data(), static_cast<size_t>(bytes.size()), 0);
-}
-} // namespace
-
-FileFingerprint fingerprintOf(const QString& fileSystemPath, QByteArrayView bytes)
+FileFingerprint fingerprintOf(const QString& fileSystemPath, quint64 contentHash)
 {
     const QFileInfo info(fileSystemPath);
-    return {info.isFile(), info.size(), info.lastModified(), hashOf(bytes)};
+    return {info.isFile(), info.size(), info.lastModified(), contentHash};
+}
+
+std::optional<quint64> contentHashOfFile(const QString& fileSystemPath, qint64 mostBytes)
+{
+    QFile file(fileSystemPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    constexpr qint64 blockSize = 1 << 20;
+    QByteArray block(blockSize, Qt::Uninitialized);
+    ContentHash hash;
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = file.read(block.data(), blockSize);
+        if (got < 0)
+            return std::nullopt;
+        if (got == 0)
+            break;
+        total += got;
+        if (total > mostBytes)
+            return std::nullopt;
+        hash.add(QByteArrayView(block.constData(), got));
+    }
+    return hash.value();
 }
 
 bool stillMatches(const FileFingerprint& known, const QString& fileSystemPath)
@@ -31,11 +48,7 @@ bool stillMatches(const FileFingerprint& known, const QString& fileSystemPath)
         return false;
     if (info.lastModified() == known.modified)
         return true;
-    QFile file(fileSystemPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.read(known.size + 1);
-    return bytes.size() == known.size && hashOf(bytes) == known.contentHash;
+    return contentHashOfFile(fileSystemPath, known.size) == known.contentHash;
 }
 
 } // namespace tavrin

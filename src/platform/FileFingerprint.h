@@ -1,8 +1,9 @@
 #pragma once
 
-#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+
+#include <optional>
 
 namespace tavrin {
 
@@ -13,11 +14,15 @@ struct FileFingerprint
     bool exists = false; // a regular file was there
     qint64 size = 0;
     QDateTime modified;
-    size_t contentHash = 0;
+    quint64 contentHash = 0; // ContentHash of its bytes
 };
 
-// The fingerprint of a file just read whole; bytes are what was read.
-FileFingerprint fingerprintOf(const QString& fileSystemPath, QByteArrayView bytes);
+// The fingerprint of a file just read whole, given the ContentHash of what was read.
+FileFingerprint fingerprintOf(const QString& fileSystemPath, quint64 contentHash);
+
+// The ContentHash of a file's first bytes, read in blocks; nothing when it cannot be read or
+// holds more than that.
+std::optional<quint64> contentHashOfFile(const QString& fileSystemPath, qint64 mostBytes);
 
 // Whether the file on disk is still the one the fingerprint was taken of.
 bool stillMatches(const FileFingerprint& known, const QString& fileSystemPath);

@@ -9,16 +9,28 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tavrin {
 
 namespace {
 constexpr qsizetype pendingFlushSize = 1 << 20;
+constexpr qsizetype readBlockSize = 1 << 20;
 
 bool endsField(char c)
 {
     return c == ',' || c == '\r' || c == '\n';
+}
+
+bool endsLine(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
 }
 
 // QByteArray::append goes through its general insert; an item's quotes and line end are
@@ -30,9 +42,18 @@ template <qsizetype size> void appendRaw(QByteArray& out, const char (&bytes)[si
     std::memcpy(out.data() + start, bytes, size - 1);
 }
 
-bool isBlank(char c)
+// What QString::trimmed() takes off, done on the decoded characters in place.
+qsizetype trimInPlace(char16_t* text, qsizetype size)
 {
-    return c == ' ' || c == '\t';
+    qsizetype end = size;
+    while (end > 0 && QChar::isSpace(text[end - 1]))
+        --end;
+    qsizetype start = 0;
+    while (start < end && QChar::isSpace(text[start]))
+        ++start;
+    if (start > 0)
+        std::memmove(text, text + start, static_cast<size_t>(end - start) * sizeof(char16_t));
+    return end - start;
 }
 } // namespace
 
@@ -46,34 +67,140 @@ void SequentialFile::openForReading(const QString& pathText)
         m_error.set(ErrorNumber::FileAlreadyOpen);
         return;
     }
+    m_readFingerprint = {};
     const QString path = toFileSystemPath(pathText);
-    QFile file(path);
     if (pathExists(pathText) && !isRegularFile(pathText)) {
         // Opening a pipe would wait for a writer, and a device never ends.
         m_error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Not a regular file"));
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        setOpenError(m_error, path, file.errorString());
+    auto input = std::make_unique<QFile>(path);
+    if (!input->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        setOpenError(m_error, path, input->errorString());
         return;
     }
-    if (!isRegularFile(file)) {
+    if (!isRegularFile(*input)) {
         m_error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Not a regular file"));
         return;
     }
-    const QByteArray bytes = file.read(file.size());
-    if (file.error() != QFileDevice::NoError) {
-        m_error.set(ErrorNumber::PathFileAccessError, file.errorString());
-        return;
-    }
-    m_holdsLastWritten =
-        !m_lastWritten.isEmpty() && m_lastWrittenPath == path && bytes == m_lastWritten;
-    m_lastWritten.clear();
-    m_lastWrittenPath.clear();
-    m_readFingerprint = fingerprintOf(path, bytes);
-    m_bytes = CodePage::itemBytes(bytes, m_utf8);
-    m_position = 0;
+    m_input = std::move(input);
+    m_toCompare.reset();
+    if (m_lastWritten && m_lastWritten->path == path)
+        m_toCompare = m_lastWritten;
+    m_lastWritten.reset();
+    m_holdsLastWritten = false;
+    m_readFingerprint = fingerprintOf(path, 0);
     m_mode = Mode::Reading;
+    if (!startReading())
+        close();
+}
+
+// Reads the first block, which tells the encoding by its byte-order mark.
+bool SequentialFile::startReading()
+{
+    m_window.clear();
+    m_position = 0;
+    m_inputEnded = false;
+    m_utf8 = false;
+    m_utf16.reset();
+    m_hash = ContentHash();
+    if (!m_input->seek(0)) {
+        m_error.set(ErrorNumber::PathFileAccessError, m_input->errorString());
+        return false;
+    }
+    m_readFailed = false;
+    fillWindow();
+    if (m_readFailed)
+        return false;
+    const QByteArrayView start(m_window);
+    if (start.startsWith("\xEF\xBB\xBF")) {
+        m_utf8 = true;
+        m_position = 3;
+    } else if (start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF")) {
+        // Read as UTF-8 from here on, so that the delimiters stay single bytes.
+        m_utf8 = true;
+        m_utf16.emplace(start.startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
+                                                     : QStringConverter::Utf16BE);
+        const QByteArray rest = QString(m_utf16->decode(start.sliced(2))).toUtf8();
+        m_window = rest;
+    }
+    return true;
+}
+
+bool SequentialFile::fillWindow()
+{
+    if (m_inputEnded || !m_input)
+        return false;
+    m_window.remove(0, m_position);
+    m_position = 0;
+    const qsizetype kept = m_window.size();
+    for (;;) {
+        // Grown by doubling only while one item is longer than a block.
+        if (m_window.capacity() < kept + readBlockSize)
+            m_window.reserve(std::max(kept + readBlockSize, 2 * m_window.capacity()));
+        m_window.resize(kept + readBlockSize);
+        const qint64 got = m_input->read(m_window.data() + kept, readBlockSize);
+        if (got < 0) {
+            m_readFailed = true;
+            m_error.set(ErrorNumber::PathFileAccessError, m_input->errorString());
+        }
+        const qsizetype read = got > 0 ? static_cast<qsizetype>(got) : 0;
+        m_window.resize(kept + read);
+        if (read == 0) {
+            m_inputEnded = true;
+            return false;
+        }
+        m_hash.add(QByteArrayView(m_window.constData() + kept, read));
+        if (m_utf16) {
+            const QByteArray utf8 =
+                QString(m_utf16->decode(QByteArrayView(m_window.constData() + kept, read)))
+                    .toUtf8();
+            m_window.resize(kept);
+            m_window.append(utf8);
+        }
+        if (m_window.size() > kept)
+            return true;
+    }
+}
+
+void SequentialFile::hashRest()
+{
+    if (!m_input)
+        return;
+    m_window.clear();
+    m_position = 0;
+    QByteArray block(readBlockSize, Qt::Uninitialized);
+    while (!m_inputEnded) {
+        const qint64 got = m_input->read(block.data(), readBlockSize);
+        if (got <= 0) {
+            m_inputEnded = true;
+            break;
+        }
+        m_hash.add(QByteArrayView(block.constData(), static_cast<qsizetype>(got)));
+    }
+}
+
+bool SequentialFile::holdsWhatWasLastWritten()
+{
+    if (m_mode != Mode::Reading || !m_toCompare)
+        return false;
+    const Written written = *m_toCompare;
+    m_toCompare.reset();
+    if (written.size != m_readFingerprint.size)
+        return false;
+    // Nothing was taken from the file yet: hash it whole, and start over if it differs.
+    m_window.clear();
+    if (!m_input->seek(0)) {
+        m_error.set(ErrorNumber::PathFileAccessError, m_input->errorString());
+        return false;
+    }
+    m_inputEnded = false;
+    m_hash = ContentHash();
+    hashRest();
+    m_holdsLastWritten = m_hash.value() == written.hash;
+    if (!m_holdsLastWritten && !startReading())
+        m_inputEnded = true;
+    return m_holdsLastWritten;
 }
 
 void SequentialFile::openForWriting(const QString& pathText)
@@ -91,10 +218,10 @@ void SequentialFile::openForWriting(const QString& pathText)
     m_output = std::move(output);
     m_pending.clear();
     m_pending.reserve(2 * pendingFlushSize); // flushed at the first, so never grown
-    m_lastWritten.clear();
-    m_lastWrittenPath = path;
-    // A save writes about what the file held: room for that, and one record's worth more.
-    m_lastWritten.reserve(QFileInfo(m_lastWrittenPath).size() + pendingFlushSize);
+    m_lastWritten.reset();
+    m_writingPath = path;
+    m_writtenHash = ContentHash();
+    m_writtenSize = 0;
     m_writeRefused = false;
     m_refusedText.clear();
     m_mode = Mode::Writing;
@@ -106,12 +233,20 @@ void SequentialFile::close()
         const bool written = !m_writeRefused && flushPending() && m_output->commit();
         if (m_writeRefused)
             m_output->cancel();
-        if (!written)
-            m_lastWritten.clear();
+        if (written)
+            m_lastWritten = Written{m_writingPath, m_writtenSize, m_writtenHash.value()};
         m_output.reset();
         m_pending.clear();
     }
-    m_bytes.clear();
+    if (m_mode == Mode::Reading) {
+        if (!m_holdsLastWritten)
+            hashRest();
+        m_readFingerprint.contentHash = m_hash.value();
+        m_input.reset();
+        m_utf16.reset();
+        m_toCompare.reset();
+    }
+    m_window = QByteArray();
     m_position = 0;
     m_mode = Mode::Closed;
 }
@@ -121,7 +256,7 @@ bool SequentialFile::canHold(const QString& text)
     return !text.contains(QLatin1Char('"')) && CodePage::canHold(text);
 }
 
-void SequentialFile::writeItem(const QString& text)
+void SequentialFile::writeItem(QAnyStringView text)
 {
     if (m_mode != Mode::Writing) {
         m_error.set(ErrorNumber::BadFileNameOrNumber);
@@ -129,12 +264,37 @@ void SequentialFile::writeItem(const QString& text)
     }
     if (m_writeRefused)
         return;
+    // The common case written straight into the buffer, in one pass over the text: its
+    // quotes, its bytes and its line end.
     const qsizetype start = m_pending.size();
+    const qsizetype plainSize = text.size() + 4;
+    if (start + plainSize <= m_pending.capacity()) {
+        m_pending.resize(start + plainSize);
+        char* out = m_pending.data() + start;
+        const bool plain = text.visit([out](auto view) {
+            using View = decltype(view);
+            if constexpr (std::is_same_v<View, QStringView>)
+                return CodePage::writeIfPlainAscii(view, out + 1);
+            else if constexpr (std::is_same_v<View, QLatin1StringView>)
+                return CodePage::writeIfPlainAscii(view, out + 1);
+            else
+                return false;
+        });
+        if (plain) {
+            out[0] = '"';
+            std::memcpy(out + 1 + text.size(), "\"\r\n", 3);
+            if (m_pending.size() >= pendingFlushSize)
+                flushPending();
+            return;
+        }
+        m_pending.truncate(start);
+    }
+    const QString whole = text.toString();
     appendRaw(m_pending, "\"");
-    if (text.contains(QLatin1Char('"')) || !CodePage::appendEncoded(text, m_pending)) {
+    if (whole.contains(QLatin1Char('"')) || !CodePage::appendEncoded(whole, m_pending)) {
         m_pending.truncate(start);
         m_writeRefused = true;
-        m_refusedText = text;
+        m_refusedText = whole;
         return;
     }
     appendRaw(m_pending, "\"\r\n");
@@ -145,8 +305,10 @@ void SequentialFile::writeItem(const QString& text)
 bool SequentialFile::flushPending()
 {
     const bool complete = m_output->write(m_pending);
-    if (complete) // a copy: shared, the items' room would go with the next write
-        m_lastWritten.append(QByteArrayView(m_pending));
+    if (complete) {
+        m_writtenHash.add(m_pending);
+        m_writtenSize += m_pending.size();
+    }
     m_pending.resize(0); // keeps its room for the next items
     return complete;
 }
@@ -157,11 +319,19 @@ void SequentialFile::readItem(QString& target)
         m_error.set(ErrorNumber::BadFileNameOrNumber);
         return;
     }
-    if (m_position >= m_bytes.size()) {
+    if (atEnd()) {
         m_error.set(ErrorNumber::InputPastEndOfFile);
         return;
     }
-    target = nextItem();
+    const ItemBounds bounds = findItem(ItemRule::Items);
+    const RawItem item{itemBytes(bounds), bounds.quoted, bounds.textSkipped, bounds.lineBreaks,
+                       bounds.endedByComma};
+    QString text(item.bytes.size(), Qt::Uninitialized);
+    text.resize(decodeItem(item, reinterpret_cast<char16_t*>(text.data())));
+    target = text;
+    m_lastItemTextSkipped = bounds.textSkipped;
+    m_lastItemEndedByComma = bounds.endedByComma;
+    m_position += bounds.next;
 }
 
 void SequentialFile::skipItem()
@@ -170,12 +340,11 @@ void SequentialFile::skipItem()
         m_error.set(ErrorNumber::BadFileNameOrNumber);
         return;
     }
-    if (m_position >= m_bytes.size()) {
+    if (atEnd()) {
         m_error.set(ErrorNumber::InputPastEndOfFile);
         return;
     }
-    bool textSkipped = false;
-    skipItem(textSkipped);
+    m_position += findItem(ItemRule::Items).next;
 }
 
 bool SequentialFile::atEnd()
@@ -184,95 +353,121 @@ bool SequentialFile::atEnd()
         m_error.set(ErrorNumber::BadFileNameOrNumber);
         return true;
     }
-    return m_position >= m_bytes.size();
+    return available() <= 0 && !fillWindow();
 }
 
-QString SequentialFile::decodeItem(qsizetype start, qsizetype length) const
+void SequentialFile::readRemainingItems(ItemRule rule, ItemSink& sink)
 {
-    const QByteArrayView bytes(m_bytes.constData() + start, length);
-    return m_utf8 ? QString::fromUtf8(bytes) : CodePage::decode(bytes);
-}
-
-SequentialFile::ItemBounds SequentialFile::passItem()
-{
-    const char* data = m_bytes.constData();
-    const qsizetype size = m_bytes.size();
-    while (m_position < size && isBlank(data[m_position]))
-        ++m_position;
-    if (m_position < size && data[m_position] == '"') {
-        const qsizetype start = m_position + 1;
-        qsizetype closing = m_bytes.indexOf('"', start);
-        if (closing < 0)
-            closing = size;
-        m_position = closing + 1;
-        const bool textSkipped = skipToItemEnd();
-        return {start, closing, true, textSkipped};
+    if (m_mode != Mode::Reading) {
+        m_error.set(ErrorNumber::BadFileNameOrNumber);
+        return;
     }
-    const qsizetype start = m_position;
-    while (m_position < size && !endsField(data[m_position]))
-        ++m_position;
-    const qsizetype end = m_position;
-    skipToItemEnd();
-    return {start, end, false, false};
-}
-
-QString SequentialFile::nextItem()
-{
-    const ItemBounds item = passItem();
-    const QString text = decodeItem(item.start, item.end - item.start);
-    return item.quoted ? text : text.trimmed();
-}
-
-qsizetype SequentialFile::skipItem(bool& textSkipped)
-{
-    const ItemBounds item = passItem();
-    if (item.quoted) {
-        textSkipped = textSkipped || item.textSkipped;
-        return item.end - item.start;
-    }
-    // Blanks at either end do not count, as in a read item; those before it are passed already.
-    qsizetype end = item.end;
-    while (end > item.start && isBlank(m_bytes.at(end - 1)))
-        --end;
-    return end - item.start;
-}
-
-SequentialFile::ItemScan SequentialFile::scanRemainingItems(qsizetype runLength)
-{
-    ItemScan scan;
-    if (m_mode != Mode::Reading)
-        return scan;
-    const qsizetype resumeAt = m_position;
-    while (m_position < m_bytes.size()) {
-        if (scan.items % runLength == 0)
-            scan.filledRuns.push_back(false);
-        if (skipItem(scan.textSkipped) > 0) {
-            scan.lastFilled = scan.items;
-            scan.filledRuns.back() = true;
+    const bool items = rule == ItemRule::Items;
+    while (!atEnd()) {
+        // An empty item before a comma, the most common item of a hand-made or hostile file.
+        if (items && m_window.at(m_position) == ',') {
+            sink.take(*this, RawItem{{}, false, false, 0, true});
+            ++m_position;
+            continue;
         }
-        ++scan.items;
+        const ItemBounds bounds = findItem(rule);
+        sink.take(*this, RawItem{itemBytes(bounds), bounds.quoted, bounds.textSkipped,
+                                 bounds.lineBreaks, bounds.endedByComma});
+        m_position += bounds.next;
     }
-    m_position = resumeAt;
-    return scan;
 }
 
-// Skips what is left of the item's field and its delimiter: a comma, or one line end.
-bool SequentialFile::skipToItemEnd()
+qsizetype SequentialFile::decodeItem(const RawItem& item, char16_t* out) const
 {
-    const char* data = m_bytes.constData();
-    const qsizetype size = m_bytes.size();
-    bool skippedText = false;
-    while (m_position < size && !endsField(data[m_position])) {
-        if (!isBlank(data[m_position]))
-            skippedText = true;
-        ++m_position;
+    const qsizetype length =
+        m_utf8 ? CodePage::decodeUtf8Into(item.bytes, out) : CodePage::decodeInto(item.bytes, out);
+    return item.quoted ? length : trimInPlace(out, length);
+}
+
+QByteArrayView SequentialFile::itemBytes(const ItemBounds& item) const
+{
+    return QByteArrayView(m_window.constData() + m_position + item.start, item.end - item.start);
+}
+
+template <typename Stop> qsizetype SequentialFile::scanTo(qsizetype from, Stop stop)
+{
+    for (;;) {
+        const char* data = m_window.constData() + m_position;
+        const qsizetype size = available();
+        for (; from < size; ++from) {
+            if (stop(data[from]))
+                return from;
+        }
+        if (!fillWindow())
+            return -1;
     }
-    if (m_position >= size)
-        return skippedText;
-    const char delimiter = data[m_position++];
-    if (delimiter == '\r' && m_position < size && data[m_position] == '\n')
-        ++m_position;
-    return skippedText;
+}
+
+qsizetype SequentialFile::scanToQuote(qsizetype from)
+{
+    for (;;) {
+        const char* data = m_window.constData() + m_position;
+        const qsizetype size = available();
+        if (from < size) {
+            const void* found = std::memchr(data + from, '"', static_cast<size_t>(size - from));
+            if (found)
+                return static_cast<const char*>(found) - data;
+            from = size;
+        }
+        if (!fillWindow())
+            return -1;
+    }
+}
+
+// Offsets stay valid across a refill: it moves the window so that the reading position, where
+// the item begins, comes first.
+SequentialFile::ItemBounds SequentialFile::findItem(ItemRule rule)
+{
+    const bool lines = rule == ItemRule::Lines;
+    const auto ends = [lines](char c) { return lines ? endsLine(c) : endsField(c); };
+    ItemBounds item;
+    const qsizetype first = scanTo(0, [](char c) { return !isBlank(c); });
+    if (first < 0) {
+        item.start = item.end = item.next = available();
+        return item;
+    }
+    qsizetype delimiter = -1;
+    if (byteAt(first) == '"') {
+        item.quoted = true;
+        item.start = first + 1;
+        const qsizetype closing = scanToQuote(item.start);
+        item.end = closing < 0 ? available() : closing;
+        if (lines) {
+            const char* data = m_window.constData() + m_position;
+            item.lineBreaks = std::count(data + item.start, data + item.end, '\n');
+        }
+        if (closing >= 0) {
+            bool skipped = false;
+            delimiter = scanTo(closing + 1, [&](char c) {
+                if (ends(c))
+                    return true;
+                skipped = skipped || !isBlank(c);
+                return false;
+            });
+            item.textSkipped = skipped;
+        }
+    } else {
+        item.start = first;
+        delimiter = scanTo(first, ends);
+        item.end = delimiter < 0 ? available() : delimiter;
+    }
+    if (delimiter < 0) {
+        item.next = available();
+        return item;
+    }
+    item.next = delimiter + 1;
+    item.endedByComma = byteAt(delimiter) == ',';
+    if (!item.endedByComma)
+        ++item.lineBreaks;
+    if (byteAt(delimiter) == '\r' && scanTo(delimiter + 1, [](char) { return true; }) >= 0 &&
+        byteAt(delimiter + 1) == '\n')
+        ++item.next;
+    return item;
 }
 
 } // namespace tavrin

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "ContentHash.h"
 #include "FileFingerprint.h"
 
+#include <QAnyStringView>
 #include <QByteArray>
 #include <QString>
+#include <QStringDecoder>
 
 #include <memory>
-#include <vector>
+#include <optional>
+
+class QFile;
 
 namespace tavrin {
 
@@ -28,7 +33,8 @@ public:
     SequentialFile(const SequentialFile&) = delete;
     SequentialFile& operator=(const SequentialFile&) = delete;
 
-    // Only a regular file is read (a device or a pipe fails at once), and whole.
+    // Only a regular file is read (a device or a pipe fails at once). It is read in blocks as
+    // its items are taken, never held whole.
     void openForReading(const QString& pathText);
     // The file is replaced whole when it is closed; until then the old file stays as it was.
     // Where it has to be written in place, its old content is kept against a crash (CrashCopy).
@@ -36,30 +42,47 @@ public:
     bool isOpen() const { return m_mode != Mode::Closed; }
     void close();
 
-    void writeItem(const QString& text);
+    void writeItem(QAnyStringView text);
     // At the end of the file this fails and leaves target unchanged.
     void readItem(QString& target);
-    bool atEnd();
-
-    // What the items left to read hold, found without keeping any of them; reading goes on
-    // from where it was.
-    struct ItemScan
-    {
-        qsizetype items = 0;
-        qsizetype lastFilled = -1; // the last item that is not empty, counted from 0
-        bool textSkipped = false;  // some text after a closing quote was skipped
-        // For each run of runLength items, from the first item left: whether any holds text.
-        std::vector<bool> filledRuns;
-    };
-    ItemScan scanRemainingItems(qsizetype runLength);
+    // Whether the item last read had text after its closing quote, or ended at a comma.
+    bool lastItemTextSkipped() const { return m_lastItemTextSkipped; }
+    bool lastItemEndedByComma() const { return m_lastItemEndedByComma; }
     // Moves past the next item without keeping it; fails at the end of the file.
     void skipItem();
+    bool atEnd();
 
-    // The file as it was when last opened for reading.
+    // How the items are told apart. Items: the reading rule above. Lines: each item begins a
+    // line, and what follows a quoted item's closing quote on its line is passed over, commas
+    // and all; a line that holds no quoted item is one unquoted item.
+    enum class ItemRule { Items, Lines };
+    // One item as it lies in the file, valid only while it is handed over.
+    struct RawItem
+    {
+        QByteArrayView bytes; // its text, undecoded (an unquoted item not yet trimmed)
+        bool quoted = false;
+        bool textSkipped = false; // text other than blanks after its closing quote was passed
+        qsizetype lineBreaks = 0; // line ends passed with it, its own included (rule Lines)
+        bool endedByComma = false;
+    };
+    class ItemSink
+    {
+    public:
+        virtual ~ItemSink() = default;
+        virtual void take(const SequentialFile& file, const RawItem& item) = 0;
+    };
+    // Hands every item left over to the sink, in order, to the end of the file.
+    void readRemainingItems(ItemRule rule, ItemSink& sink);
+    // Decodes an item that is being handed over into out, which has room for as many characters
+    // as the item has bytes; the number written. An unquoted item loses its surrounding blanks.
+    qsizetype decodeItem(const RawItem& item, char16_t* out) const;
+
+    // The file as it was read; complete once it is closed.
     const FileFingerprint& readFingerprint() const { return m_readFingerprint; }
     // Open for reading, and holding byte for byte what the last write put there (the write
-    // just before this open, to the same file): its items read back as they were written.
-    bool holdsWhatWasLastWritten() const { return m_mode == Mode::Reading && m_holdsLastWritten; }
+    // just before this open, to the same file): its items read back as they were written, and
+    // are not read again. Only the first call after an open can be true.
+    bool holdsWhatWasLastWritten();
 
     // A text that the file cannot hold (a double quote, or a character outside the code page)
     // abandons the write: nothing is written when the file is closed, and the old file stays.
@@ -71,38 +94,64 @@ public:
 private:
     enum class Mode { Closed, Reading, Writing };
 
-    // Where the next item's text lies, the item and its delimiter passed.
+    // Where the next item lies, as offsets from the reading position.
     struct ItemBounds
     {
         qsizetype start = 0;
         qsizetype end = 0;
+        qsizetype next = 0; // past its delimiter
         bool quoted = false;
-        bool textSkipped = false; // text after the closing quote was passed over
+        bool textSkipped = false;
+        qsizetype lineBreaks = 0;
+        bool endedByComma = false;
     };
-    ItemBounds passItem();
-    QString nextItem();
-    // Moves past the next item; its length in bytes, and whether text after a closing quote
-    // was skipped.
-    qsizetype skipItem(bool& textSkipped);
-    // True when text other than blanks was skipped.
-    bool skipToItemEnd();
+    ItemBounds findItem(ItemRule rule);
+    QByteArrayView itemBytes(const ItemBounds& item) const;
+    // Reads the next block into the window, dropping what was already read; false at the end.
+    bool fillWindow();
+    // The offset, from the reading position, of the first byte at or after from for which stop
+    // is true; -1 when the input ends first.
+    template <typename Stop> qsizetype scanTo(qsizetype from, Stop stop);
+    qsizetype scanToQuote(qsizetype from);
+    qsizetype available() const { return m_window.size() - m_position; }
+    char byteAt(qsizetype offset) const { return m_window.at(m_position + offset); }
+    bool startReading();
+    // Reads and hashes what is left of the file without taking its items.
+    void hashRest();
     // False, after abandoning the write and setting the error state, when not all went out.
     bool flushPending();
 
-    ErrorState& m_error;
-    // What the last completed write put in the file, kept until the next open for reading.
-    QString m_lastWrittenPath;
-    QByteArray m_lastWritten;
-    bool m_holdsLastWritten = false;
-    Mode m_mode = Mode::Closed;
-    QString decodeItem(qsizetype start, qsizetype length) const;
+    // What a completed write put in the file, kept until the next open for reading.
+    struct Written
+    {
+        QString path;
+        qint64 size = 0;
+        quint64 hash = 0;
+    };
 
-    QByteArray m_bytes;
-    bool m_utf8 = false;
+    ErrorState& m_error;
+    Mode m_mode = Mode::Closed;
+    std::optional<Written> m_lastWritten;
+    std::optional<Written> m_toCompare; // the write before this open, not yet compared
+    bool m_holdsLastWritten = false;
+
+    std::unique_ptr<QFile> m_input;
+    QByteArray m_window;
     qsizetype m_position = 0;
+    bool m_inputEnded = false;
+    bool m_readFailed = false;
+    bool m_lastItemTextSkipped = false;
+    bool m_lastItemEndedByComma = false;
+    bool m_utf8 = false;
+    std::optional<QStringDecoder> m_utf16; // for a file with a UTF-16 byte-order mark
+    ContentHash m_hash;
     FileFingerprint m_readFingerprint;
+
     std::unique_ptr<WholeFileWriter> m_output;
     QByteArray m_pending;
+    ContentHash m_writtenHash;
+    qint64 m_writtenSize = 0;
+    QString m_writingPath;
     bool m_writeRefused = false;
     QString m_refusedText;
 };

@@ -2,10 +2,13 @@
 
 #include "ListFileBackup.h"
 #include "ListFilePath.h"
+#include "ListFileStore.h"
 #include "NamesList.h"
 #include "ReadListFile.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
+
+#include <new>
 
 namespace tavrin {
 
@@ -31,7 +34,7 @@ bool WriteListFile(Holding& holding)
     const bool opened = file.isOpen();
     holding.Slots.set(1, QString::number(holding.SlotCount));
     for (SlotIndex i = 1; i <= holding.SlotCount; ++i)
-        file.writeItem(holding.Slots(i));
+        file.writeItem(holding.Slots.view(i));
     const bool refused = file.writeRefused();
     const QString refusedText = file.refusedText();
     file.close();
@@ -47,18 +50,20 @@ void RereadListFile(Holding& holding)
 {
     SequentialFile& file = holding.file;
     OpenListFileForRereading(holding);
-    // A file that holds just what was written reads back as the store already is.
-    const bool asWritten = file.holdsWhatWasLastWritten();
-    // Slots past what the file holds stay as they were; the user has already been told why the
-    // file is short, so reading past its end must not leave the error state set.
-    for (SlotIndex i = 1; !asWritten && i <= holding.SlotCount && file.isOpen() && !file.atEnd();
-         ++i) {
-        QString item = holding.Slots(i);
-        file.readItem(item);
-        holding.Slots.set(i, item);
+    // A file that holds just what was written reads back as the store already is. Slots past
+    // what another file holds stay as they were; the user has already been told why the file
+    // is short, so reading past its end must not leave the error state set.
+    if (file.isOpen() && !file.holdsWhatWasLastWritten()) {
+        try {
+            PackedTexts texts = rereadSlots(file, holding.Slots, holding.SlotCount);
+            holding.Slots.adopt(std::move(texts), holding.SlotLimit);
+        } catch (const std::bad_alloc&) {
+            // The store stays as it is.
+        }
     }
-    FillNamesList(holding);
     file.close();
+    holding.listFile.known = file.readFingerprint();
+    FillNamesList(holding);
 }
 
 void SaveAndReload(Holding& holding)

@@ -23,7 +23,7 @@ bool CheckStorable(Holding& holding, const QString& text)
 bool RefuseTakenTitle(Holding& holding, const QString& title, SlotIndex nameSlot)
 {
     for (const SlotIndex k : nameSlotsUpTo(holding.SlotCount - slotsPerRecord)) {
-        if (k != nameSlot && holding.Slots(k) == title) {
+        if (k != nameSlot && holding.Slots.view(k) == title) {
             holding.services.messages.show(Texts::titleTaken(title));
             return true;
         }

@@ -26,7 +26,8 @@ private slots:
         QTest::newRow("a sound count") << QByteArray("\"2\"\r\n") + commas << false << SlotIndex(2);
         QTest::newRow("no count, a title at the end")
             << QByteArray("x\r\n") + commas + "\"Last\"" << true << SlotIndex(2);
-        // Millions of whole records past the count: a damaged file keeps 100,000 of them.
+        // Millions of whole records past the count: a damaged file keeps 100,000 of them, and the
+        // message says how many more the file holds.
         QTest::newRow("one-letter items")
             << QByteArray("\"2\"\r\n") + QByteArray("x,").repeated(25 * 1024 * 1024) << true
             << SlotIndex(2 + 10 * 100000);
@@ -50,9 +51,10 @@ private slots:
         QCOMPARE(f.namesList.items.size(), (slotCount - 2) / 10 + 1);
         if (slotCount == 2)
             QCOMPARE(f.namesList.items, QStringList{damaged ? "Last" : ""});
-        else
+        else // every pair of bytes an item, ten items a record
             QCOMPARE(f.messages.messages,
-                     QStringList{Texts::listFileDamagedWithSurplus("Tavrin.txt.bak")});
+                     QStringList{Texts::listFileDamagedPastBound(
+                         "Tavrin.txt.bak", 100000, (bytes.size() - 5) / 20 - 100000)});
     }
 };
 

@@ -47,29 +47,115 @@ private slots:
     void handEditsAreDamagedAndKept_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("a blank line between records") << twoRecords("\r\n", {});
-        QTest::newRow("text after a closing quote") << twoRecords({}, "\"First\" (v2, fixed)\r\n");
+        QTest::addColumn<QString>("message");
+        const QString setAsideOnLine2 = Texts::listFileLinesSetAside({2}, 1, "Tavrin.txt.bak");
+        QTest::newRow("a blank line between records")
+            << twoRecords("\r\n", {}) << Texts::listFileLinesSetAside({12}, 1, "Tavrin.txt.bak");
+        QTest::newRow("text after a closing quote")
+            << twoRecords({}, "\"First\" (v2, fixed)\r\n") << setAsideOnLine2;
         QTest::newRow("quotes inside a title")
-            << twoRecords({}, "\"The \"Desert Fox\" campaign\"\r\n");
-        QTest::newRow("doubled quotes") << twoRecords({}, "\"The \"\"Fox\"\"\"\r\n");
-        QTest::newRow("a word after the quotes") << twoRecords({}, "\"Title\" v2\r\n");
+            << twoRecords({}, "\"The \"Desert Fox\" campaign\"\r\n") << setAsideOnLine2;
+        QTest::newRow("doubled quotes")
+            << twoRecords({}, "\"The \"\"Fox\"\"\"\r\n") << setAsideOnLine2;
+        QTest::newRow("a word after the quotes")
+            << twoRecords({}, "\"Title\" v2\r\n") << setAsideOnLine2;
         QTest::newRow("an item longer than any path")
-            << twoRecords({}, '"' + QByteArray(32768, 'x') + "\"\r\n");
+            << twoRecords({}, '"' + QByteArray(32768, 'x') + "\"\r\n")
+            << Texts::listFileDamaged("Tavrin.txt.bak");
     }
 
     void handEditsAreDamagedAndKept()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
         RegistryFixture f;
         f.folder.writeListFileBytes(bytes);
         ReadListFile(f.holding);
         QVERIFY(f.holding.listFile.damaged);
-        QCOMPARE(f.messages.messages, QStringList{Texts::listFileDamaged("Tavrin.txt.bak")});
+        QCOMPARE(f.messages.messages, QStringList{message});
 
         f.messages.messages.clear();
         SaveAndReload(f.holding);
         QVERIFY(f.messages.messages.isEmpty());
         QCOMPARE(f.folder.readFile("Tavrin.txt.bak"), bytes);
+    }
+
+    // A line that holds no item, or text after an item's closing quote, costs that text alone:
+    // each campaign keeps its own title and files, found again by the written file's one item
+    // per line. The saved file is sound, so the next start says nothing and makes no backup.
+    void aStrayLineCostsOnlyItself_data()
+    {
+        const QList<RecordItems> four{{"One", {"C:\\A\\Equip97.eqp", "C:\\A\\Misc.txt"}},
+                                      {"Two", {"C:\\B\\Equip97.eqp"}},
+                                      {"Three", {}},
+                                      {"Four", {"C:\\D\\Equip97.eqp", "", "C:\\D\\Names.txt"}}};
+        const QByteArray sound = quoted(listFileItems(four));
+        const auto lineStart = [&](int line) { // 1-based
+            qsizetype at = 0;
+            for (int i = 1; i < line; ++i)
+                at = sound.indexOf('\n', at) + 1;
+            return at;
+        };
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QList<qsizetype>>("strayLines");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList items = listFileItems(four);
+        QTest::newRow("a comment line at the top")
+            << "; my campaigns, do not edit\r\n" + sound << QList<qsizetype>{1} << items;
+        QTest::newRow("a comment line in the middle")
+            << QByteArray(sound).insert(lineStart(22), "Kursk needs the 1.02 patch\r\n")
+            << QList<qsizetype>{22} << items;
+        QTest::newRow("a blank line in the middle")
+            << QByteArray(sound).insert(lineStart(15), "\r\n") << QList<qsizetype>{15} << items;
+        QTest::newRow("text after a title's quote")
+            << QByteArray(sound).replace("\"One\"\r\n", "\"One\" (v2, fixed)\r\n")
+            << QList<qsizetype>{2} << items;
+        QTest::newRow("three of them")
+            << "\r\n" + QByteArray(sound).insert(lineStart(32), "\r\n-- Four --\r\n")
+            << QList<qsizetype>{1, 33, 34} << items;
+    }
+
+    void aStrayLineCostsOnlyItself()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QList<qsizetype>, strayLines);
+        QFETCH(QStringList, expected);
+        RegistryFixture f;
+        f.folder.writeListFileBytes(bytes);
+        ReadListFile(f.holding);
+        QCOMPARE(f.messages.messages,
+                 QStringList{Texts::listFileLinesSetAside(
+                     std::vector<qsizetype>(strayLines.begin(), strayLines.end()),
+                     strayLines.size(), "Tavrin.txt.bak")});
+        QCOMPARE(f.holding.SlotCount, expected.size());
+        for (SlotIndex i = 2; i <= f.holding.SlotCount; ++i)
+            QCOMPARE(f.holding.Slots(i), expected.value(i - 1));
+        QCOMPARE(f.namesList.items, (QStringList{"", "Four", "One", "Three", "Two"}));
+
+        f.messages.messages.clear();
+        SaveAndReload(f.holding);
+        QVERIFY(f.messages.messages.isEmpty());
+        QCOMPARE(f.folder.readFile("Tavrin.txt.bak"), bytes);
+        QCOMPARE(f.folder.listFileLines(), expected);
+
+        RegistryFixture next;
+        next.folder.writeListFileBytes(f.folder.listFileBytes());
+        ReadListFile(next.holding);
+        QVERIFY(next.messages.messages.isEmpty());
+        QVERIFY(!next.holding.listFile.damaged);
+        f.holding.Slots.set(2, QStringLiteral("Renamed"));
+        SaveAndReload(f.holding);
+        QVERIFY(f.messages.messages.isEmpty());
+        QVERIFY(!f.folder.exists("Tavrin.txt.bak2"));
+    }
+
+    // Where the lines do not give each item its place, nothing claims the campaigns were kept.
+    void itemsOutOfTheirLinesAreSaidToBe()
+    {
+        RegistryFixture f;
+        f.folder.writeListFileBytes("\"12\"\r\n\"One\",\"Two\",\"Three\"\r\n");
+        ReadListFile(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{Texts::listFileDamagedShifted("Tavrin.txt.bak")});
     }
 
     // Backslashes in titles, commas, line breaks and empty records are all the program's own.

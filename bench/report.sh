@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Runs every benchmark, each repetition's baseline in the same run, and prints the medians of
+# the repetitions as one markdown table, with the aim each figure is held to and whether it
+# holds. bench/README.md holds the table of a run, made by this script alone.
+#   bash bench/report.sh [build folder]    (default build/bench, configured here if missing)
+# TAVRIN_BENCH_REPETITIONS sets the repetitions (5 by default, at least 5 for the table).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build/bench}
+repetitions=${TAVRIN_BENCH_REPETITIONS:-5}
+jobs=${TAVRIN_JOBS:-4}
+
+if [ ! -f "$build/build.ninja" ]; then
+    cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVRIN_BENCHMARKS=ON >/dev/null
+fi
+cmake --build "$build" --parallel "$jobs" >/dev/null
+
+results=$(mktemp -d)
+trap 'rm -rf "$results"' EXIT
+for bench in listfile startup memory edits nameslist install; do
+    "$build/bench/bench_$bench" --benchmark_repetitions="$repetitions" \
+        --benchmark_report_aggregates_only=true --benchmark_format=json \
+        --benchmark_out="$results/$bench.json" --benchmark_out_format=json >/dev/null
+done
+
+python3 - "$results" "$repetitions" <<'PYTHON'
+import json, pathlib, sys
+
+folder, repetitions = pathlib.Path(sys.argv[1]), sys.argv[2]
+
+# The aims, by benchmark name: what each figure must stay within.
+aims = {
+    "readAndRewriteListFile": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
+    "startupProgramToMainWindow/100000": (
+        "<= 450 ms, ratio <= 15", lambda r: r["ms"] <= 450 and r.get("ratio", 99) <= 15),
+    "startupProgramToMainWindow/300000": ("peak <= 250 MB", lambda r: r["peak_MB"] <= 250),
+    "startupProgramToMainWindow/1000000": (
+        "<= 4000 ms, peak <= 500 MB", lambda r: r["ms"] <= 4000 and r["peak_MB"] <= 500),
+    "readListFileShape/shape:1/MiB:800": (
+        "<= 3 bytes per file byte", lambda r: r["per_file_byte"] <= 3),
+    "readListFileShape/shape:2/MiB:256": (
+        "<= 12 bytes per file byte", lambda r: r["per_file_byte"] <= 12),
+    "readListFileShape/shape:3/MiB:256": (
+        "<= 12 bytes per file byte", lambda r: r["per_file_byte"] <= 12),
+    "readListFileShape/shape:4/MiB:256": (
+        "<= 12 bytes per file byte", lambda r: r["per_file_byte"] <= 12),
+    "registerOneCampaign": ("<= 300 ms", lambda r: r["ms"] <= 300),
+    "renameReviewedCampaign": ("<= 300 ms", lambda r: r["ms"] <= 300),
+    "fillNamesListIntoSortedListWidget/100000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
+}
+shapes = {"1": "titles and paths", "2": "one-letter items, true count", "3": "one huge item",
+          "4": "empty items past a huge count"}
+
+def figure(value):
+    return f"{value:,.0f}" if value >= 100 else f"{value:.3g}"
+
+print(f"| Benchmark | Median | Baseline | Ratio | Peak MB | Other | Aim | Holds |")
+print(f"|---|---|---|---|---|---|---|---|")
+for name in ["listfile", "startup", "memory", "edits", "nameslist", "install"]:
+    data = json.loads((folder / f"{name}.json").read_text())
+    for run in data["benchmarks"]:
+        if run.get("aggregate_name") != "median":
+            continue
+        key = run["run_name"].replace("/manual_time", "").replace("/iterations:1", "")
+        ms = run["real_time"] * {"ms": 1, "us": 1e-3, "ns": 1e-6, "s": 1e3}[run["time_unit"]]
+        row = {"ms": ms, **{k: v for k, v in run.items() if isinstance(v, (int, float))}}
+        label = key
+        if key.startswith("readListFileShape"):
+            shape = key.split("shape:")[1].split("/")[0]
+            label = f"{key} ({shapes[shape]})"
+        other = []
+        for counter in ("file_MB", "per_file_byte", "baseline_MB"):
+            if counter in run:
+                other.append(f"{counter} {figure(run[counter])}")
+        aim, check = aims.get(key, ("", None))
+        holds = "" if check is None else ("yes" if check(row) else "**no**")
+        baseline = figure(run["baseline_ms"]) + " ms" if "baseline_ms" in run else ""
+        ratio = figure(run["ratio"]) if "ratio" in run else ""
+        peak = figure(run["peak_MB"]) if "peak_MB" in run else ""
+        time = "" if key.startswith("readListFileShape") or key.startswith("baselineProgram") \
+            else figure(ms) + " ms"
+        print(f"| {label} | {time} | {baseline} | {ratio} | {peak} | {', '.join(other)} "
+              f"| {aim} | {holds} |")
+print()
+print(f"Medians of {repetitions} repetitions; each ratio against its baseline's median in the "
+      f"same run.")
+PYTHON

@@ -1,7 +1,7 @@
 // Start-up to the main window, the splash's waits left out, as a whole program: bench_startup
 // starts bench_startup_program (the program's own windows and start-up, the splash's waits cut
-// to 1 ms each) in a game folder of 10,000, 100,000, 300,000 or 1,000,000 campaigns and waits until the
-// main window has been painted and the program has ended. The baseline is the same build
+// to 1 ms each) in a game folder of 10,000, 100,000, 300,000 or 1,000,000 campaigns and waits until
+// the main window has been painted and the program has ended. The baseline is the same build
 // showing an empty window of the toolkit. peak_MB is the started program's most memory.
 #include "BenchSupport.h"
 #include "support/GameFolderFixture.h"

@@ -72,6 +72,7 @@ bool ArchiveReader::open()
         m_error = errorText();
         return false;
     }
+    m_opened = true;
     return true;
 }
 
@@ -103,7 +104,8 @@ qint64 ArchiveReader::bytesRead() const
 
 bool ArchiveReader::isEncrypted() const
 {
-    return m_archive && archive_read_has_encrypted_entries(m_archive) > 0;
+    // The library may only be asked once a format has taken the archive.
+    return m_opened && archive_read_has_encrypted_entries(m_archive) > 0;
 }
 
 QString ArchiveReader::errorText() const

@@ -49,6 +49,7 @@ public:
 private:
     QString m_path;
     archive* m_archive = nullptr;
+    bool m_opened = false;
     QString m_error;
 };
 

@@ -2,6 +2,7 @@
 
 #include "support/TestMain.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QTest>
 
@@ -26,18 +27,19 @@ QString hostileDownload(DownloadFixture& f, const QString& format, const Archive
                                                                                   : QString();
 }
 
-// Everything an add may touch: the game folder, the list file in it, and the folders beside
-// and above the game folder that a path leading out of it would reach.
+// Everything an add may touch: the game folder, the list file in it, and the folder above it,
+// which a path leading out of it would reach (other programs write there too: only the name
+// the rows use is looked for).
 struct Snapshot
 {
     explicit Snapshot(const DownloadFixture& f)
         : game(treeOf(f.folder.fileSystemPath())),
-          above(QDir(f.folder.fileSystemPath() + "/..").entryList(QDir::AllEntries | QDir::Hidden))
+          aboveWritten(QFileInfo::exists(f.folder.fileSystemPath() + "/../evil.txt"))
     {}
     bool operator==(const Snapshot&) const = default;
 
     QMap<QString, QByteArray> game;
-    QStringList above;
+    bool aboveWritten;
 };
 
 // What the message gives as the reason, by row.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows program on Debian or Ubuntu: installs the MinGW-w64 cross compiler and
-# Wine where missing, builds Qt for Windows once into a cache outside the work tree, cross-builds
+# Wine where missing, builds Qt and libarchive for Windows once into a cache outside the work tree,
+# cross-builds
 # the program, its tests and the stand-in game, and packs
 # build/windows/Tavrin-<version>-windows-x64.zip with exactly the libraries the program loads.
 set -euo pipefail
@@ -10,11 +11,12 @@ bash scripts/install-deps.sh
 bash scripts/install-deps.sh --windows
 
 qt=$(bash scripts/windows/cross-qt.sh)
+libarchive=$(bash scripts/windows/cross-libarchive.sh)
 out=$root/build/windows
 cross=$out/cross
 
 "$qt/bin/qt-cmake" -S . -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+    -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_LIBARCHIVE_PREFIX="$libarchive" >/dev/null
 cmake --build "$cross" --parallel "${TAVRIN_JOBS:-$(nproc)}"
 
 version=$(sed -n 's/^project(Tavrin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)

@@ -6,10 +6,12 @@ set -euo pipefail
 if [ "${1:-}" = "--windows" ]; then
     # fonts-wine: Wine's own Tahoma and the like, which Wine's usual install brings; without
     # them Windows programs fall back to whatever face comes first, even a blackletter one.
+    # libz-mingw-w64-dev: zlib for the Windows libarchive, which scripts/windows/cross-libarchive.sh
+    # builds with liblzma and bzip2 from Debian's sources (the versions of the -dev packages).
     packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine dpkg-dev zip unzip xvfb xauth
-              xdotool imagemagick)
+              xdotool imagemagick libz-mingw-w64-dev libarchive-dev liblzma-dev libbz2-dev)
 else
-    packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libbenchmark-dev
+    packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libarchive-dev libbenchmark-dev
               clang libclang-rt-dev xvfb xauth imagemagick fonts-dejavu-core fonts-blankenburg)
 fi
 

@@ -38,13 +38,16 @@ ShortcutMenu::ShortcutMenu(Holding& holding, QListWidget& namesList)
 
 QMenu* ShortcutMenu::menuFor(QListWidgetItem* item)
 {
-    if (!item || item->text().isEmpty())
-        return nullptr;
-    const QString title = item->text();
     auto* menu = new QMenu(&m_namesList);
-    menu->addAction(Texts::shortcutMenuEntry(), this, [this, title] {
-        CreateCampaignShortcut(m_holding, title, QCoreApplication::applicationFilePath());
-    });
+    if (item && !item->text().isEmpty()) {
+        const QString title = item->text();
+        menu->addAction(Texts::shortcutMenuEntry(), this, [this, title] {
+            CreateCampaignShortcut(m_holding, title, QCoreApplication::applicationFilePath());
+        });
+        menu->addAction(Texts::removeMenuEntry(), this, [this, title] { emit removeAsked(title); });
+        menu->addSeparator();
+    }
+    menu->addAction(Texts::addMenuEntry(), this, &ShortcutMenu::addFromDownloadAsked);
     return menu;
 }
 
@@ -66,14 +69,12 @@ bool ShortcutMenu::eventFilter(QObject* watched, QEvent* event)
     } else {
         const QList<QListWidgetItem*> selected = m_namesList.selectedItems();
         item = selected.isEmpty() ? m_namesList.currentItem() : selected.constFirst();
-        if (item)
-            where = viewport->mapToGlobal(m_namesList.visualItemRect(item).center());
+        where = viewport->mapToGlobal(item ? m_namesList.visualItemRect(item).center()
+                                           : viewport->rect().topLeft());
     }
     QMenu* menu = menuFor(item);
-    if (menu) {
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(where);
-    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(where);
     return true;
 }
 

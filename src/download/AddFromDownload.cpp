@@ -323,7 +323,8 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
     else if (setFiles.size() > fileSlotsPerRecord)
         messages.show(Texts::campaignFull());
     else
-        messages.show(Texts::campaignAdded(title, QDir::toNativeSeparators(shownFolder)));
+        messages.show(
+            Texts::campaignAdded(title, QDir::toNativeSeparators(shownFolder), placements.size()));
     return {true, title};
 }
 

@@ -168,6 +168,12 @@ bool DownloadStaging::unpackArchive(const QString& archivePath, const QStringLis
         QStringList parts;
         if (!acceptName(entry.name, under, parts))
             return false;
+        if (parts.size() == under.size()) {
+            if (entry.kind == ArchiveEntry::Kind::Folder)
+                continue; // the top folder itself, as "./"
+            return refuse(Texts::downloadEntryRefused(archiveName, entry.name,
+                                                      QStringLiteral("it has no name")));
+        }
         switch (entry.kind) {
         case ArchiveEntry::Kind::Folder:
             if (!makeFolder(parts))

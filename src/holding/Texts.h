@@ -261,11 +261,17 @@ inline QString scenarioFilesClash(const QString& files)
            files;
 }
 
-inline QString campaignAdded(const QString& title, const QString& folder)
+// placed: how many scenario and map files went into the game's SCENARIO and MAP folders.
+inline QString campaignAdded(const QString& title, const QString& folder, qsizetype placed)
 {
-    return QStringLiteral("The campaign ") + title +
-           QStringLiteral(" was added. Its files are in ") + folder +
-           QStringLiteral(", its scenarios in the SCENARIO folder.");
+    const QString added = QStringLiteral("The campaign ") + title +
+                          QStringLiteral(" was added. Its files are in ") + folder;
+    if (placed == 0)
+        return added + QStringLiteral(".");
+    return added + QStringLiteral(", and ") +
+           (placed == 1 ? QStringLiteral("its scenario file is")
+                        : QString::number(placed) + QStringLiteral(" scenario files are")) +
+           QStringLiteral(" in the game's SCENARIO and MAP folders.");
 }
 
 inline QString campaignAddedWithoutSet(const QString& title, const QString& folder)
@@ -312,11 +318,16 @@ inline QString removeQuestionWithFiles(const QString& title)
     return QStringLiteral("Remove the campaign ") + title + QStringLiteral(" from the list?");
 }
 
-inline QString removeFilesOption(const QString& folder, int scenarioFiles)
+inline QString removeFilesOption(const QString& folder, qsizetype scenarioFiles)
 {
-    return QStringLiteral("Also delete its folder ") + folder + QStringLiteral(" and the ") +
-           QString::number(scenarioFiles) +
-           QStringLiteral(" scenario files it put in the game folder");
+    const QString option = QStringLiteral("Also delete its folder ") + folder;
+    if (scenarioFiles == 0)
+        return option;
+    return option + QStringLiteral(" and ") +
+           (scenarioFiles == 1 ? QStringLiteral("the scenario file")
+                               : QStringLiteral("the ") + QString::number(scenarioFiles) +
+                                     QStringLiteral(" scenario files")) +
+           QStringLiteral(" it put in the game folder");
 }
 
 // files: one per line.

@@ -58,8 +58,6 @@ QString refusedEntryName(const QString& name)
         if (!reason.isEmpty())
             return reason;
     }
-    if (entryNameParts(name).isEmpty())
-        return QStringLiteral("it has no name");
     return {};
 }
 

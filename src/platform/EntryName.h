@@ -12,7 +12,8 @@ namespace tavrin {
 // characters), since the game's folder must work for the game on Windows.
 QString refusedEntryName(const QString& name);
 
-// The parts of a name that refusedEntryName accepts, empty parts and "." dropped.
+// The parts of a name that refusedEntryName accepts, empty parts and "." dropped: none for the
+// top folder itself ("./").
 QStringList entryNameParts(const QString& name);
 
 } // namespace tavrin

@@ -25,15 +25,9 @@ constexpr int progressSteps = 1000;
 } // namespace
 
 AddProgressWindow::AddProgressWindow(QWidget* parent, const QString& downloadName)
-    : m_window(new QProgressDialog(Texts::addProgressText(downloadName), QStringLiteral("Cancel"),
-                                   0, progressSteps, parent))
+    : m_parent(parent), m_text(Texts::addProgressText(downloadName))
 {
-    m_window->setWindowTitle(QStringLiteral("Tavrin"));
-    m_window->setWindowModality(Qt::WindowModal);
-    m_window->setMinimumDuration(500);
-    m_window->setAutoClose(false);
-    m_window->setAutoReset(false);
-    m_window->setValue(0);
+    m_clock.start();
 }
 
 AddProgressWindow::~AddProgressWindow()
@@ -43,12 +37,33 @@ AddProgressWindow::~AddProgressWindow()
 
 bool AddProgressWindow::keepGoing(qint64 done, qint64 total)
 {
+    // Made only once the add has taken half a second: a window that the toolkit would show on
+    // its own at that time would also come up over a question asked in between.
+    if (!m_window && m_clock.elapsed() >= 500) {
+        m_window =
+            new QProgressDialog(m_text, QStringLiteral("Cancel"), 0, progressSteps, m_parent);
+        m_window->setWindowTitle(QStringLiteral("Tavrin"));
+        m_window->setWindowModality(Qt::WindowModal);
+        m_window->setMinimumDuration(0);
+        m_window->setAutoClose(false);
+        m_window->setAutoReset(false);
+        QObject::connect(m_window, &QProgressDialog::canceled, m_window,
+                         [this] { m_cancelled = true; });
+    }
     if (!m_window)
-        return false;
+        return !m_cancelled;
+    if (!m_window->isVisible())
+        m_window->show();
     const int step = total > 0 ? int(qMin(done, total) * progressSteps / total) : 0;
     // A modal progress window handles its events, the Cancel button's among them, as it is set.
     m_window->setValue(qMin(step, progressSteps - 1));
-    return !m_window->wasCanceled();
+    return !m_cancelled && !m_window->wasCanceled();
+}
+
+void AddProgressWindow::pause()
+{
+    if (m_window)
+        m_window->hide();
 }
 
 VariantPicker::VariantPicker(QWidget* parent) : QDialog(parent), m_list(new QListWidget(this))
@@ -95,7 +110,7 @@ QMessageBox* makeRemovalQuestion(QWidget* parent, const CampaignRemoval& removal
     if (removal.fromDownload) {
         auto* alsoFiles =
             new QCheckBox(Texts::removeFilesOption(QDir::toNativeSeparators(removal.folder),
-                                                   int(removal.removable.size())),
+                                                   removal.removable.size()),
                           box);
         box->setCheckBox(alsoFiles);
     }
@@ -111,11 +126,34 @@ bool askRemoval(QWidget* parent, const CampaignRemoval& removal, bool& alsoFiles
     return yes;
 }
 
+namespace {
+
+// The picker, with the progress window out of its way.
+class PickerOverProgress : public VariantChoice
+{
+public:
+    PickerOverProgress(VariantPicker& picker, AddProgressWindow& progress)
+        : m_picker(picker), m_progress(progress)
+    {}
+    int choose(const QStringList& variants) override
+    {
+        m_progress.pause();
+        return m_picker.choose(variants);
+    }
+
+private:
+    VariantPicker& m_picker;
+    AddProgressWindow& m_progress;
+};
+
+} // namespace
+
 QString addFromDownloadWithWindows(Holding& holding, QWidget* parent, const QString& download)
 {
     AddProgressWindow progress(parent, QFileInfo(download).fileName());
     VariantPicker picker(parent);
-    const DownloadAddition addition = AddFromDownload(holding, download, progress, picker);
+    PickerOverProgress choice(picker, progress);
+    const DownloadAddition addition = AddFromDownload(holding, download, progress, choice);
     return addition.added ? addition.title : QString();
 }
 

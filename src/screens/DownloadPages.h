@@ -3,6 +3,7 @@
 #include "download/AddHooks.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QProgressDialog>
 
@@ -26,11 +27,18 @@ public:
     AddProgressWindow& operator=(const AddProgressWindow&) = delete;
 
     bool keepGoing(qint64 done, qint64 total) override;
+    // Hides the window while another one asks the user something; the next step shows it again.
+    void pause();
 
+    // Null until the add has taken half a second.
     QProgressDialog* window() const { return m_window; }
 
 private:
+    QWidget* m_parent;
+    QString m_text;
+    QElapsedTimer m_clock;
     QPointer<QProgressDialog> m_window;
+    bool m_cancelled = false;
 };
 
 // The small page that lists a download's equipment sets, to pick the one to add.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArchiveBuilder.h"
+#include "support/ArchiveBuilder.h"
 
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"

@@ -111,6 +111,14 @@ QString makeShape(DownloadFixture& f, const QString& shape)
         const QString path = f.downloadPath("Seven.7z");
         return writeArchive(path, "7zip", filesOf(rootFiles)) ? path : QString();
     }
+    if (shape == QLatin1String("tar")) {
+        // As tar writes a folder's contents: the folder itself first, as "./".
+        QList<ArchiveItem> items = {{"./", {}, ArchiveItem::Kind::Folder}};
+        for (const QByteArray& name : rootFiles)
+            items.append({"./" + name, contentOf(name)});
+        const QString path = f.downloadPath("Tarred.tar");
+        return writeArchive(path, "pax", items) ? path : QString();
+    }
     if (shape == QLatin1String("folder")) {
         const QString path = f.downloadPath("Dropped");
         for (const QByteArray& name : rootFiles) {
@@ -169,6 +177,9 @@ private slots:
         QTest::newRow("a 7z") << "7z"
                               << "Seven" << stockSlots << rootScenario << QStringList{"Pic.shp"}
                               << QStringList{"Readme.txt"};
+        QTest::newRow("a tar of ./") << "tar"
+                                     << "Tarred" << stockSlots << rootScenario
+                                     << QStringList{"Pic.shp"} << QStringList{"Readme.txt"};
         QTest::newRow("a folder dropped")
             << "folder"
             << "Dropped" << under("Set", stockSlots) << rootScenario << QStringList{"Pic.shp"}

@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows program on Debian or Ubuntu: installs the MinGW-w64 cross compiler and
-# Wine where missing, builds Qt and libarchive for Windows once into a cache outside the work tree,
-# cross-builds
-# the program, its tests and the stand-in game, and packs
+# Wine where missing, builds Qt and libarchive for Windows once into a cache outside the work
+# tree, cross-builds the program, its tests and the stand-in game, and packs
 # build/windows/Tavrin-<version>-windows-x64.zip with exactly the libraries the program loads.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -7,6 +7,7 @@
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
+#include "platform/ContentCheck.h"
 #include "platform/EntryName.h"
 #include "platform/PathText.h"
 #include "registry/SaveAndReload.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 namespace tavrin {
@@ -85,17 +85,33 @@ QString uniqueTitle(const Holding& holding, const QString& base, const QString& 
     return title;
 }
 
-// The name of the entry of the folder that the game, on Windows, takes for this one.
-QString sameNameIn(const QString& folder, const QString& name)
+// The entries of the game's folders, by their names in lower case, as the game on Windows
+// finds them; each folder is listed once.
+class FolderNames
 {
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+public:
+    explicit FolderNames(const QString& gameFolder) : m_gameFolder(gameFolder) {}
+
+    // The entry of the folder that the game takes for this name; empty for none.
+    QString sameNameIn(const QString& folder, const QString& name)
+    {
+        auto listed = m_folders.find(folder);
+        if (listed == m_folders.end()) {
+            QHash<QString, QString> names;
+            const QStringList entries = QDir(m_gameFolder + QLatin1Char('/') + folder)
+                                            .entryList(QDir::AllEntries | QDir::Hidden |
                                                        QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
+            for (const QString& entry : entries)
+                names.insert(entry.toLower(), entry);
+            listed = m_folders.insert(folder, names);
+        }
+        return listed->value(name.toLower());
     }
-    return {};
-}
+
+private:
+    QString m_gameFolder;
+    QHash<QString, QHash<QString, QString>> m_folders;
+};
 
 struct Placement
 {
@@ -141,13 +157,14 @@ QList<Placement> placementsFor(const DownloadContents& contents, qsizetype chose
 // and lists those of the same name with other bytes. The game folder's names compare as Windows
 // does.
 QStringList settlePlacements(QList<Placement>& placements, QList<Placement>& used,
-                             const QString& staged, const QString& gameFolder)
+                             const DownloadStaging& staged, const QString& gameFolder)
 {
+    FolderNames present(gameFolder);
     QStringList clashes;
     QHash<QString, QByteArray> taken; // lower-case placed path, digest
     QList<Placement> kept;
     for (Placement& placement : placements) {
-        placement.digest = fileDigest(staged + QLatin1Char('/') + placement.staged);
+        placement.digest = staged.checkOf(placement.staged);
         const QString key = placedPathText(placement).toLower();
         if (taken.contains(key)) {
             if (taken.value(key) != placement.digest &&
@@ -156,14 +173,14 @@ QStringList settlePlacements(QList<Placement>& placements, QList<Placement>& use
             continue;
         }
         taken.insert(key, placement.digest);
-        const QString folder = gameFolder + QLatin1Char('/') + placement.folder;
-        const QString present = sameNameIn(folder, placement.fileName);
-        if (present.isEmpty())
+        const QString there = present.sameNameIn(placement.folder, placement.fileName);
+        if (there.isEmpty())
             kept.append(placement);
-        else if (fileDigest(folder + QLatin1Char('/') + present) == placement.digest)
+        else if (contentCheckOf(gameFolder + QLatin1Char('/') + placement.folder +
+                                QLatin1Char('/') + there) == placement.digest)
             used.append(placement);
         else
-            clashes.append(placement.folder + QLatin1Char('\\') + present);
+            clashes.append(placement.folder + QLatin1Char('\\') + there);
     }
     placements = kept;
     return clashes;
@@ -278,7 +295,7 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
 
     QList<Placement> placements = placementsFor(contents, chosen);
     QList<Placement> used;
-    const QStringList clashes = settlePlacements(placements, used, staged, gameFolder);
+    const QStringList clashes = settlePlacements(placements, used, unpacked, gameFolder);
     if (!clashes.isEmpty()) {
         messages.show(Texts::scenarioFilesClash(clashes.join(QLatin1Char('\n'))));
         return {};
@@ -289,9 +306,11 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
         manifest.placed.append({placedPathText(placement), placement.digest});
     for (const Placement& placement : std::as_const(used))
         manifest.used.append({placedPathText(placement), placement.digest});
-    QSaveFile note(staged + QLatin1Char('/') + manifestFileName());
-    if (!note.open(QIODevice::WriteOnly) || note.write(manifestBytes(manifest)) < 0 ||
-        !note.commit()) {
+    // A new file in the staging folder: should it be cut short, the add is taken back.
+    QFile note(staged + QLatin1Char('/') + manifestFileName());
+    const QByteArray noteBytes = manifestBytes(manifest);
+    if (!note.open(QIODevice::NewOnly) || note.write(noteBytes) != noteBytes.size() ||
+        !note.flush()) {
         messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(note.fileName()),
                                                 note.errorString()));
         return {};

@@ -1,6 +1,5 @@
 #include "CampaignManifest.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 namespace tavrin {
@@ -44,7 +43,7 @@ bool readManifest(const QString& fileSystemPath, CampaignManifest& manifest)
         } else if (line.startsWith("placed=") || line.startsWith("uses=")) {
             const QByteArray value = line.mid(line.indexOf('=') + 1);
             const qsizetype space = value.indexOf(' ');
-            if (space != 64)
+            if (space != 16)
                 return false;
             const CampaignManifest::PlacedFile file{QString::fromUtf8(value.mid(space + 1)),
                                                     QByteArray::fromHex(value.left(space))};
@@ -52,17 +51,6 @@ bool readManifest(const QString& fileSystemPath, CampaignManifest& manifest)
         }
     }
     return true;
-}
-
-QByteArray fileDigest(const QString& fileSystemPath)
-{
-    QFile file(fileSystemPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&file))
-        return {};
-    return hash.result();
 }
 
 } // namespace tavrin

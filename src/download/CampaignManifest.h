@@ -13,7 +13,7 @@ struct CampaignManifest
     struct PlacedFile
     {
         QString path;      // below the game folder, backslashes: "SCENARIO\Name.scn"
-        QByteArray digest; // SHA-256 of the bytes placed
+        QByteArray digest; // the check of the bytes placed (platform/ContentCheck.h)
     };
 
     QString title;
@@ -29,8 +29,5 @@ QByteArray manifestBytes(const CampaignManifest& manifest);
 
 // False when the file is missing or is not such a note.
 bool readManifest(const QString& fileSystemPath, CampaignManifest& manifest);
-
-// SHA-256 of a file's bytes; empty when it cannot be read.
-QByteArray fileDigest(const QString& fileSystemPath);
 
 } // namespace tavrin

@@ -3,6 +3,7 @@
 #include "CampaignManifest.h"
 #include "holding/Texts.h"
 #include "platform/ArchiveReader.h"
+#include "platform/ContentCheck.h"
 #include "platform/EntryName.h"
 
 #include <QDir>
@@ -97,49 +98,74 @@ bool DownloadStaging::acceptName(const QString& name, const QStringList& under, 
 
 bool DownloadStaging::makeFolder(const QStringList& parts)
 {
-    const QString path = m_staging + QLatin1Char('/') + parts.join(QLatin1Char('/'));
-    if (QDir().mkpath(path))
+    const QString relative = parts.join(QLatin1Char('/'));
+    if (m_madeFolders.contains(relative))
         return true;
+    const QString path = m_staging + QLatin1Char('/') + relative;
+    if (QDir().mkpath(path)) {
+        m_madeFolders.insert(relative);
+        return true;
+    }
     return refuse(Texts::downloadNotWritten(QDir::toNativeSeparators(path),
                                             QStringLiteral("no folder could be made there")));
 }
 
-template <typename Read>
-bool DownloadStaging::writeFile(const QStringList& parts, Read read, qint64& unpackedHere,
+template <typename Next>
+bool DownloadStaging::writeFile(const QStringList& parts, Next next, qint64& unpackedHere,
                                 const ArchiveReader* ratioOf)
 {
     if (parts.size() > 1 && !makeFolder(parts.mid(0, parts.size() - 1)))
         return false;
     const QString relative = parts.join(QLatin1Char('/'));
     QFile out(m_staging + QLatin1Char('/') + relative);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    auto notWritten = [&] {
         return refuse(
             Texts::downloadNotWritten(QDir::toNativeSeparators(out.fileName()), out.errorString()));
-    QByteArray buffer(blockSize, Qt::Uninitialized);
+    };
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return notWritten();
+    ContentCheck check;
+    static const QByteArray zeros(blockSize, '\0');
+    qint64 end = 0;
     for (;;) {
-        const qint64 count = read(buffer.data(), blockSize);
+        const char* data = nullptr;
+        qint64 offset = 0;
+        const qint64 count = next(data, offset);
         if (count < 0)
             return false; // the reader said why
         if (count == 0)
             break;
-        m_unpacked += count;
-        unpackedHere += count;
+        if (offset < end)
+            return refuse(
+                Texts::downloadDamaged(m_downloadName, QStringLiteral("its data is out of order")));
+        // A gap counts as what it unpacks to, so that a sparse file cannot slip past the limits.
+        const qint64 grown = offset + count - end;
+        m_unpacked += grown;
+        unpackedHere += grown;
         if (m_unpacked > m_limits.totalSize)
             return refuse(Texts::downloadTooBig(m_downloadName, m_limits.totalSize));
         if (ratioOf && unpackedHere > m_limits.ratioFloor &&
             unpackedHere / qMax<qint64>(ratioOf->bytesRead(), 1) > m_limits.compressionRatio)
             return refuse(Texts::downloadBomb(m_downloadName));
-        if (out.write(buffer.constData(), count) != count)
-            return refuse(Texts::downloadNotWritten(QDir::toNativeSeparators(out.fileName()),
-                                                    out.errorString()));
+        for (qint64 gap = offset - end; gap > 0; gap -= qMin(gap, blockSize)) {
+            const qint64 run = qMin(gap, blockSize);
+            check.add(zeros.constData(), run);
+            if (out.write(zeros.constData(), run) != run)
+                return notWritten();
+        }
+        check.add(data, count);
+        if (out.write(data, count) != count)
+            return notWritten();
+        end = offset + count;
         if (!reportProgress())
             return false;
     }
-    if (!out.flush())
-        return refuse(
-            Texts::downloadNotWritten(QDir::toNativeSeparators(out.fileName()), out.errorString()));
-    if (!m_files.contains(relative))
+    out.close();
+    if (out.error() != QFileDevice::NoError)
+        return notWritten();
+    if (!m_checks.contains(relative))
         m_files.append(relative);
+    m_checks.insert(relative, check.result());
     return true;
 }
 
@@ -196,14 +222,14 @@ bool DownloadStaging::unpackArchive(const QString& archivePath, const QStringLis
         if (entry.size > m_limits.totalSize - m_unpacked)
             return refuse(Texts::downloadTooBig(m_downloadName, m_limits.totalSize));
         bool readFailed = false;
-        auto read = [&](char* buffer, qint64 size) {
-            const qint64 count = reader.read(buffer, size);
+        auto next = [&](const char*& data, qint64& offset) {
+            const qint64 count = reader.readBlock(data, offset);
             if (topLevel)
                 m_progressDone = reader.bytesRead();
             readFailed = count < 0;
             return count;
         };
-        if (!writeFile(parts, read, unpackedHere, &reader))
+        if (!writeFile(parts, next, unpackedHere, &reader))
             return readFailed ? damaged() : false;
         if (topLevel && isArchiveName(parts.constLast()))
             m_innerArchives.append(parts.join(QLatin1Char('/')));
@@ -240,14 +266,20 @@ bool DownloadStaging::unpackFolder(const QString& folderPath)
             return refuse(Texts::downloadDamaged(m_downloadName, in.errorString()));
         m_progressTotal += info.size();
         bool readFailed = false;
-        auto read = [&](char* buffer, qint64 size) {
-            const qint64 count = in.read(buffer, size);
-            if (count > 0)
+        qint64 position = 0;
+        m_buffer.resize(blockSize);
+        auto next = [&](const char*& data, qint64& offset) {
+            const qint64 count = in.read(m_buffer.data(), blockSize);
+            data = m_buffer.constData();
+            offset = position;
+            if (count > 0) {
                 m_progressDone += count;
+                position += count;
+            }
             readFailed = count < 0;
             return count;
         };
-        if (!writeFile(parts, read, unpackedHere, nullptr)) {
+        if (!writeFile(parts, next, unpackedHere, nullptr)) {
             if (readFailed)
                 return refuse(Texts::downloadDamaged(m_downloadName, in.errorString()));
             return false;

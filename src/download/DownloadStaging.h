@@ -2,6 +2,9 @@
 
 #include "AddHooks.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,6 +27,8 @@ public:
     // The files unpacked, relative to the staging folder, with forward slashes.
     const QStringList& files() const { return m_files; }
     const QString& failure() const { return m_failure; }
+    // The check of each file's bytes (platform/ContentCheck.h), taken as it was written.
+    QByteArray checkOf(const QString& file) const { return m_checks.value(file); }
 
     // The name Tavrin keeps for its own note in a campaign's folder; no download may bring it.
     static bool isReservedName(const QStringList& parts);
@@ -34,9 +39,10 @@ private:
     // Checks the entry's name and the entry count; the parts it is written to, below under.
     bool acceptName(const QString& name, const QStringList& under, QStringList& parts);
     bool makeFolder(const QStringList& parts);
-    // Writes one file from what read() gives, counting it against the limits.
-    template <typename Read>
-    bool writeFile(const QStringList& parts, Read read, qint64& unpackedHere,
+    // Writes one file from the blocks that next() gives, as ArchiveReader::readBlock does,
+    // counting it against the limits.
+    template <typename Next>
+    bool writeFile(const QStringList& parts, Next next, qint64& unpackedHere,
                    const ArchiveReader* ratioOf);
     bool refuse(const QString& text);
     bool reportProgress();
@@ -46,6 +52,9 @@ private:
     AddProgress& m_progress;
     QString m_downloadName;
     QStringList m_files;
+    QHash<QString, QByteArray> m_checks;
+    QByteArray m_buffer; // for files read from a folder
+    QSet<QString> m_madeFolders;
     QString m_failure;
     QStringList m_innerArchives; // unpacked after the outer one, relative paths
     qint64 m_unpacked = 0;

@@ -5,6 +5,7 @@
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
+#include "platform/ContentCheck.h"
 #include "platform/EntryName.h"
 #include "platform/PathText.h"
 #include "registry/SaveAndReload.h"
@@ -68,7 +69,7 @@ QSet<QString> namedElsewhere(const QString& campaignsFolder, const QString& ownF
 bool stillAsPlaced(const QString& file, const QByteArray& digest)
 {
     const QFileInfo info(file);
-    return !file.isEmpty() && info.isFile() && !info.isSymLink() && fileDigest(file) == digest;
+    return !file.isEmpty() && info.isFile() && !info.isSymLink() && contentCheckOf(file) == digest;
 }
 
 bool removeRecord(Holding& holding, SlotIndex nameSlot)

@@ -91,10 +91,19 @@ ArchiveReader::Step ArchiveReader::next(ArchiveEntry& entry)
     return Step::Entry;
 }
 
-qint64 ArchiveReader::read(char* buffer, qint64 size)
+qint64 ArchiveReader::readBlock(const char*& data, qint64& offset)
 {
-    const la_ssize_t count = archive_read_data(m_archive, buffer, size_t(size));
-    return count < 0 ? -1 : qint64(count);
+    const void* block = nullptr;
+    size_t size = 0;
+    la_int64_t at = 0;
+    const int status = archive_read_data_block(m_archive, &block, &size, &at);
+    if (status == ARCHIVE_EOF)
+        return 0;
+    if (status < ARCHIVE_WARN)
+        return -1;
+    data = static_cast<const char*>(block);
+    offset = qint64(at);
+    return qint64(size);
 }
 
 qint64 ArchiveReader::bytesRead() const

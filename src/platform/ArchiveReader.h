@@ -34,8 +34,10 @@ public:
     enum class Step { Entry, End, Failed };
     Step next(ArchiveEntry& entry);
 
-    // Reads up to size bytes of the current entry's data: the count, 0 at its end, -1 on failure.
-    qint64 read(char* buffer, qint64 size);
+    // The next block of the current entry's data, where it goes in the entry (blocks come in
+    // order; a gap between them is a run of zeros). The block's size, 0 at the entry's end, -1 on
+    // failure. The data stays valid until the next call.
+    qint64 readBlock(const char*& data, qint64& offset);
 
     // How many bytes of the archive file have been read so far.
     qint64 bytesRead() const;

@@ -5,6 +5,7 @@
 #include "download/CampaignManifest.h"
 #include "download/RemoveCampaign.h"
 #include "holding/Texts.h"
+#include "platform/ContentCheck.h"
 
 #include <QTest>
 
@@ -127,7 +128,8 @@ private slots:
     {
         RemovalFixture f;
         QVERIFY(f.added);
-        const QByteArray digest = fileDigest(f.folder.fileSystemPath("SSI/Equip97.eqp")).toHex();
+        const QByteArray digest =
+            contentCheckOf(f.folder.fileSystemPath("SSI/Equip97.eqp")).toHex();
         f.folder.writeFile("Campaigns/Blitz/Tavrin-added.txt",
                            "Tavrin added this campaign from a download and placed these files for "
                            "it.\r\ntitle=Blitz\r\nplaced=" +

@@ -154,8 +154,14 @@ void Form1::List1_Remove(const QString& title)
 {
     const CampaignRemoval removal = FindForRemoval(m_holding, title);
     bool alsoFiles = false;
-    if (removal.nameSlot >= 0 && askRemoval(this, removal, alsoFiles))
-        RemoveCampaign(m_holding, removal, alsoFiles);
+    if (removal.nameSlot < 0 || !askRemoval(this, removal, alsoFiles) ||
+        !RemoveCampaign(m_holding, removal, alsoFiles))
+        return;
+    // The start button no longer offers a campaign that is gone.
+    if (m_holding.CurrentText == title) {
+        m_holding.CurrentText.clear();
+        Command1->setCaption(QStringLiteral("Start Panzer General II"));
+    }
 }
 
 void Form1::Command1_Click()

@@ -147,6 +147,7 @@ private slots:
     {
         DownloadWindowsFixture f;
         f.form1->addFromDownload(f.makeDownload("Fall Gelb.zip"));
+        QCOMPARE(f.holding.CurrentText, QStringLiteral("Fall Gelb")); // picked
         f.openMenuOn("Fall Gelb");
         QAction* remove = f.menuEntry(Texts::removeMenuEntry());
         QVERIFY(remove);
@@ -158,6 +159,9 @@ private slots:
         QVERIFY(!f.folder.exists("SCENARIO/One.scn"));
         QVERIFY(!f.folder.listFileLines().contains("Fall Gelb"));
         QVERIFY(MainControls(f.form1).List1->findItems("Fall Gelb", Qt::MatchExactly).isEmpty());
+        QCOMPARE(f.holding.CurrentText, QString());
+        QCOMPARE(MainControls(f.form1).Command1->caption(),
+                 QStringLiteral("Start Panzer General II"));
     }
 
     void aCampaignNotFromADownloadIsAskedAboutPlainly()

@@ -100,7 +100,10 @@ QByteArray storedZip(const QList<QPair<QByteArray, QByteArray>>& entries, bool u
     const quint32 flags = utf8Names ? 0x0800 : 0;
     QByteArray local;
     QByteArray central;
-    for (const auto& [name, content] : entries) {
+    for (const auto& entry : entries) {
+        // Named, not bound: a lambda may not capture a structured binding in clang's C++20.
+        const QByteArray& name = entry.first;
+        const QByteArray& content = entry.second;
         const quint32 offset = quint32(local.size());
         const quint32 crc = crc32Of(content);
         auto common = [&](QByteArray& out) {

@@ -3,6 +3,7 @@
 # Wine where missing, builds Qt and libarchive for Windows once into a cache outside the work
 # tree, cross-builds the program, its tests and the stand-in game, and packs
 # build/windows/Tavrin-<version>-windows-x64.zip with exactly the libraries the program loads.
+# Leaves the toolkit's folder in build/windows/toolkit-prefix.txt for the Windows test round.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -18,5 +19,6 @@ cross=$out/cross
     -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_LIBARCHIVE_PREFIX="$libarchive" >/dev/null
 cmake --build "$cross" --parallel "${TAVRIN_JOBS:-$(nproc)}"
 
-version=$(sed -n 's/^project(Tavrin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+printf '%s\n' "$qt" >"$out/toolkit-prefix.txt"
+version=$(cat "$cross/tavrin-version.txt")
 bash scripts/windows/pack.sh "$qt" "$cross/tavrin.exe" "$out/Tavrin-$version-windows-x64.zip"

@@ -6,7 +6,7 @@ set -uo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)
 bash scripts/build-windows.sh || exit 1
-qt=$(bash scripts/windows/cross-qt.sh)
+qt=$(cat build/windows/toolkit-prefix.txt) # the toolkit the build just used, built once
 export root qt
 # shellcheck source=wine-env.sh
 source scripts/windows/wine-env.sh
@@ -57,7 +57,7 @@ if [ ${#failed[@]} -gt 0 ]; then
     exit 1
 fi
 
-version=$(sed -n 's/^project(Tavrin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(cat "$cross/tavrin-version.txt")
 xvfb-run -a -s "-screen 0 1024x768x24" bash scripts/windows/end-to-end.sh \
     "$root/build/windows/Tavrin-$version-windows-x64.zip" "$cross/PG2UK102G.exe" \
     "$root/build/windows/main-window.png"

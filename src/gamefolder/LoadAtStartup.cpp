@@ -1,10 +1,12 @@
 #include "LoadAtStartup.h"
 
 #include "InstructionTexts.h"
+#include "ReplacedFiles.h"
 #include "StockSet.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
 #include "platform/CrashCopy.h"
+#include "platform/ExistingSpelling.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
 #include "registry/ListFilePath.h"
@@ -40,9 +42,14 @@ void LoadAtStartup(Holding& holding)
         holding.services.messages.show(Texts::listFileRestoredAfterCrash());
     ReadListFile(holding);
 
-    for (const QString& name : stockFileNames())
-        copyFile(holding.error, stockSourceText(holding.GameFolder, name),
-                 joinPath(holding.GameFolder, name), WholeFileOptions::refusingLinks());
+    ReplacedFiles replaced(holding);
+    for (const QString& name : stockFileNames()) {
+        const QString source = stockSourceText(holding.GameFolder, name);
+        const QString destination = joinExisting(holding.GameFolder, name);
+        if (replaced.keepBeforeReplacing(destination, source))
+            copyFile(holding.error, source, destination, WholeFileOptions::refusingLinks());
+    }
+    replaced.tell();
     if (holding.error.isSet()) {
         holding.services.messages.show(Texts::stockSetNotFound(holding.GameFolder));
         holding.error.clear();

@@ -1,5 +1,7 @@
 #include "EntryName.h"
 
+#include "PathText.h"
+
 #include <QRegularExpression>
 
 namespace tavrin {
@@ -10,18 +12,6 @@ const QRegularExpression& separators()
 {
     static const QRegularExpression pattern(QStringLiteral("[/\\\\]"));
     return pattern;
-}
-
-bool isReservedDeviceName(const QString& part)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^(CON|PRN|AUX|NUL|COM[0-9¹²³]|LPT[0-9¹²³]|CONIN\\$|CONOUT\\$)(\\..*)?$"),
-        QRegularExpression::CaseInsensitiveOption);
-    // Windows ignores trailing spaces and dots before it compares with a device name.
-    QString bare = part;
-    while (bare.endsWith(QLatin1Char(' ')) || bare.endsWith(QLatin1Char('.')))
-        bare.chop(1);
-    return pattern.match(bare).hasMatch();
 }
 
 QString refusedPart(const QString& part)
@@ -36,7 +26,7 @@ QString refusedPart(const QString& part)
         return QStringLiteral("a file name cannot end in a dot or a space");
     if (part.size() > 255 || part.toUtf8().size() > 255)
         return QStringLiteral("the name is too long");
-    if (isReservedDeviceName(part))
+    if (isWindowsDeviceName(part))
         return QStringLiteral("the name of a device");
     return {};
 }

@@ -151,7 +151,8 @@ private slots:
         QCOMPARE(f.folder.readFile("Extra.shp"), QByteArray("Adler's"));
         QCOMPARE(f.programEnd.ends, 1);
         QVERIFY(f.mainWindowDestroyed());
-        QVERIFY(f.folder.standInRecord().contains("arguments 0\n"));
+        const QString fault = f.folder.standInRunFault();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void exitAndTitleBarCloseEndTheProgram_data()

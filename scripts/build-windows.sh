@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Windows program on Debian or Ubuntu: installs the MinGW-w64 cross compiler and
-# Wine where missing, builds Qt for Windows once into a cache outside the work tree, cross-builds
-# the program, its tests and the stand-in game, and packs
+# Wine where missing, builds Qt and libarchive for Windows once into a cache outside the work
+# tree, cross-builds the program, its tests and the stand-in game, and packs
 # build/windows/Tavrin-<version>-windows-x64.zip with exactly the libraries the program loads.
 # Leaves the toolkit's folder in build/windows/toolkit-prefix.txt for the Windows test round.
 set -euo pipefail
@@ -13,12 +13,13 @@ bash scripts/install-deps.sh --windows
 qt=$(bash scripts/windows/cross-qt.sh)
 # The Windows round runs the names-list benchmark beside the Linux build's.
 benchmark=$(bash scripts/windows/cross-benchmark.sh)
+libarchive=$(bash scripts/windows/cross-libarchive.sh)
 out=$root/build/windows
 cross=$out/cross
 
 "$qt/bin/qt-cmake" -S . -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_BENCHMARKS=ON -Dbenchmark_DIR="$benchmark/lib/cmake/benchmark" \
-    >/dev/null
+    -DTAVRIN_LIBARCHIVE_PREFIX="$libarchive" >/dev/null
 cmake --build "$cross" --parallel "${TAVRIN_JOBS:-$(nproc)}"
 
 printf '%s\n' "$qt" >"$out/toolkit-prefix.txt"

@@ -6,15 +6,18 @@ set -euo pipefail
 if [ "${1:-}" = "--windows" ]; then
     # fonts-wine: Wine's own Tahoma and the like, which Wine's usual install brings; without
     # them Windows programs fall back to whatever face comes first, even a blackletter one.
+    # libz-mingw-w64-dev: zlib for the Windows libarchive, which cross-libarchive.sh builds with
+    # liblzma and bzip2 from Debian's sources (at the versions of the -dev packages).
     packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine dpkg-dev zip unzip xvfb xauth
-              xdotool imagemagick)
+              xdotool imagemagick libz-mingw-w64-dev libarchive-dev liblzma-dev libbz2-dev)
 else
     # fonts-dejavu-core: the plain faces the windows fall back on where Georgia or the toolkit's
     # own font is missing, and the one font folder the Wine round's offscreen platform reads.
     # fonts-blankenburg: a blackletter face whose family sorts first, so that the font tests
     # always meet the case where the toolkit's fallback (the first family it knows) would set
     # lists and messages in blackletter.
-    packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libbenchmark-dev
+    # libarchive-dev: reads the campaign downloads (zip, 7z, RAR).
+    packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libarchive-dev libbenchmark-dev
               clang libclang-rt-dev clang-format xvfb xauth imagemagick fonts-dejavu-core
               fonts-blankenburg desktop-file-utils)
 fi

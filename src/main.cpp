@@ -11,7 +11,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPointer>
+#include <QTimer>
 
 using namespace tavrin;
 
@@ -21,9 +23,14 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
     QtMessageBox messages;
     const CommandLineOptions options = parseCommandLine(QCoreApplication::arguments());
-    if (options.request != CommandLineOptions::Request::NormalStart &&
-        options.request != CommandLineOptions::Request::StartCampaign)
+    using Request = CommandLineOptions::Request;
+    if (options.request != Request::NormalStart && options.request != Request::StartCampaign &&
+        options.request != Request::AddDownload)
         return answerCommandLine(options, messages);
+    // Named from where the program was started, before it moves to the game folder.
+    const QString download = options.request == Request::AddDownload
+                                 ? QFileInfo(options.download).absoluteFilePath()
+                                 : QString();
 
     QtProcessStarter gameStarter;
     WatchedProcessStarter processStarter(gameStarter);
@@ -39,7 +46,18 @@ int main(int argc, char* argv[])
     // The program ends by Exit or by the start sequence, never by a last window closing.
     ProgramWindows windows(holding);
 
-    if (options.request == CommandLineOptions::Request::StartCampaign) {
+    if (options.request == Request::AddDownload) {
+        // No splash: the main window, then the add, with its title picked.
+        LoadAtStartup(holding);
+        windows.flows.showMain();
+        QTimer::singleShot(0, windows.main(), [&windows, download] {
+            if (Form1* main = windows.main())
+                main->addFromDownload(download);
+        });
+        return app.exec();
+    }
+
+    if (options.request == Request::StartCampaign) {
         // No splash; the main window only when the campaign cannot be started.
         if (StartFromCommandLine(holding, options.title) == CommandLineStart::MainWindowNeeded) {
             windows.flows.showMain();

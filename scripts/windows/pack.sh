@@ -52,12 +52,18 @@ mkdir -p "$licences"
 # licences of every part of it (the Qt Company's LGPL-3.0 and the bundled third-party code).
 # LGPL-3.0 supplements GPL-3.0, so both texts go along.
 # The compiler's runtime (libgcc, libstdc++: GPL-3.0 with the GCC Runtime Library Exception;
-# winpthreads) is described by the MinGW-w64 packages' copyright files.
+# winpthreads) is described by the MinGW-w64 packages' copyright files. libarchive and its
+# liblzma, bzip2 and zlib are linked into the program, built from the sources those copyright
+# files describe.
 for pair in "/usr/share/doc/libqt6core6/copyright:Qt-copyright.txt" \
             "/usr/share/common-licenses/LGPL-3:LGPL-3.0.txt" \
             "/usr/share/common-licenses/GPL-3:GPL-3.0.txt" \
             "/usr/share/doc/gcc-mingw-w64-base/copyright:MinGW-GCC-runtime-copyright.txt" \
-            "/usr/share/doc/mingw-w64-x86-64-dev/copyright:MinGW-w64-copyright.txt"; do
+            "/usr/share/doc/mingw-w64-x86-64-dev/copyright:MinGW-w64-copyright.txt" \
+            "/usr/share/doc/libarchive13/copyright:libarchive-copyright.txt" \
+            "/usr/share/doc/liblzma5/copyright:liblzma-copyright.txt" \
+            "/usr/share/doc/libbz2-1.0/copyright:bzip2-copyright.txt" \
+            "/usr/share/doc/libz-mingw-w64/copyright:zlib-copyright.txt"; do
     from=${pair%%:*}
     [ -f "$from" ] || { echo "pack.sh: no licence text at $from" >&2; exit 1; }
     windows_text "$from" "$licences/${pair##*:}"

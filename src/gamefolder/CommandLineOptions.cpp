@@ -19,6 +19,16 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
         QStringLiteral("Install the campaign with this exact title, start the game and end."),
         QStringLiteral("title"));
     parser.addOption(startOption);
+    const QCommandLineOption addOption(
+        QStringLiteral("add"),
+        QStringLiteral("Add a campaign from a download (a .zip, .7z or .rar file, or a folder), "
+                       "then show the main window with it picked. A path given alone does the "
+                       "same."),
+        QStringLiteral("path"));
+    parser.addOption(addOption);
+    parser.addPositionalArgument(QStringLiteral("path"),
+                                 QStringLiteral("A download to add, as with --add."),
+                                 QStringLiteral("[path]"));
 
     CommandLineOptions options;
     auto mistake = [&](const QString& description) {
@@ -40,11 +50,28 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
                          QCoreApplication::applicationVersion();
         return options;
     }
-    if (!parser.positionalArguments().isEmpty())
-        return mistake(QStringLiteral("Unexpected argument '%1'. A title with spaces is put "
-                                      "in quotes.")
-                           .arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(startOption)) {
+    const QStringList positional = parser.positionalArguments();
+    const bool startSet = parser.isSet(startOption);
+    const bool addSet = parser.isSet(addOption);
+    if (startSet && addSet)
+        return mistake(QStringLiteral("Use --start or --add, not both."));
+    // A path alone is what "Open with" and a drop on the program give.
+    if (positional.size() == 1 && !startSet && !addSet) {
+        options.request = CommandLineOptions::Request::AddDownload;
+        options.download = positional.constFirst();
+        return options;
+    }
+    if (!positional.isEmpty())
+        return mistake(
+            QStringLiteral("Unexpected argument '%1'. A title with spaces is put "
+                           "in quotes.")
+                .arg(positional.at(positional.size() > 1 && !startSet && !addSet ? 1 : 0)));
+    if (addSet) {
+        options.request = CommandLineOptions::Request::AddDownload;
+        options.download = parser.value(addOption);
+        return options;
+    }
+    if (startSet) {
         options.request = CommandLineOptions::Request::StartCampaign;
         options.title = parser.value(startOption);
     }

@@ -11,14 +11,16 @@ struct CommandLineOptions
     enum class Request {
         NormalStart,   // no option: the splash, then the main window
         StartCampaign, // --start TITLE: install that campaign and start the game
+        AddDownload,   // --add PATH, or a path alone: add a campaign from a download
         ShowHelp,      // --help
         ShowVersion,   // --version
         ShowMistake,   // an option the program does not know, a missing value, a stray word
     };
 
     Request request = Request::NormalStart;
-    QString title;  // for StartCampaign
-    QString answer; // the text to show for ShowHelp, ShowVersion and ShowMistake
+    QString title;    // for StartCampaign
+    QString download; // for AddDownload: the path as given
+    QString answer;   // the text to show for ShowHelp, ShowVersion and ShowMistake
 };
 
 // Reads the program's arguments, the program's own name first. Only reads: it neither prints

@@ -259,3 +259,171 @@ inline QString campaignFolderNotStorable(const QString& folder)
 }
 
 } // namespace tavrin::Texts
+
+// Adding a campaign from a download, and taking one off the list.
+namespace tavrin::Texts {
+
+inline QString addMenuEntry()
+{
+    return QStringLiteral("Add a campaign from a download…");
+}
+
+inline QString removeMenuEntry()
+{
+    return QStringLiteral("Remove this campaign from the list…");
+}
+
+inline QString downloadNotFound(const QString& download)
+{
+    return QStringLiteral("Nothing was added: ") + download + QStringLiteral(" was not found.");
+}
+
+inline QString downloadDamaged(const QString& download, const QString& reason)
+{
+    return QStringLiteral("Nothing was added: the download ") + download +
+           QStringLiteral(" is damaged or is not an archive Tavrin can read (") + reason +
+           QStringLiteral(").");
+}
+
+inline QString downloadHasPassword(const QString& download)
+{
+    return QStringLiteral("Nothing was added: the download ") + download +
+           QStringLiteral(" is protected by a password. Unpack it with its password, then add "
+                          "the folder.");
+}
+
+inline QString downloadEntryRefused(const QString& download, const QString& entry,
+                                    const QString& reason)
+{
+    return QStringLiteral("Nothing was added: the download ") + download +
+           QStringLiteral(" holds an entry that Tavrin will not unpack (") + reason +
+           QStringLiteral("): ") + entry;
+}
+
+inline QString downloadTooBig(const QString& download, qint64 limitBytes)
+{
+    return QStringLiteral("Nothing was added: the download ") + download +
+           QStringLiteral(" unpacks to more than ") + QString::number(limitBytes >> 20) +
+           QStringLiteral(" MiB, far more than any campaign.");
+}
+
+inline QString downloadTooManyEntries(const QString& download, int limit)
+{
+    return QStringLiteral("Nothing was added: the download ") + download +
+           QStringLiteral(" holds more than ") + QString::number(limit) +
+           QStringLiteral(" files, far more than any campaign.");
+}
+
+inline QString downloadBomb(const QString& download)
+{
+    return QStringLiteral("Nothing was added: the download ") + download +
+           QStringLiteral(" unpacks to far more than its own size, as archives made to fill a "
+                          "disk do.");
+}
+
+inline QString downloadEmpty(const QString& download)
+{
+    return QStringLiteral("Nothing was added: the download ") + download +
+           QStringLiteral(" holds no files.");
+}
+
+inline QString downloadNotWritten(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Nothing was added: ") + path +
+           QStringLiteral(" could not be written (") + reason + QStringLiteral(").");
+}
+
+// files: one per line, as they stand in the game folder.
+inline QString scenarioFilesClash(const QString& files)
+{
+    return QStringLiteral("Nothing was added: the game folder already holds these files with "
+                          "other contents, and another campaign may need them:\n") +
+           files;
+}
+
+// placed: how many scenario and map files went into the game's SCENARIO and MAP folders.
+inline QString campaignAdded(const QString& title, const QString& folder, qsizetype placed)
+{
+    const QString added = QStringLiteral("The campaign ") + title +
+                          QStringLiteral(" was added. Its files are in ") + folder;
+    if (placed == 0)
+        return added + QStringLiteral(".");
+    return added + QStringLiteral(", and ") +
+           (placed == 1 ? QStringLiteral("its scenario file is")
+                        : QString::number(placed) + QStringLiteral(" scenario files are")) +
+           QStringLiteral(" in the game's SCENARIO and MAP folders.");
+}
+
+inline QString campaignAddedWithoutSet(const QString& title, const QString& folder)
+{
+    return QStringLiteral("The campaign ") + title +
+           QStringLiteral(" was added without files: the download holds no equipment set, so it "
+                          "plays on the game's own set. Its files are in ") +
+           folder + QStringLiteral(".");
+}
+
+inline QString chooseVariantCaption()
+{
+    return QStringLiteral("Which version?");
+}
+
+inline QString chooseVariantText()
+{
+    return QStringLiteral("This download holds more than one equipment set. Pick the one to add:");
+}
+
+inline QString addProgressText(const QString& download)
+{
+    return QStringLiteral("Adding the campaign from ") + download + QStringLiteral(" ...");
+}
+
+inline QString addFileDialogCaption()
+{
+    return QStringLiteral("Add a campaign from a download");
+}
+
+inline QString addFileDialogFilter()
+{
+    return QStringLiteral("Campaign downloads (*.zip *.7z *.rar);;All files (*)");
+}
+
+inline QString removeQuestion(const QString& title)
+{
+    return QStringLiteral("Remove the campaign ") + title +
+           QStringLiteral(" from the list? Its files stay where they are.");
+}
+
+inline QString removeQuestionWithFiles(const QString& title)
+{
+    return QStringLiteral("Remove the campaign ") + title + QStringLiteral(" from the list?");
+}
+
+inline QString removeFilesOption(const QString& folder, qsizetype scenarioFiles)
+{
+    const QString option = QStringLiteral("Also delete its folder ") + folder;
+    if (scenarioFiles == 0)
+        return option;
+    return option + QStringLiteral(" and ") +
+           (scenarioFiles == 1 ? QStringLiteral("the scenario file")
+                               : QStringLiteral("the ") + QString::number(scenarioFiles) +
+                                     QStringLiteral(" scenario files")) +
+           QStringLiteral(" it put in the game folder");
+}
+
+// files: one per line.
+inline QString removeKeepsFiles(const QString& files)
+{
+    return QStringLiteral("These files were kept, since they were changed since the campaign was "
+                          "added or another campaign uses them:\n") +
+           files;
+}
+
+// files: one per line.
+inline QString removeFilesFailed(const QString& files)
+{
+    return QStringLiteral("The campaign was removed from the list, but these could not be "
+                          "deleted:\n") +
+           files;
+}
+
+} // namespace tavrin::Texts

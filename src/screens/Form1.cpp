@@ -1,13 +1,22 @@
 #include "Form1.h"
 
+#include "DownloadPages.h"
 #include "PageParts.h"
 #include "ShortcutMenu.h"
 #include "WindowFlows.h"
 
+#include "download/RemoveCampaign.h"
 #include "gamefolder/InstallCampaign.h"
 #include "gamefolder/StartReview.h"
 #include "holding/Holding.h"
+#include "holding/Texts.h"
 #include "platform/qt/Looks.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMimeData>
+#include <QStandardPaths>
 
 namespace tavrin {
 
@@ -25,6 +34,14 @@ Qt::WindowFlags mainWindowFlags()
 QString startCaption(const QString& title)
 {
     return QStringLiteral("Start Panzer General II  ") + QStringLiteral("\r\n") + title;
+}
+
+// The one local file or folder that a drag brings; empty for anything else.
+QString droppedPath(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls()[0].isLocalFile())
+        return {};
+    return data->urls()[0].toLocalFile();
 }
 
 } // namespace
@@ -54,7 +71,8 @@ Form1::Form1(Holding& holding, WindowFlows& flows, QWidget* parent)
                                 looks::font(Family::Georgia, 10.8, true), looks::orange,
                                 {120, 4920, 2412, 492});
     pages::setTabOrder({List1, Command1, Command2, Command3, Command4});
-    new ShortcutMenu(holding, *List1);
+    auto* menu = new ShortcutMenu(holding, *List1);
+    setAcceptDrops(true);
 
     holding.controls.mainWindow = this;
     holding.controls.namesList = List1;
@@ -65,6 +83,8 @@ Form1::Form1(Holding& holding, WindowFlows& flows, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
+    connect(menu, &ShortcutMenu::addFromDownloadAsked, this, &Form1::List1_AddFromDownload);
+    connect(menu, &ShortcutMenu::removeAsked, this, &Form1::List1_Remove);
     // Closing the window by its title bar leaves the program as Exit does.
     connect(this, &FormWindow::closeRequested, this, &Form1::Command3_Click);
 }
@@ -84,6 +104,67 @@ void Form1::List1_Click()
         return; // a refill empties the selection; the start button keeps its title
     m_holding.CurrentText = List1->itemText(selected);
     Command1->setCaption(startCaption(m_holding.CurrentText));
+}
+
+void Form1::addFromDownload(const QString& download)
+{
+    const QString title = addFromDownloadWithWindows(m_holding, this, download);
+    if (!title.isEmpty())
+        pickTitle(title);
+}
+
+void Form1::pickTitle(const QString& title)
+{
+    for (int row = 0; row < List1->count(); ++row) {
+        if (List1->itemText(row) == title) {
+            List1->setCurrentIndex(List1->model()->index(row, 0));
+            return;
+        }
+    }
+}
+
+void Form1::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!droppedPath(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void Form1::dropEvent(QDropEvent* event)
+{
+    const QString download = droppedPath(event->mimeData());
+    if (download.isEmpty())
+        return;
+    event->acceptProposedAction();
+    Form_OLEDragDrop(download);
+}
+
+void Form1::Form_OLEDragDrop(const QString& download)
+{
+    addFromDownload(download);
+}
+
+void Form1::List1_AddFromDownload()
+{
+    const QString download = QFileDialog::getOpenFileName(
+        this, Texts::addFileDialogCaption(),
+        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+        Texts::addFileDialogFilter());
+    if (!download.isEmpty())
+        addFromDownload(download);
+}
+
+void Form1::List1_Remove(const QString& title)
+{
+    const CampaignRemoval removal = FindForRemoval(m_holding, title);
+    bool alsoFiles = false;
+    if (removal.nameSlot < 0 || !askRemoval(this, removal, alsoFiles) ||
+        !RemoveCampaign(m_holding, removal, alsoFiles))
+        return;
+    // The start button no longer offers a campaign that is gone.
+    if (m_holding.CurrentText == title) {
+        m_holding.CurrentText.clear();
+        Command1->setCaption(QStringLiteral("Start Panzer General II"));
+    }
 }
 
 void Form1::Command1_Click()

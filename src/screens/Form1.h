@@ -3,6 +3,9 @@
 #include "platform/qt/SimpleControls.h"
 #include "platform/qt/SortedListView.h"
 
+class QDragEnterEvent;
+class QDropEvent;
+
 namespace tavrin {
 
 class WindowFlows;
@@ -17,12 +20,24 @@ public:
     Form1(Holding& holding, WindowFlows& flows, QWidget* parent = nullptr);
     ~Form1() override;
 
+    // Adds a campaign from a download (a file system path) and picks its title.
+    void addFromDownload(const QString& download);
+    // Picks the title in the names list, as a click on it does.
+    void pickTitle(const QString& title);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private slots:
     void List1_Click();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
+    void Form_OLEDragDrop(const QString& download);
+    void List1_AddFromDownload();
+    void List1_Remove(const QString& title);
 
 private:
     Holding& m_holding;

@@ -39,12 +39,15 @@ ShortcutMenu::ShortcutMenu(Holding& holding, SortedListView& namesList)
 QMenu* ShortcutMenu::menuFor(const QModelIndex& entry)
 {
     const QString title = entry.isValid() ? m_namesList.itemText(entry.row()) : QString();
-    if (title.isEmpty())
-        return nullptr;
     auto* menu = new QMenu(&m_namesList);
-    menu->addAction(Texts::shortcutMenuEntry(), this, [this, title] {
-        CreateCampaignShortcut(m_holding, title, QCoreApplication::applicationFilePath());
-    });
+    if (!title.isEmpty()) {
+        menu->addAction(Texts::shortcutMenuEntry(), this, [this, title] {
+            CreateCampaignShortcut(m_holding, title, QCoreApplication::applicationFilePath());
+        });
+        menu->addAction(Texts::removeMenuEntry(), this, [this, title] { emit removeAsked(title); });
+        menu->addSeparator();
+    }
+    menu->addAction(Texts::addMenuEntry(), this, &ShortcutMenu::addFromDownloadAsked);
     return menu;
 }
 
@@ -66,14 +69,12 @@ bool ShortcutMenu::eventFilter(QObject* watched, QEvent* event)
     } else {
         const QModelIndexList selected = m_namesList.selectionModel()->selectedRows();
         entry = selected.isEmpty() ? m_namesList.currentIndex() : selected.constFirst();
-        if (entry.isValid())
-            where = viewport->mapToGlobal(m_namesList.visualRect(entry).center());
+        where = viewport->mapToGlobal(entry.isValid() ? m_namesList.visualRect(entry).center()
+                                                      : viewport->rect().topLeft());
     }
     QMenu* menu = menuFor(entry);
-    if (menu) {
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(where);
-    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(where);
     return true;
 }
 

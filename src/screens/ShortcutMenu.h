@@ -10,20 +10,25 @@ namespace tavrin {
 class SortedListView;
 struct Holding;
 
-// The names list's context menu, opened by a right click or the menu key: one entry that makes a
-// shortcut starting the campaign under the pointer (by key, the selected one). The empty entry
-// and the space below the entries have no menu.
+// The names list's context menu, opened by a right click or the menu key. Anywhere in the list,
+// blank space included, it offers to add a campaign from a download; on a campaign's entry (by
+// key, the selected one) it also makes a shortcut starting that campaign, or takes it off the
+// list. The empty entry is no campaign.
 class ShortcutMenu : public QObject
 {
     Q_OBJECT
 public:
     ShortcutMenu(Holding& holding, SortedListView& namesList);
 
+signals:
+    void addFromDownloadAsked();
+    void removeAsked(const QString& title);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The menu for an entry; null for no entry or the empty one. The menu is the list's child.
+    // The menu for an entry, or for no entry or the empty one. The menu is the list's child.
     QMenu* menuFor(const QModelIndex& entry);
 
     Holding& m_holding;

@@ -84,6 +84,35 @@ private slots:
         if (request == Request::ShowMistake) // a mistake also says how to use the program
             QVERIFY(options.answer.contains("--start <title>"));
     }
+
+    void downloadsAreRead_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QString>("download");
+
+        QTest::newRow("--add") << QStringList{"--add", "Fall Gelb.zip"} << Request::AddDownload
+                               << "Fall Gelb.zip";
+        QTest::newRow("a path alone, as Open with gives it")
+            << QStringList{"C:\\Downloads\\Fall Gelb.7z"} << Request::AddDownload
+            << "C:\\Downloads\\Fall Gelb.7z";
+        QTest::newRow("--add with --start")
+            << QStringList{"--add", "a.zip", "--start", "X"} << Request::ShowMistake << "";
+        QTest::newRow("two paths") << QStringList{"a.zip", "b.zip"} << Request::ShowMistake << "";
+        QTest::newRow("--add with a path besides")
+            << QStringList{"--add", "a.zip", "b.zip"} << Request::ShowMistake << "";
+    }
+
+    void downloadsAreRead()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Request, request);
+        QFETCH(QString, download);
+        const CommandLineOptions options =
+            parseCommandLine(QStringList{QStringLiteral("tavrin")} + arguments);
+        QCOMPARE(options.request, request);
+        QCOMPARE(options.download, download);
+    }
 };
 
 TAVRIN_REGISTER_TEST(CommandLineOptionsTest)

@@ -48,6 +48,26 @@ struct ShortcutMenuFixture : HoldingFixture
     QRect entryRect(const QString& title) { return list().visualRect(entry(&list(), title)); }
     // The menu that the last request opened, if any.
     QMenu* openMenu() { return list().findChild<QMenu*>(); }
+    // The texts of its entries, separators left out.
+    QStringList entries()
+    {
+        QStringList texts;
+        if (QMenu* menu = openMenu()) {
+            for (QAction* action : menu->actions()) {
+                if (!action->isSeparator())
+                    texts.append(action->text());
+            }
+        }
+        return texts;
+    }
+    QAction* menuAction(const QString& text)
+    {
+        for (QAction* action : openMenu()->actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
 
     void rightClick(const QPoint& inViewport)
     {
@@ -92,13 +112,13 @@ private slots:
         QMenu* menu = f.openMenu();
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
-        QCOMPARE(menu->actions().size(), 1);
-        QCOMPARE(menu->actions()[0]->text(), Texts::shortcutMenuEntry());
+        QCOMPARE(f.entries(), (QStringList{Texts::shortcutMenuEntry(), Texts::removeMenuEntry(),
+                                           Texts::addMenuEntry()}));
         QCOMPARE(f.list().count(), 3); // the list itself is as it was
         QCOMPARE(f.list().selectionModel()->selectedRows().size(), 0);
 #ifndef Q_OS_WIN // on Windows the shortcut would go on the real desktop
         const QByteArray listFile = f.folder.listFileBytes();
-        menu->actions()[0]->trigger();
+        f.menuAction(Texts::shortcutMenuEntry())->trigger();
         const QString file =
             QDir(f.applicationsHome.filePath("applications")).filePath("tavrin-Zestorer.desktop");
         QCOMPARE(f.messages.messages,
@@ -108,28 +128,28 @@ private slots:
 #endif
     }
 
-    void noMenuForTheEmptyEntryOrBelowTheEntries()
+    void theEmptyEntryAndTheSpaceBelowOfferOnlyAnAdd()
     {
         ShortcutMenuFixture f;
         f.rightClick(f.entryRect("").center());
-        QVERIFY(!f.openMenu());
+        QCOMPARE(f.entries(), QStringList{Texts::addMenuEntry()});
+        delete f.openMenu();
         f.rightClick(QPoint(5, f.list().viewport()->height() - 3));
-        QVERIFY(!f.openMenu());
+        QCOMPARE(f.entries(), QStringList{Texts::addMenuEntry()});
     }
 
     void menuKeyOffersAShortcutForTheSelectedEntry()
     {
         ShortcutMenuFixture f;
         f.menuKey(); // nothing selected yet
-        QVERIFY(!f.openMenu());
+        QCOMPARE(f.entries(), QStringList{Texts::addMenuEntry()});
+        delete f.openMenu();
 
         f.list().setCurrentIndex(entry(&f.list(), "Adler, 1940"));
         f.menuKey();
-        QMenu* menu = f.openMenu();
-        QVERIFY(menu);
-        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(f.entries().size(), 3);
 #ifndef Q_OS_WIN
-        menu->actions()[0]->trigger();
+        f.menuAction(Texts::shortcutMenuEntry())->trigger();
         QCOMPARE(f.messages.messages.size(), 1);
         QVERIFY(f.messages.messages[0].contains("tavrin-Adler, 1940.desktop"));
 #endif

@@ -1,0 +1,128 @@
+#include "ArchiveReader.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <archive.h>
+#include <archive_entry.h>
+
+namespace tavrin {
+
+namespace {
+
+// A name the library could not give as UTF-8 came without the UTF-8 flag, in a code page of
+// the system that made it: the DOS one for old zips.
+QString decodedName(archive_entry* entry)
+{
+    if (const char* utf8 = archive_entry_pathname_utf8(entry))
+        return QString::fromUtf8(utf8);
+    const char* raw = archive_entry_pathname(entry);
+    if (!raw)
+        return {};
+    QStringDecoder dos("IBM850");
+    if (!dos.isValid())
+        return QString::fromLatin1(raw);
+    return dos.decode(QByteArrayView(raw));
+}
+
+ArchiveEntry::Kind kindOf(archive_entry* entry)
+{
+    if (archive_entry_hardlink(entry) || archive_entry_hardlink_w(entry))
+        return ArchiveEntry::Kind::HardLink;
+    switch (archive_entry_filetype(entry)) {
+    case AE_IFREG:
+        return ArchiveEntry::Kind::File;
+    case AE_IFDIR:
+        return ArchiveEntry::Kind::Folder;
+    case AE_IFLNK:
+        return ArchiveEntry::Kind::SymbolicLink;
+    default:
+        return ArchiveEntry::Kind::Other;
+    }
+}
+
+} // namespace
+
+ArchiveReader::ArchiveReader(const QString& fileSystemPath) : m_path(fileSystemPath) {}
+
+ArchiveReader::~ArchiveReader()
+{
+    if (m_archive)
+        archive_read_free(m_archive);
+}
+
+bool ArchiveReader::open()
+{
+    m_archive = archive_read_new();
+    archive_read_support_filter_all(m_archive);
+    archive_read_support_format_all(m_archive);
+    // A zip name without the UTF-8 flag is in the DOS code page. Outside Windows the library
+    // leaves such names as they are stored, and decodedName reads them.
+#ifdef Q_OS_WIN
+    archive_read_set_format_option(m_archive, "zip", "hdrcharset", "CP850");
+#endif
+    const int opened =
+#ifdef Q_OS_WIN
+        archive_read_open_filename_w(m_archive, reinterpret_cast<const wchar_t*>(m_path.utf16()),
+                                     64 * 1024);
+#else
+        archive_read_open_filename(m_archive, QFile::encodeName(m_path).constData(), 64 * 1024);
+#endif
+    if (opened != ARCHIVE_OK) {
+        m_error = errorText();
+        return false;
+    }
+    m_opened = true;
+    return true;
+}
+
+ArchiveReader::Step ArchiveReader::next(ArchiveEntry& entry)
+{
+    archive_entry* header = nullptr;
+    const int status = archive_read_next_header(m_archive, &header);
+    if (status == ARCHIVE_EOF)
+        return Step::End;
+    if (status < ARCHIVE_WARN || !header)
+        return Step::Failed;
+    entry.kind = kindOf(header);
+    entry.name = decodedName(header);
+    entry.size = archive_entry_size_is_set(header) ? archive_entry_size(header) : -1;
+    entry.encrypted = archive_entry_is_encrypted(header) != 0;
+    return Step::Entry;
+}
+
+qint64 ArchiveReader::readBlock(const char*& data, qint64& offset)
+{
+    const void* block = nullptr;
+    size_t size = 0;
+    la_int64_t at = 0;
+    const int status = archive_read_data_block(m_archive, &block, &size, &at);
+    if (status == ARCHIVE_EOF)
+        return 0;
+    if (status < ARCHIVE_WARN)
+        return -1;
+    data = static_cast<const char*>(block);
+    offset = qint64(at);
+    return qint64(size);
+}
+
+qint64 ArchiveReader::bytesRead() const
+{
+    return m_archive ? qint64(archive_filter_bytes(m_archive, -1)) : 0;
+}
+
+bool ArchiveReader::isEncrypted() const
+{
+    // The library may only be asked once a format has taken the archive.
+    return m_opened && archive_read_has_encrypted_entries(m_archive) > 0;
+}
+
+QString ArchiveReader::errorText() const
+{
+    if (!m_archive)
+        return m_error;
+    const char* text = archive_error_string(m_archive);
+    return text ? QString::fromLocal8Bit(text) : m_error;
+}
+
+} // namespace tavrin

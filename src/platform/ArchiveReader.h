@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+
+struct archive;
+
+namespace tavrin {
+
+// One entry of an archive, as its header describes it.
+struct ArchiveEntry
+{
+    enum class Kind { File, Folder, SymbolicLink, HardLink, Other };
+
+    Kind kind = Kind::Other;
+    QString name;     // as stored, separators untouched
+    qint64 size = -1; // -1 when the header does not say
+    bool encrypted = false;
+};
+
+// Reads an archive (zip, 7z, RAR, and whatever else the archive library reads) entry by entry,
+// never writing anything itself. Names without the zip format's UTF-8 flag are read in the DOS
+// code page, as the programs that made such archives wrote them.
+class ArchiveReader
+{
+public:
+    explicit ArchiveReader(const QString& fileSystemPath);
+    ~ArchiveReader();
+    ArchiveReader(const ArchiveReader&) = delete;
+    ArchiveReader& operator=(const ArchiveReader&) = delete;
+
+    // False when the file cannot be opened or is no archive; errorText() says why.
+    bool open();
+
+    enum class Step { Entry, End, Failed };
+    Step next(ArchiveEntry& entry);
+
+    // The next block of the current entry's data, where it goes in the entry (blocks come in
+    // order; a gap between them is a run of zeros). The block's size, 0 at the entry's end, -1 on
+    // failure. The data stays valid until the next call.
+    qint64 readBlock(const char*& data, qint64& offset);
+
+    // How many bytes of the archive file have been read so far.
+    qint64 bytesRead() const;
+
+    // Whether the archive, or an entry of it, is protected by a password.
+    bool isEncrypted() const;
+
+    // The library's description of the last failure.
+    QString errorText() const;
+
+private:
+    QString m_path;
+    archive* m_archive = nullptr;
+    bool m_opened = false;
+    QString m_error;
+};
+
+} // namespace tavrin

@@ -1,0 +1,160 @@
+#include "DownloadPages.h"
+
+#include "download/AddFromDownload.h"
+#include "download/RemoveCampaign.h"
+#include "holding/Texts.h"
+#include "platform/qt/Looks.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavrin {
+
+namespace {
+
+constexpr int progressSteps = 1000;
+
+} // namespace
+
+AddProgressWindow::AddProgressWindow(QWidget* parent, const QString& downloadName)
+    : m_parent(parent), m_text(Texts::addProgressText(downloadName))
+{
+    m_clock.start();
+}
+
+AddProgressWindow::~AddProgressWindow()
+{
+    delete m_window;
+}
+
+bool AddProgressWindow::keepGoing(qint64 done, qint64 total)
+{
+    // Made only once the add has taken half a second: a window that the toolkit would show on
+    // its own at that time would also come up over a question asked in between.
+    if (!m_window && m_clock.elapsed() >= 500) {
+        m_window =
+            new QProgressDialog(m_text, QStringLiteral("Cancel"), 0, progressSteps, m_parent);
+        m_window->setWindowTitle(QStringLiteral("Tavrin"));
+        m_window->setWindowModality(Qt::WindowModal);
+        m_window->setMinimumDuration(0);
+        m_window->setAutoClose(false);
+        m_window->setAutoReset(false);
+        QObject::connect(m_window, &QProgressDialog::canceled, m_window,
+                         [this] { m_cancelled = true; });
+    }
+    if (!m_window)
+        return !m_cancelled;
+    if (!m_window->isVisible())
+        m_window->show();
+    const int step = total > 0 ? int(qMin(done, total) * progressSteps / total) : 0;
+    // A modal progress window handles its events, the Cancel button's among them, as it is set.
+    m_window->setValue(qMin(step, progressSteps - 1));
+    return !m_cancelled && !m_window->wasCanceled();
+}
+
+void AddProgressWindow::pause()
+{
+    if (m_window)
+        m_window->hide();
+}
+
+VariantPicker::VariantPicker(QWidget* parent) : QDialog(parent), m_list(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("VariantPicker"));
+    setWindowTitle(Texts::chooseVariantCaption());
+    auto* layout = new QVBoxLayout(this);
+    auto* text = new QLabel(Texts::chooseVariantText(), this);
+    text->setWordWrap(true);
+    text->setTextFormat(Qt::PlainText);
+    layout->addWidget(text);
+    m_list->setFont(looks::font(looks::Family::Georgia, 9.6, true));
+    layout->addWidget(m_list);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    resize(looks::pixels(5400), looks::pixels(3600));
+}
+
+void VariantPicker::offer(const QStringList& variants)
+{
+    m_list->clear();
+    m_list->addItems(variants);
+    m_list->setCurrentRow(0);
+}
+
+int VariantPicker::choose(const QStringList& variants)
+{
+    offer(variants);
+    return exec() == QDialog::Accepted ? m_list->currentRow() : -1;
+}
+
+QMessageBox* makeRemovalQuestion(QWidget* parent, const CampaignRemoval& removal)
+{
+    const QString text = removal.fromDownload ? Texts::removeQuestionWithFiles(removal.title)
+                                              : Texts::removeQuestion(removal.title);
+    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text,
+                                QMessageBox::Yes | QMessageBox::No, parent);
+    box->setObjectName(QStringLiteral("RemovalQuestion"));
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::No);
+    if (removal.fromDownload) {
+        auto* alsoFiles =
+            new QCheckBox(Texts::removeFilesOption(QDir::toNativeSeparators(removal.folder),
+                                                   removal.removable.size()),
+                          box);
+        box->setCheckBox(alsoFiles);
+    }
+    return box;
+}
+
+bool askRemoval(QWidget* parent, const CampaignRemoval& removal, bool& alsoFiles)
+{
+    QMessageBox* box = makeRemovalQuestion(parent, removal);
+    const bool yes = box->exec() == QMessageBox::Yes;
+    alsoFiles = box->checkBox() && box->checkBox()->isChecked();
+    delete box;
+    return yes;
+}
+
+namespace {
+
+// The picker, with the progress window out of its way.
+class PickerOverProgress : public VariantChoice
+{
+public:
+    PickerOverProgress(VariantPicker& picker, AddProgressWindow& progress)
+        : m_picker(picker), m_progress(progress)
+    {}
+    int choose(const QStringList& variants) override
+    {
+        m_progress.pause();
+        return m_picker.choose(variants);
+    }
+
+private:
+    VariantPicker& m_picker;
+    AddProgressWindow& m_progress;
+};
+
+} // namespace
+
+QString addFromDownloadWithWindows(Holding& holding, QWidget* parent, const QString& download)
+{
+    AddProgressWindow progress(parent, QFileInfo(download).fileName());
+    VariantPicker picker(parent);
+    PickerOverProgress choice(picker, progress);
+    const DownloadAddition addition = AddFromDownload(holding, download, progress, choice);
+    return addition.added ? addition.title : QString();
+}
+
+} // namespace tavrin

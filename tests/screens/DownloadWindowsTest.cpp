@@ -1,0 +1,212 @@
+#include "support/ArchiveBuilder.h"
+#include "support/GameFolderFixture.h"
+#include "support/HoldingFixture.h"
+#include "support/ListFileItems.h"
+#include "support/TestMain.h"
+
+#include "ListEntries.h"
+#include "WindowControls.h"
+
+#include "download/RemoveCampaign.h"
+#include "holding/Texts.h"
+#include "registry/ReadListFile.h"
+#include "screens/DownloadPages.h"
+#include "screens/Form1.h"
+#include "screens/WindowFlows.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QContextMenuEvent>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+// The main window, shown, over a game folder with one registered campaign.
+struct DownloadWindowsFixture : HoldingFixture
+{
+    DownloadWindowsFixture()
+    {
+        holding.GameFolder = folder.folderText();
+        folder.makeStockSet();
+        folder.writeListFile(listFileItems({{"Zestorer", {}}}));
+        ReadListFile(holding);
+        form1->show();
+    }
+    ~DownloadWindowsFixture() { delete form1.data(); }
+    DownloadWindowsFixture(const DownloadWindowsFixture&) = delete;
+    DownloadWindowsFixture& operator=(const DownloadWindowsFixture&) = delete;
+
+    QString makeDownload(const QString& name)
+    {
+        const QString path = downloads.filePath(name);
+        writeArchive(path, "zip",
+                     {{"Equip97.eqp", "set"}, {"One.scn", "scenario"}, {"Readme.txt", "r"}});
+        return path;
+    }
+
+    // Drops the path on the main window as a file manager would.
+    bool drop(const QString& path)
+    {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint where = form1->rect().center();
+        QDragEnterEvent enter(where, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(form1, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(where, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(form1, &dropped);
+        return true;
+    }
+
+    void openMenuOn(const QString& title)
+    {
+        SortedListView& list = *MainControls(form1).List1;
+        const QPoint at = list.visualRect(entry(&list, title)).center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, list.viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list.viewport(), &event);
+    }
+
+    QAction* menuEntry(const QString& text)
+    {
+        if (QMenu* menu = MainControls(form1).List1->findChild<QMenu*>()) {
+            for (QAction* action : menu->actions()) {
+                if (action->text() == text)
+                    return action;
+            }
+        }
+        return nullptr;
+    }
+
+    GameFolderFixture folder;
+    QTemporaryDir downloads;
+    WindowFlows flows{holding};
+    QPointer<Form1> form1 = new Form1(holding, flows);
+};
+
+// Answers the removal question that opens next: Yes, with its check box set as given.
+void answerRemovalSoon(bool alsoFiles, QString* asked)
+{
+    QTimer::singleShot(0, [=] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        *asked = box->text();
+        if (box->checkBox())
+            box->checkBox()->setChecked(alsoFiles);
+        box->button(QMessageBox::Yes)->click();
+    });
+}
+
+} // namespace
+
+class DownloadWindowsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aDroppedDownloadIsAddedAndPicked()
+    {
+        DownloadWindowsFixture f;
+        QVERIFY(f.drop(f.makeDownload("Fall Gelb.zip")));
+        QCOMPARE(f.holding.CurrentText, QStringLiteral("Fall Gelb"));
+        QVERIFY(MainControls(f.form1).Command1->caption().endsWith("Fall Gelb"));
+        QVERIFY(f.folder.exists("Campaigns/Fall Gelb/Equip97.eqp"));
+        QCOMPARE(f.messages.messages.size(), 1);
+    }
+
+    void aDragOfSeveralFilesOrOfTextIsRefused()
+    {
+        DownloadWindowsFixture f;
+        QMimeData text;
+        text.setText("Fall Gelb.zip");
+        QDragEnterEvent enter({10, 10}, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(f.form1, &enter);
+        QVERIFY(!enter.isAccepted());
+        QMimeData two;
+        two.setUrls({QUrl::fromLocalFile(f.makeDownload("a.zip")),
+                     QUrl::fromLocalFile(f.makeDownload("b.zip"))});
+        QDragEnterEvent enterTwo({10, 10}, Qt::CopyAction, &two, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(f.form1, &enterTwo);
+        QVERIFY(!enterTwo.isAccepted());
+    }
+
+    void theMenuRemovesACampaignAndWhatItPlaced()
+    {
+        DownloadWindowsFixture f;
+        f.form1->addFromDownload(f.makeDownload("Fall Gelb.zip"));
+        QCOMPARE(f.holding.CurrentText, QStringLiteral("Fall Gelb")); // picked
+        f.openMenuOn("Fall Gelb");
+        QAction* remove = f.menuEntry(Texts::removeMenuEntry());
+        QVERIFY(remove);
+        QString asked;
+        answerRemovalSoon(true, &asked);
+        remove->trigger();
+        QCOMPARE(asked, Texts::removeQuestionWithFiles("Fall Gelb"));
+        QVERIFY(!f.folder.exists("Campaigns/Fall Gelb"));
+        QVERIFY(!f.folder.exists("SCENARIO/One.scn"));
+        QVERIFY(!f.folder.listFileLines().contains("Fall Gelb"));
+        QVERIFY(!entryTexts(MainControls(f.form1).List1).contains("Fall Gelb"));
+        QCOMPARE(f.holding.CurrentText, QString());
+        QCOMPARE(MainControls(f.form1).Command1->caption(),
+                 QStringLiteral("Start Panzer General II"));
+    }
+
+    void aCampaignNotFromADownloadIsAskedAboutPlainly()
+    {
+        DownloadWindowsFixture f;
+        f.openMenuOn("Zestorer");
+        QString asked;
+        answerRemovalSoon(false, &asked);
+        f.menuEntry(Texts::removeMenuEntry())->trigger();
+        QCOMPARE(asked, Texts::removeQuestion("Zestorer"));
+        QVERIFY(!f.folder.listFileLines().contains("Zestorer"));
+    }
+
+    void theVariantPickerReturnsThePickedRow()
+    {
+        VariantPicker picker;
+        QTimer::singleShot(0, &picker, [&picker] {
+            picker.list()->setCurrentRow(1);
+            picker.accept();
+        });
+        QCOMPARE(picker.choose({"Plain", "House rules"}), 1);
+        QTimer::singleShot(0, &picker, &QDialog::reject);
+        QCOMPARE(picker.choose({"Plain", "House rules"}), -1);
+    }
+
+    void theProgressWindowComesAfterHalfASecondAndCancels()
+    {
+        QWidget parent;
+        parent.show();
+        AddProgressWindow progress(&parent, "Big.zip");
+        QVERIFY(progress.keepGoing(1, 100));
+        QVERIFY(!progress.window());
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 700)
+            QVERIFY(progress.keepGoing(clock.elapsed() / 10, 100));
+        QVERIFY(progress.window() && progress.window()->isVisible());
+        progress.pause(); // a question over it
+        QVERIFY(!progress.window()->isVisible());
+        QVERIFY(progress.keepGoing(75, 100));
+        QVERIFY(progress.window()->isVisible());
+        progress.window()->cancel();
+        QVERIFY(!progress.keepGoing(80, 100));
+    }
+};
+
+TAVRIN_REGISTER_TEST(DownloadWindowsTest)
+#include "DownloadWindowsTest.moc"

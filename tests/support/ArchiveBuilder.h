@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace tavrin::test {
+
+// One entry of an archive a test builds. Names are bytes, as the archive stores them.
+struct ArchiveItem
+{
+    enum class Kind { File, Folder, SymbolicLink, HardLink, Device };
+
+    QByteArray name;
+    QByteArray content; // for a link: its target
+    Kind kind = Kind::File;
+};
+
+// Writes an archive with the archive library: "zip", "7zip" or "pax" (a tar, which holds hard
+// links and devices). With a passphrase, a zip's entries are encrypted. False on failure.
+bool writeArchive(const QString& path, const char* format, const QList<ArchiveItem>& items,
+                  const char* passphrase = nullptr);
+
+// A zip written byte by byte, its entries stored: names go in exactly as given, with the UTF-8
+// flag or without it, whatever the system the test runs on would make of them.
+QByteArray storedZip(const QList<QPair<QByteArray, QByteArray>>& entries, bool utf8Names);
+
+// Every file and folder below root, with the bytes of each file; folders map to "<folder>".
+QMap<QString, QByteArray> treeOf(const QString& root);
+
+} // namespace tavrin::test

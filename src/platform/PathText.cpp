@@ -5,12 +5,44 @@
 
 namespace tavrin {
 
+#ifndef Q_OS_WIN
+namespace {
+
+// The folder of Wine's drive links ("c:", "z:") that drive letters are read through; empty when
+// the game folder lies in no Wine prefix.
+QString& driveLinksFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+bool startsWithDriveLetter(const QString& pathText)
+{
+    return pathText.size() >= 2 && pathText.at(0).isLetter() && pathText.at(0).unicode() < 128 &&
+           pathText.at(1) == QLatin1Char(':') &&
+           (pathText.size() == 2 || pathText.at(2) == QLatin1Char('\\'));
+}
+
+} // namespace
+#endif
+
+void mapDriveLetters(const QString& driveLinks)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(driveLinks);
+#else
+    driveLinksFolder() = driveLinks;
+#endif
+}
+
 QString toFileSystemPath(const QString& pathText)
 {
 #ifdef Q_OS_WIN
     return pathText;
 #else
     QString path = pathText;
+    if (!driveLinksFolder().isEmpty() && startsWithDriveLetter(path))
+        path = driveLinksFolder() + QLatin1Char('/') + path.left(2).toLower() + path.mid(2);
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     return path;
 #endif

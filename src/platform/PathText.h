@@ -7,8 +7,16 @@ namespace tavrin {
 // The program keeps paths as texts joined with backslashes, the form the list file stores.
 // These functions are the only place where such a text meets the file system.
 
-// The path the file system understands for a stored path text.
+// The path the file system understands for a stored path text. Outside Windows, a text that
+// starts with a drive letter ("C:\\Games") is read through the drive links set by
+// mapDriveLetters, where there are some.
 QString toFileSystemPath(const QString& pathText);
+
+// Outside Windows: the folder of a Wine prefix's drive links (its "dosdevices", holding "c:"
+// and the like), through which toFileSystemPath reads drive letters from now on; empty for
+// none. A list file written by the Windows program under Wine holds such paths. Does nothing on
+// Windows.
+void mapDriveLetters(const QString& driveLinks);
 
 // The stored form of a path that the file system (or Qt) gave.
 QString toPathText(const QString& fileSystemPath);

@@ -43,13 +43,17 @@ for index in "${!tests[@]}"; do
         $((index + 1)) ${#tests[@]} $((index + 1)) "$name" "$verdict" \
         $((milliseconds / 1000)) $((milliseconds % 1000 / 10)) "$p" "$s"
 done
-# The toolkit's own fonts as the Windows platform itself gives them, not the offscreen one.
-if ! (cd "$cross" && wine_on_own_display tst_screens.exe FontsTest) >"$logs/fonts.log" 2>&1; then
-    grep -E -A4 '^FAIL!' "$logs/fonts.log" >&2
-    failed+=("tst_screens FontsTest on the Windows platform")
-fi
+# On the Windows platform itself, not the offscreen one, each in a process of its own: the
+# toolkit's own fonts as that platform gives them, and a message shown before any window.
+for class in FontsTest EarlyMessageFontTest; do
+    if ! (cd "$cross" && wine_on_own_display tst_screens.exe "$class") >"$logs/$class.log" 2>&1 ||
+        ! grep -q '^Totals: [1-9][0-9]* passed, 0 failed' "$logs/$class.log"; then
+        grep -E -A4 '^FAIL!' "$logs/$class.log" >&2
+        failed+=("tst_screens $class on the Windows platform")
+    fi
+done
 grep -h '^SKIP' "$logs"/*.log | sed 's/^SKIP *: /    skipped under Wine: /'
-total=$(( ${#tests[@]} + 1 ))
+total=$(( ${#tests[@]} + 2 ))
 echo "$(( (total - ${#failed[@]}) * 100 / total ))% tests passed, ${#failed[@]} tests failed" \
      "out of $total ($passed test functions passed, $failures failed, $skipped skipped)"
 if [ ${#failed[@]} -gt 0 ]; then

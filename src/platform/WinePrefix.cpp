@@ -11,12 +11,14 @@ namespace {
 
 constexpr char driveLinksName[] = "dosdevices";
 
+#ifndef Q_OS_WIN
 // A Windows program starts with the letters of the DOS program it keeps for DOS.
 bool isWindowsProgram(const QString& program)
 {
     QFile file(program);
     return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
 }
+#endif
 
 } // namespace
 

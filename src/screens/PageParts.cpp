@@ -76,8 +76,12 @@ void setTabOrder(std::initializer_list<QWidget*> controls)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
-    if (controls.size() > 0)
-        (*controls.begin())->setFocus();
+    if (controls.size() == 0)
+        return;
+    QWidget* first = *controls.begin();
+    first->setFocus();
+    if (auto* window = qobject_cast<FormWindow*>(first->window()))
+        window->setFirstControl(first);
 }
 
 } // namespace tavrin::pages

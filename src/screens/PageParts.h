@@ -49,7 +49,8 @@ LabelWidget* addLabel(QWidget& window, const char* name, const QString& caption,
 ButtonWidget* addButton(QWidget& window, const char* name, const QString& caption,
                         const QFont& font, const QColor& face, Twips at);
 
-// Sets the order in which Tab moves through the controls, and gives the first the focus.
+// Sets the order in which Tab moves through the controls, and gives the first the focus, now
+// and each time its window opens (FormWindow::showWithFocus).
 void setTabOrder(std::initializer_list<QWidget*> controls);
 
 } // namespace pages

@@ -6,8 +6,10 @@ set -euo pipefail
 if [ "${1:-}" = "--windows" ]; then
     # fonts-wine: Wine's own Tahoma and the like, which Wine's usual install brings; without
     # them Windows programs fall back to whatever face comes first, even a blackletter one.
+    # openbox: a window manager for the checks of focus and frames; libglib2.0-bin: gio, which
+    # launches a desktop entry as a desktop does.
     packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine dpkg-dev zip unzip xvfb xauth
-              xdotool imagemagick)
+              xdotool imagemagick openbox libglib2.0-bin)
 else
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libbenchmark-dev
               clang libclang-rt-dev xvfb xauth imagemagick fonts-dejavu-core fonts-blankenburg)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Packs a Windows program with the Qt and compiler runtime libraries it loads, and the Qt
-# plugins it needs (the platform plugin and the native style), stripped, with README.txt.
+# plugins it needs (the platform plugin and the native style), stripped, with README.txt, all in
+# one folder Tavrin\.
 # Usage: pack.sh QT_PREFIX PROGRAM.exe ZIP
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -41,5 +42,8 @@ find "$stage/Tavrin" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw
 sed 's/$/\r/' "$here/README.txt" >"$stage/Tavrin/README.txt"
 
 rm -f "$zip"
-(cd "$stage/Tavrin" && zip -q -r -X "$zip" .)
+# One folder, Tavrin\, that the player drops into the game folder: none of the program's files
+# lie among the game's (the equipment files page would list them, and a campaign's readme.txt
+# would replace README.txt).
+(cd "$stage" && zip -q -r -X "$zip" Tavrin)
 echo "Windows program: $zip ($(du -h "$zip" | cut -f1))"

@@ -52,8 +52,18 @@ for class in FontsTest EarlyMessageFontTest; do
         failed+=("tst_screens $class on the Windows platform")
     fi
 done
+# With a window manager, as on a desktop: the keyboard goes to each window as it opens, and the
+# pages stand apart by the frames drawn, at 96 dpi and at 144 dpi (a scale of 1.5).
+for scale in 1 1.5; do
+    if ! (cd "$cross" && WINEQT_SCALE_FACTOR=$scale wine_with_window_manager tst_screens.exe \
+              FocusTest PlacementTest) >"$logs/window-manager-$scale.log" 2>&1 ||
+        [ "$(grep -c '^Totals: [1-9][0-9]* passed, 0 failed' "$logs/window-manager-$scale.log")" -ne 2 ]; then
+        grep -E -A4 '^FAIL!' "$logs/window-manager-$scale.log" >&2
+        failed+=("tst_screens FocusTest PlacementTest with a window manager at scale $scale")
+    fi
+done
 grep -h '^SKIP' "$logs"/*.log | sed 's/^SKIP *: /    skipped under Wine: /'
-total=$(( ${#tests[@]} + 2 ))
+total=$(( ${#tests[@]} + 4 ))
 echo "$(( (total - ${#failed[@]}) * 100 / total ))% tests passed, ${#failed[@]} tests failed" \
      "out of $total ($passed test functions passed, $failures failed, $skipped skipped)"
 if [ ${#failed[@]} -gt 0 ]; then

@@ -52,11 +52,11 @@ void LoadAtStartup(Holding& holding)
     holding.error.clear();
     holding.LineBreak = QStringLiteral("\r\n");
     holding.controls.instructionsText->setText(instructionsText(holding.LineBreak));
+    // Before anything is read: a list file that the Windows program wrote under Wine names its
+    // files by drive letter, and the paths stored from now on are named so too.
+    mapDriveLetters(driveLinksFor(toFileSystemPath(holding.services.currentDirectory.path())));
     holding.WorkFolder = holding.services.currentDirectory.path();
     holding.GameFolder = holding.WorkFolder;
-    // Before anything is read: a list file that the Windows program wrote under Wine names its
-    // files by drive letter.
-    mapDriveLetters(driveLinksFor(toFileSystemPath(holding.GameFolder)));
 
     if (restoreUnfinishedWrite(toFileSystemPath(listFilePath(holding))))
         holding.services.messages.show(Texts::listFileRestoredAfterCrash());

@@ -14,11 +14,13 @@ QString toFileSystemPath(const QString& pathText);
 
 // Outside Windows: the folder of a Wine prefix's drive links (its "dosdevices", holding "c:"
 // and the like), through which toFileSystemPath reads drive letters from now on; empty for
-// none. A list file written by the Windows program under Wine holds such paths. Does nothing on
-// Windows.
+// none. A list file written by the Windows program under Wine holds such paths, and toPathText
+// names paths so from then on. Does nothing on Windows.
 void mapDriveLetters(const QString& driveLinks);
 
-// The stored form of a path that the file system (or Qt) gave.
+// The stored form of a path that the file system (or Qt) gave. Outside Windows, where drive
+// links are set, a path one of them leads to is named by its drive letter, as the Windows
+// program names it.
 QString toPathText(const QString& fileSystemPath);
 
 // A folder and a name in it: folder, backslash, name.

@@ -8,6 +8,7 @@
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Texts.h"
 #include "platform/PathText.h"
+#include "platform/WinePrefix.h"
 
 #include <QDir>
 #include <QFile>
@@ -157,6 +158,36 @@ private slots:
         QCOMPARE(f.readGameFile("Equip97.eqp"), QByteArray("campaign Equip97.eqp"));
         QCOMPARE(f.readGameFile("Misc.txt"), QByteArray("campaign Misc.txt"));
         QVERIFY(!waitForRecord(f.gameFolder + "/standin-game-ran.txt").isEmpty());
+    }
+
+    // What this program stores is what the Windows program reads: the prefix's own drive before
+    // the root drive that holds it too, and back to the same files.
+    void pathsAreStoredByDriveLetter()
+    {
+        PrefixFixture f;
+        const QString outside = toFileSystemPath(f.root.writeFile("elsewhere/Misc.txt", "x"));
+        mapDriveLetters(driveLinksFor(f.gameFolder));
+        const QString outsideText =
+            "Z:" + QFileInfo(outside).canonicalFilePath().replace('/', '\\');
+        const QList<std::pair<QString, QString>> cases{
+            {f.gameFolder, "C:\\Games\\PG2"},
+            {f.gameFolder + "/Zestorer", "C:\\Games\\PG2\\Zestorer"}, // not there yet
+            {f.root.fileSystemPath("prefix/drive_c"), "C:"},
+            {outside, outsideText}};
+        for (const auto& [path, text] : cases) {
+            QCOMPARE(toPathText(path), text);
+            // Read back through the drive links: the same file, or, for a name not there yet,
+            // the same name in the same folder.
+            const QFileInfo given(path);
+            const QFileInfo readBack(toFileSystemPath(text));
+            if (given.exists())
+                QCOMPARE(readBack.canonicalFilePath(), given.canonicalFilePath());
+            else
+                QCOMPARE(readBack.dir().canonicalPath() + '/' + readBack.fileName(),
+                         given.dir().canonicalPath() + '/' + given.fileName());
+        }
+        mapDriveLetters({});
+        QCOMPARE(toPathText(f.gameFolder), f.gameFolder);
     }
 
     void windowsGameIsStartedWithWineInThePrefix()

@@ -116,10 +116,29 @@ if grep -E 'SetProcessDpiAwarenessContext|fromWinHICON|EnableNonClientDpiScaling
     fail "the toolkit warned at the start"
 fi
 
-# 2. From its own folder: the game folder is the one above. A shortcut for "Adler, 1940" by the
-# names list's menu key, its message closed, then Exit (the third control after the list).
+# 2. From its own folder: the game folder is the one above. Each setup page takes the keyboard as
+# it opens: instructions (the list's second control after it), "Setup Campaign" (its first after
+# the text), "Equipment files" (the folder page's second after its folder list), then Back (the
+# equipment files page's first control) to the main window. Then a shortcut for "Adler, 1940" by
+# the names list's menu key, its message closed, and Exit (the third control after the list).
 (cd "$game/Tavrin" && WINEPATH= wine tavrin.exe >>"$log" 2>&1) &
 main=$(wait_for_active_tavrin) || fail "from its own folder: the main window did not take the keyboard"
+focused_name() { xdotool getwindowfocus getwindowname 2>/dev/null || true; }
+wait_for_focus() {
+    for _ in $(seq 1 50); do
+        [ "$(focused_name)" = "$1" ] && return 0
+        sleep 0.2
+    done
+    fail "$1 did not take the keyboard as it opened (it went to: $(focused_name))"
+}
+keys Tab Tab space
+wait_for_focus "Panzer General II"
+keys Tab space
+wait_for_focus "Panzer General II  (Registering Equipment and other files with Tavrin.txt)"
+keys Tab Tab space
+wait_for_focus "Panzer General II Equipment files"
+keys space
+wait_for_focus "Tavrin"
 keys Home Down Menu Down Return
 message=$(wait_for_active_tavrin "$main") || fail "no message after making the shortcut"
 keys Return

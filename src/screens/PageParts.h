@@ -25,7 +25,8 @@ struct Twips
     int height;
 };
 
-// A fixed-size page with a title bar and its close button only, kept off the taskbar.
+// A fixed-size page with a title bar and its close button only, kept off the taskbar (but under
+// Wine, where a window manager would not give it the keyboard).
 Qt::WindowFlags setupPageFlags();
 
 // A fixed-size window with the system menu and close button only, shown in the taskbar.

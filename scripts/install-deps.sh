@@ -8,8 +8,11 @@ if [ "${1:-}" = "--windows" ]; then
     # them Windows programs fall back to whatever face comes first, even a blackletter one.
     # libz-mingw-w64-dev: zlib for the Windows libarchive, which cross-libarchive.sh builds with
     # liblzma and bzip2 from Debian's sources (at the versions of the -dev packages).
+    # openbox: a window manager for the checks of focus and frames; libglib2.0-bin: gio, which
+    # launches a desktop entry as a desktop does.
     packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine dpkg-dev zip unzip xvfb xauth
-              xdotool imagemagick libz-mingw-w64-dev libarchive-dev liblzma-dev libbz2-dev)
+              xdotool imagemagick libz-mingw-w64-dev libarchive-dev liblzma-dev libbz2-dev
+              openbox libglib2.0-bin)
 else
     # fonts-dejavu-core: the plain faces the windows fall back on where Georgia or the toolkit's
     # own font is missing, and the one font folder the Wine round's offscreen platform reads.

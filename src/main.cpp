@@ -5,6 +5,7 @@
 #include "platform/CurrentDirectory.h"
 #include "platform/FolderLock.h"
 #include "platform/ProcessStarter.h"
+#include "platform/ToolkitSetup.h"
 #include "platform/qt/QtServices.h"
 #include "screens/ProgramWindows.h"
 #include "screens/frmSplash.h"
@@ -19,6 +20,7 @@ using namespace tavrin;
 
 int main(int argc, char* argv[])
 {
+    prepareToolkit();
     QApplication app(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
     QtMessageBox messages;

@@ -2,7 +2,8 @@
 # Packs a Windows program with the Qt and compiler runtime libraries it loads, and the Qt
 # plugins it needs (the platform plugin and the native style), stripped, with README.txt and
 # the licences: the program's own (LICENSE.txt) and, in licences/, those of the toolkit, the
-# compiler's runtime libraries and the fonts built into the program.
+# compiler's runtime libraries, the archive library and the fonts built into the program; all
+# in one folder Tavrin\.
 # Usage: pack.sh QT_PREFIX PROGRAM.exe ZIP
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -73,5 +74,8 @@ for font_licence in "$source_root"/src/screens/resources/fonts/*.LICENSE.txt; do
 done
 
 rm -f "$zip"
-(cd "$stage/Tavrin" && zip -q -r -X "$zip" .)
+# One folder, Tavrin\, that the player drops into the game folder: none of the program's files
+# lie among the game's (the equipment files page would list them, and a campaign's readme.txt
+# would replace README.txt).
+(cd "$stage" && zip -q -r -X "$zip" Tavrin)
 echo "Windows program: $zip ($(du -h "$zip" | cut -f1))"

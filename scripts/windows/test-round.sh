@@ -43,11 +43,15 @@ for index in "${!tests[@]}"; do
         $((index + 1)) ${#tests[@]} $((index + 1)) "$name" "$verdict" \
         $((milliseconds / 1000)) $((milliseconds % 1000 / 10)) "$p" "$s"
 done
-# The toolkit's own fonts as the Windows platform itself gives them, not the offscreen one.
-if ! (cd "$cross" && wine_on_own_display tst_screens.exe FontsTest) >"$logs/fonts.log" 2>&1; then
-    grep -E -A4 '^FAIL!' "$logs/fonts.log" >&2
-    failed+=("tst_screens FontsTest on the Windows platform")
-fi
+# On the Windows platform itself, not the offscreen one, each in a process of its own: the
+# toolkit's own fonts as that platform gives them, and a message shown before any window.
+for class in FontsTest EarlyMessageFontTest; do
+    if ! (cd "$cross" && wine_on_own_display tst_screens.exe "$class") >"$logs/$class.log" 2>&1 ||
+        ! grep -q '^Totals: [1-9][0-9]* passed, 0 failed' "$logs/$class.log"; then
+        grep -E -A4 '^FAIL!' "$logs/$class.log" >&2
+        failed+=("tst_screens $class on the Windows platform")
+    fi
+done
 # The splash's waits with real windows of the system, where Wine's own handling of them shows.
 if ! (cd "$cross" && wine_on_own_display tst_screens.exe SplashTimingTest) >"$logs/splash.log" 2>&1; then
     grep -E -A4 '^FAIL!' "$logs/splash.log" >&2
@@ -57,8 +61,18 @@ fi
 if ! bash scripts/windows/names-list-speed.sh; then
     failed+=("the names-list fill of the Windows build within twice the Linux build's")
 fi
+# With a window manager, as on a desktop: the keyboard goes to each window as it opens, and the
+# pages stand apart by the frames drawn, at 96 dpi and at 144 dpi (a scale of 1.5).
+for scale in 1 1.5; do
+    if ! (cd "$cross" && WINEQT_SCALE_FACTOR=$scale wine_with_window_manager tst_screens.exe \
+              FocusTest PlacementTest) >"$logs/window-manager-$scale.log" 2>&1 ||
+        [ "$(grep -c '^Totals: [1-9][0-9]* passed, 0 failed' "$logs/window-manager-$scale.log")" -ne 2 ]; then
+        grep -E -A4 '^FAIL!' "$logs/window-manager-$scale.log" >&2
+        failed+=("tst_screens FocusTest PlacementTest with a window manager at scale $scale")
+    fi
+done
 grep -h '^SKIP' "$logs"/*.log | sed 's/^SKIP *: /    skipped under Wine: /'
-total=$(( ${#tests[@]} + 3 ))
+total=$(( ${#tests[@]} + 6 ))
 echo "$(( (total - ${#failed[@]}) * 100 / total ))% tests passed, ${#failed[@]} tests failed" \
      "out of $total ($passed test functions passed, $failures failed, $skipped skipped)"
 if [ ${#failed[@]} -gt 0 ]; then

@@ -19,3 +19,19 @@ wine_on_own_display() {
     wineserver -w 2>/dev/null || true
     return $status
 }
+
+# The same with a window manager (openbox) running on that display, as on a desktop: it frames
+# the windows and gives the keyboard to the one that asks for it.
+wine_with_window_manager() {
+    xvfb-run -a -s "-screen 0 ${TAVRIN_SCREEN:-1024x768}x24" bash -c '
+        openbox >/dev/null 2>&1 &
+        manager=$!
+        sleep 1
+        wine "$@"
+        status=$?
+        kill "$manager" 2>/dev/null
+        exit $status' wine-with-window-manager "$@"
+    local status=$?
+    wineserver -w 2>/dev/null || true
+    return $status
+}

@@ -1,12 +1,46 @@
 #include "CommandLineOptions.h"
 
+#include "platform/CommandLineQuoting.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 namespace tavrin {
 
-CommandLineOptions parseCommandLine(const QStringList& arguments)
+namespace {
+
+const QString startOptionName = QStringLiteral("--start");
+
+bool isStartWord(const QString& word)
 {
+    return word == startOptionName || word.startsWith(startOptionName + QLatin1Char('='));
+}
+
+// Some launchers hand the arguments of a shortcut over as one argument that holds them all:
+// Wine's menu builder does so with the arguments of a Windows shortcut ("--start" "TITLE").
+// Such an argument, one that starts with a quote or with --start and a space, is split as
+// Windows splits a command line; any other argument is taken as it is.
+QStringList unfolded(const QStringList& arguments)
+{
+    if (arguments.size() != 2)
+        return arguments;
+    const QString whole = arguments.at(1).trimmed();
+    const bool startThenSpace = whole.startsWith(startOptionName) &&
+                                whole.size() > startOptionName.size() &&
+                                whole.at(startOptionName.size()).isSpace();
+    if (!whole.startsWith(QLatin1Char('"')) && !startThenSpace)
+        return arguments;
+    const QStringList words = windowsCommandLineArguments(whole);
+    if (words.isEmpty() || !isStartWord(words.first()))
+        return arguments;
+    return QStringList{arguments.first()} + words;
+}
+
+} // namespace
+
+CommandLineOptions parseCommandLine(const QStringList& givenArguments)
+{
+    const QStringList arguments = unfolded(givenArguments);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Manages custom campaigns for Panzer General II. Started with no option, "
@@ -55,8 +89,10 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     const bool addSet = parser.isSet(addOption);
     if (startSet && addSet)
         return mistake(QStringLiteral("Use --start or --add, not both."));
-    // A path alone is what "Open with" and a drop on the program give.
-    if (positional.size() == 1 && !startSet && !addSet) {
+    // A path alone is what "Open with" and a drop on the program give. No path starts with a
+    // quote: such an argument is a launcher's folded arguments that hold no --start.
+    if (positional.size() == 1 && !startSet && !addSet &&
+        !positional.constFirst().startsWith(QLatin1Char('"'))) {
         options.request = CommandLineOptions::Request::AddDownload;
         options.download = positional.constFirst();
         return options;

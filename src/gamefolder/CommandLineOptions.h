@@ -23,8 +23,9 @@ struct CommandLineOptions
     QString answer;   // the text to show for ShowHelp, ShowVersion and ShowMistake
 };
 
-// Reads the program's arguments, the program's own name first. Only reads: it neither prints
-// nor ends the program.
+// Reads the program's arguments, the program's own name first. Also takes --start=TITLE, and
+// one argument that holds the option and its quoted title, as some launchers give them. Only
+// reads: it neither prints nor ends the program.
 CommandLineOptions parseCommandLine(const QStringList& arguments);
 
 } // namespace tavrin

@@ -1,5 +1,6 @@
 #include "InstallCampaign.h"
 
+#include "GameProgram.h"
 #include "LoadAtStartup.h"
 #include "ReplacedFiles.h"
 #include "StockSet.h"
@@ -56,9 +57,7 @@ QString stockFileWithoutCopy(const Holding& holding, SlotIndex nameSlot)
 // whatever the campaign folder held.
 QStringList programFileNames(const Holding& holding)
 {
-    QStringList programs = ownProgramFileNames(holding.GameFolder);
-    programs.append(QLatin1String(gameExecutableName));
-    return programs;
+    return ownProgramFileNames(holding.GameFolder) + gameProgramNames();
 }
 
 // A copy to the target lands in the game folder itself, under an allowed name, whatever links
@@ -153,12 +152,16 @@ void finishStartSequence(Holding& holding)
         return;
     }
     holding.controls.mainWindow->unload();
-    holding.services.processStarter.start(holding.error, gameProgramText(holding.GameFolder),
-                                          hiddenWindow);
-    if (holding.error.isSet()) {
-        holding.services.messages.show(Texts::gameNotStarted(holding.GameFolder));
-        holding.error.clear();
+    const QString program = findGameProgram(holding.GameFolder);
+    if (program.isEmpty()) {
+        holding.services.messages.show(Texts::gameNotFound(holding.GameFolder));
+    } else {
+        holding.services.processStarter.start(holding.error, program, hiddenWindow);
+        if (holding.error.isSet())
+            holding.services.messages.show(
+                Texts::gameNotStarted(program, holding.error.description()));
     }
+    holding.error.clear();
     holding.services.programEnd.end();
 }
 

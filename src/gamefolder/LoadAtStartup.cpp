@@ -9,25 +9,44 @@
 #include "platform/ExistingSpelling.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
+#include "platform/WinePrefix.h"
 #include "registry/ListFilePath.h"
 #include "registry/ReadListFile.h"
+
+#include <QFileInfo>
 
 namespace tavrin {
 
 namespace {
+
 bool holdsGame(const QString& folderText)
 {
-    return isRegularFile(gameProgramText(folderText));
+    return !findGameProgram(folderText).isEmpty();
 }
+
+// The folder a folder text lies in; empty for a root.
+QString folderAbove(const QString& folderText)
+{
+    const QFileInfo folder(toFileSystemPath(folderText));
+    const QString above = folder.absolutePath();
+    return folder.isRoot() || above == folder.absoluteFilePath() ? QString() : toPathText(above);
+}
+
 } // namespace
 
 void settleGameFolder(CurrentDirectory& currentDirectory)
 {
     if (holdsGame(currentDirectory.path()))
         return;
+    // The program in a folder of its own inside the game folder, or left among the game's files
+    // as it was once unpacked.
     const QString programFolder = currentDirectory.programFolder();
-    if (holdsGame(programFolder))
-        currentDirectory.change(programFolder);
+    for (const QString& candidate : {programFolder, folderAbove(programFolder)}) {
+        if (!candidate.isEmpty() && holdsGame(candidate)) {
+            currentDirectory.change(candidate);
+            return;
+        }
+    }
 }
 
 void LoadAtStartup(Holding& holding)
@@ -35,6 +54,9 @@ void LoadAtStartup(Holding& holding)
     holding.error.clear();
     holding.LineBreak = QStringLiteral("\r\n");
     holding.controls.instructionsText->setText(instructionsText(holding.LineBreak));
+    // Before anything is read: a list file that the Windows program wrote under Wine names its
+    // files by drive letter, and the paths stored from now on are named so too.
+    mapDriveLetters(driveLinksFor(toFileSystemPath(holding.services.currentDirectory.path())));
     holding.WorkFolder = holding.services.currentDirectory.path();
     holding.GameFolder = holding.WorkFolder;
 

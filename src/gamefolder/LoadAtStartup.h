@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PathText.h"
+#include "GameProgram.h"
 
 #include <QString>
 
@@ -9,18 +9,9 @@ namespace tavrin {
 class CurrentDirectory;
 struct Holding;
 
-// The game's executable, which marks a folder as the game folder.
-inline constexpr char gameExecutableName[] = "PG2UK102G.exe";
-
-// The game's executable in a folder, as a stored path.
-inline QString gameProgramText(const QString& folderText)
-{
-    return joinPath(folderText, QLatin1String(gameExecutableName));
-}
-
-// Makes the game folder the current directory, once, before anything reads it: the current
-// directory when it holds the game, else the program's own folder when that holds it.
-// Otherwise the current directory stays as it is.
+// Makes the game folder the current directory, once, before anything reads it: the first of
+// the current directory, the program's own folder and the folder above it that holds the game's
+// program (one of gameProgramNames()). Otherwise the current directory stays as it is.
 void settleGameFolder(CurrentDirectory& currentDirectory);
 
 // The start-up load: composes the instructions text, fixes the game folder, reads the list file

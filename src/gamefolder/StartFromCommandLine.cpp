@@ -20,9 +20,7 @@ CommandLineStart StartFromCommandLine(Holding& holding, const QString& title)
 int answerCommandLine(const CommandLineOptions& options, MessageService& messages)
 {
     const bool mistake = options.request == CommandLineOptions::Request::ShowMistake;
-    if (hasConsole())
-        printToConsole(options.answer, mistake);
-    else
+    if (!printToConsole(options.answer, mistake))
         messages.show(options.answer);
     return mistake ? 2 : 0;
 }

@@ -167,10 +167,19 @@ inline QString copyFailed(const QString& targetName, const QString& slotText)
            slotText + QStringLiteral(" is the path correct?.");
 }
 
-inline QString gameNotStarted(const QString& gameFolder)
+// Names every program the start looked for, in the order it looked.
+inline QString gameNotFound(const QString& gameFolder)
 {
-    return QStringLiteral("The file \\PG2UK102G.exe was not found, is the path ") + gameFolder +
-           QStringLiteral(" correct?");
+    return QStringLiteral("The file \\PG2UK102G.exe was not found, nor \\PG2UK220.EXE or "
+                          "\\PANZER2.EXE, is the path ") +
+           gameFolder + QStringLiteral(" correct?");
+}
+
+// The game's program is there, and the system would not run it.
+inline QString gameNotStarted(const QString& program, const QString& reason)
+{
+    return QStringLiteral("The file ") + program + QStringLiteral(" could not be started: ") +
+           reason;
 }
 
 // In place of the platform's text, for a stored target that may not be written.

@@ -79,6 +79,52 @@ QString desktopStringValue(const QString& text)
     return escapedString(text, true);
 }
 
+QStringList windowsCommandLineArguments(const QString& commandLine)
+{
+    QStringList arguments;
+    QString argument;
+    bool inArgument = false;
+    bool quoted = false;
+    for (qsizetype i = 0; i < commandLine.size(); ++i) {
+        const QChar c = commandLine.at(i);
+        if (c == QLatin1Char('\\')) {
+            qsizetype backslashes = 0;
+            while (i < commandLine.size() && commandLine.at(i) == QLatin1Char('\\')) {
+                ++backslashes;
+                ++i;
+            }
+            const bool beforeQuote =
+                i < commandLine.size() && commandLine.at(i) == QLatin1Char('"');
+            argument += QString(beforeQuote ? backslashes / 2 : backslashes, QLatin1Char('\\'));
+            if (beforeQuote && backslashes % 2 == 1)
+                argument += QLatin1Char('"');
+            else
+                --i; // the character after the backslashes is read on its own
+            inArgument = true;
+        } else if (c == QLatin1Char('"')) {
+            // Inside quotes, two quotes in a row give one quote and stay inside.
+            if (quoted && i + 1 < commandLine.size() && commandLine.at(i + 1) == QLatin1Char('"')) {
+                argument += QLatin1Char('"');
+                ++i;
+            } else {
+                quoted = !quoted;
+            }
+            inArgument = true;
+        } else if (!quoted && (c == QLatin1Char(' ') || c == QLatin1Char('\t'))) {
+            if (inArgument)
+                arguments.append(argument);
+            argument.clear();
+            inArgument = false;
+        } else {
+            argument += c;
+            inArgument = true;
+        }
+    }
+    if (inArgument)
+        arguments.append(argument);
+    return arguments;
+}
+
 QString windowsCommandLine(const QStringList& arguments)
 {
     QStringList quoted;

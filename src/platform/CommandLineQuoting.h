@@ -17,4 +17,9 @@ QString desktopStringValue(const QString& text);
 // back into the same arguments.
 QString windowsCommandLine(const QStringList& arguments);
 
+// A Windows command line (without the program) split into its arguments as the C runtime splits
+// it: spaces and tabs part arguments outside double quotes; backslashes count only before a
+// double quote, where each pair gives one backslash and an odd one makes the quote a character.
+QStringList windowsCommandLineArguments(const QString& commandLine);
+
 } // namespace tavrin

@@ -9,10 +9,20 @@ namespace tavrin {
 // The program keeps paths as texts joined with backslashes, the form the list file stores.
 // These functions are the only place where such a text meets the file system.
 
-// The path the file system understands for a stored path text.
+// The path the file system understands for a stored path text. Outside Windows, a text that
+// starts with a drive letter ("C:\\Games") is read through the drive links set by
+// mapDriveLetters, where there are some.
 QString toFileSystemPath(const QString& pathText);
 
-// The stored form of a path that the file system (or Qt) gave.
+// Outside Windows: the folder of a Wine prefix's drive links (its "dosdevices", holding "c:"
+// and the like), through which toFileSystemPath reads drive letters from now on; empty for
+// none. A list file written by the Windows program under Wine holds such paths, and toPathText
+// names paths so from then on. Does nothing on Windows.
+void mapDriveLetters(const QString& driveLinks);
+
+// The stored form of a path that the file system (or Qt) gave. Outside Windows, where drive
+// links are set, a path one of them leads to is named by its drive letter, as the Windows
+// program names it.
 QString toPathText(const QString& fileSystemPath);
 
 // A folder and a name in it: folder, backslash, name.

@@ -2,6 +2,7 @@
 
 #include "ErrorState.h"
 #include "PathText.h"
+#include "WinePrefix.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -43,9 +44,19 @@ void QtProcessStarter::start(ErrorState& error, const QString& programText, int 
         error.set(ErrorNumber::FileNotFound);
         return;
     }
+    const ProgramLaunch launch = programLaunch(program);
+    if (!launch.refusal.isEmpty()) {
+        error.set(ErrorNumber::PathFileAccessError, launch.refusal);
+        return;
+    }
     QProcess process;
-    process.setProgram(program);
-    process.setArguments({});
+    process.setProgram(launch.program);
+    process.setArguments(launch.arguments);
+    if (!launch.winePrefix.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WINEPREFIX"), launch.winePrefix);
+        process.setProcessEnvironment(environment);
+    }
 #ifdef Q_OS_WIN
     // The game inherits the current directory; a long one is handed on in its short form too.
     const std::wstring applicationName = shortFormWhereTooLong(program);
@@ -63,7 +74,7 @@ void QtProcessStarter::start(ErrorState& error, const QString& programText, int 
     Q_UNUSED(windowStyle);
 #endif
     if (!process.startDetached())
-        error.set(ErrorNumber::FileNotFound, process.errorString());
+        error.set(ErrorNumber::PathFileAccessError, process.errorString());
 }
 
 } // namespace tavrin

@@ -16,7 +16,7 @@ public:
 };
 
 // Starts real processes. On Windows the window style is passed to the new process
-// (0 starts it hidden).
+// (0 starts it hidden). Elsewhere a Windows program is started through wine (programLaunch).
 class QtProcessStarter : public ProcessStarter
 {
 public:

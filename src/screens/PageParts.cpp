@@ -1,5 +1,6 @@
 #include "PageParts.h"
 
+#include "platform/ToolkitSetup.h"
 #include "platform/qt/Looks.h"
 #include "platform/qt/SimpleControls.h"
 
@@ -31,7 +32,11 @@ public:
 
 Qt::WindowFlags setupPageFlags()
 {
-    return Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+    // Under Wine a window manager never gives the keyboard to a tool window as it opens, so the
+    // pages could not be used by keyboard until clicked: there they are plain windows, listed in
+    // the taskbar.
+    const Qt::WindowFlags kind = runsUnderWine() ? Qt::Window : Qt::Tool;
+    return kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
            Qt::MSWindowsFixedSizeDialogHint;
 }
 
@@ -76,8 +81,12 @@ void setTabOrder(std::initializer_list<QWidget*> controls)
             QWidget::setTabOrder(previous, control);
         previous = control;
     }
-    if (controls.size() > 0)
-        (*controls.begin())->setFocus();
+    if (controls.size() == 0)
+        return;
+    QWidget* first = *controls.begin();
+    first->setFocus();
+    if (auto* window = qobject_cast<FormWindow*>(first->window()))
+        window->setFirstControl(first);
 }
 
 } // namespace tavrin::pages

@@ -25,7 +25,8 @@ struct Twips
     int height;
 };
 
-// A fixed-size page with a title bar and its close button only, kept off the taskbar.
+// A fixed-size page with a title bar and its close button only, kept off the taskbar (but under
+// Wine, where a window manager would not give it the keyboard).
 Qt::WindowFlags setupPageFlags();
 
 // A fixed-size window with the system menu and close button only, shown in the taskbar.
@@ -49,7 +50,8 @@ LabelWidget* addLabel(QWidget& window, const char* name, const QString& caption,
 ButtonWidget* addButton(QWidget& window, const char* name, const QString& caption,
                         const QFont& font, const QColor& face, Twips at);
 
-// Sets the order in which Tab moves through the controls, and gives the first the focus.
+// Sets the order in which Tab moves through the controls, and gives the first the focus, now
+// and each time its window opens (FormWindow::showWithFocus).
 void setTabOrder(std::initializer_list<QWidget*> controls);
 
 } // namespace pages

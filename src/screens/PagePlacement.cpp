@@ -15,9 +15,15 @@ int centred(int start, int room, int length)
     return start + std::max(0, (room - length) / 2);
 }
 
-} // namespace
+// Along one side: moved back from the far edge, then from the near one, which wins where the
+// window is larger than the screen, so that its title bar stays reachable.
+int keptWithin(int at, int length, int start, int room)
+{
+    return std::max(start, std::min(at, start + room - length));
+}
 
-std::pair<QPoint, QPoint> pair(QSize first, QSize second, const QRect& screen)
+// Side by side, centred, else stacked, without regard to the screen's edges.
+std::pair<QPoint, QPoint> laidOut(QSize first, QSize second, const QRect& screen)
 {
     const int sideBySide = first.width() + second.width();
     if (sideBySide <= screen.width()) {
@@ -33,6 +39,20 @@ std::pair<QPoint, QPoint> pair(QSize first, QSize second, const QRect& screen)
     const int top = centred(screen.top(), screen.height(), stacked);
     return {QPoint(centred(screen.left(), screen.width(), first.width()), top),
             QPoint(centred(screen.left(), screen.width(), second.width()), top + first.height())};
+}
+
+} // namespace
+
+QPoint keptOnScreen(QPoint at, QSize size, const QRect& screen)
+{
+    return {keptWithin(at.x(), size.width(), screen.left(), screen.width()),
+            keptWithin(at.y(), size.height(), screen.top(), screen.height())};
+}
+
+std::pair<QPoint, QPoint> pair(QSize first, QSize second, const QRect& screen)
+{
+    const auto [firstAt, secondAt] = laidOut(first, second, screen);
+    return {keptOnScreen(firstAt, first, screen), keptOnScreen(secondAt, second, screen)};
 }
 
 std::optional<QPoint> beside(const QRect& anchor, QSize size, const QRect& screen)

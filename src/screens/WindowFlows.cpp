@@ -16,13 +16,14 @@ namespace tavrin {
 namespace {
 
 // Places the folder page on the left and the page it serves on the right (or below), both
-// wholly on the screen.
-void placeSideBySide(QWidget& folderPage, QWidget& servedPage, const QWidget* shownBefore)
+// wholly on the screen. Called once the folder page is shown, so that its frame is the one the
+// system drew; a served page not shown yet is taken to get the same frame.
+void placeSideBySide(QWidget& folderPage, QWidget& servedPage)
 {
     const QRect screen = placement::availableScreen(folderPage);
     const auto [folderAt, servedAt] =
-        placement::pair(placement::frameSize(folderPage, shownBefore),
-                        placement::frameSize(servedPage, shownBefore), screen);
+        placement::pair(placement::frameSize(folderPage, nullptr),
+                        placement::frameSize(servedPage, &folderPage), screen);
     folderPage.move(folderAt);
     servedPage.move(servedAt);
 }
@@ -58,47 +59,49 @@ void WindowFlows::prepareMain()
 void WindowFlows::showMain()
 {
     if (m_windows.main)
-        m_windows.main->show();
+        m_windows.main->showWithFocus();
 }
 
 void WindowFlows::openInstructions()
 {
     hideMain();
-    m_windows.instructions->show();
+    m_windows.instructions->showWithFocus();
 }
 
 void WindowFlows::openSetup()
 {
-    if (!m_windows.folder->isVisible())
-        placeSideBySide(*m_windows.folder, *m_windows.equipmentFiles, m_windows.main);
-    m_windows.folder->show();
+    const bool placed = m_windows.folder->isVisible();
     m_windows.folder->serveReview(false);
+    m_windows.folder->showWithFocus();
+    if (!placed)
+        placeSideBySide(*m_windows.folder, *m_windows.equipmentFiles);
     m_windows.instructions->hide();
 }
 
 void WindowFlows::openEquipmentFiles()
 {
     m_windows.equipmentFiles->listFolderAsItIsNow();
-    if (!m_windows.equipmentFiles->isVisible()) {
-        const QRect screen = placement::availableScreen(*m_windows.folder);
-        const std::optional<QPoint> place = placement::beside(
-            m_windows.folder->frameGeometry(),
-            placement::frameSize(*m_windows.equipmentFiles, m_windows.folder), screen);
-        if (place)
-            m_windows.equipmentFiles->move(*place);
-        else
-            placeSideBySide(*m_windows.folder, *m_windows.equipmentFiles, m_windows.folder);
-    }
-    m_windows.equipmentFiles->show();
+    const bool placed = m_windows.equipmentFiles->isVisible();
+    m_windows.equipmentFiles->showWithFocus();
+    if (placed)
+        return;
+    const QRect screen = placement::availableScreen(*m_windows.folder);
+    const std::optional<QPoint> place = placement::beside(
+        m_windows.folder->frameGeometry(),
+        placement::frameSize(*m_windows.equipmentFiles, m_windows.folder), screen);
+    if (place)
+        m_windows.equipmentFiles->move(*place);
+    else
+        placeSideBySide(*m_windows.folder, *m_windows.equipmentFiles);
 }
 
 void WindowFlows::openReview()
 {
     hideMain();
-    placeSideBySide(*m_windows.folder, *m_windows.review, m_windows.main);
-    m_windows.review->show();
-    m_windows.folder->show();
     m_windows.folder->serveReview(true);
+    m_windows.folder->show();
+    m_windows.review->showWithFocus();
+    placeSideBySide(*m_windows.folder, *m_windows.review);
 }
 
 void WindowFlows::backToMain()

@@ -46,6 +46,28 @@ private slots:
         QTest::newRow("empty title, as the empty entry")
             << QStringList{"--start", ""} << Request::StartCampaign << ""
             << "";
+        // A shortcut's arguments handed over as one argument, as Wine's menu builder and some
+        // other launchers hand them over.
+        QTest::newRow("one argument: quoted option and quoted title")
+            << QStringList{R"("--start" "Zestorer v2")"} << Request::StartCampaign << "Zestorer v2"
+            << "";
+        QTest::newRow("one argument: option and quoted title")
+            << QStringList{R"(--start "Adler, 1940")"} << Request::StartCampaign << "Adler, 1940"
+            << "";
+        QTest::newRow("one argument: quoted option with its value")
+            << QStringList{R"("--start=Fall Gelb")"} << Request::StartCampaign << "Fall Gelb"
+            << "";
+        QTest::newRow("one argument: backslashes and an escaped quote")
+            << QStringList{"\"--start\" \"\\\\back\\\\ \\\"Big\\\" end\\\\\""}
+            << Request::StartCampaign << "\\\\back\\\\ \"Big\" end\\"
+            << "";
+        QTest::newRow("value after an equals sign, with spaces and quotes, taken as it is")
+            << QStringList{R"(--start=Fall "Gelb" 1940)"} << Request::StartCampaign
+            << R"(Fall "Gelb" 1940)"
+            << "";
+        QTest::newRow("one quoted argument without the option")
+            << QStringList{R"("Zestorer v2")"} << Request::ShowMistake << ""
+            << "Unexpected argument '\"Zestorer v2\"'.";
         QTest::newRow("help") << QStringList{"--help"} << Request::ShowHelp << ""
                               << "--start <title>";
         QTest::newRow("short help") << QStringList{"-h"} << Request::ShowHelp << ""

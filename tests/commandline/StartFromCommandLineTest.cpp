@@ -128,7 +128,7 @@ private slots:
         holding.controls = f.holding.controls;
 
         QCOMPARE(StartFromCommandLine(holding, "Zestorer"), CommandLineStart::ProgramEnded);
-        QCOMPARE(f.messages.messages, QStringList{Texts::gameNotStarted(f.folder.folderText())});
+        QCOMPARE(f.messages.messages, QStringList{Texts::gameNotFound(f.folder.folderText())});
         QVERIFY(!starter.gameStarted());
         QCOMPARE(f.programEnd.ends, 1);
     }

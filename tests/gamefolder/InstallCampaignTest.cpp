@@ -322,6 +322,52 @@ private slots:
         QVERIFY(f.gameStarted(5000));
     }
 
+    // The 1.02 program first, then the 2.20 one, then the first release's, in any case. The
+    // programs not meant to start are files that cannot be run: starting one would be reported.
+    void gameProgramIsTheFirstOfItsNamesPresent_data()
+    {
+        QTest::addColumn<QString>("started");
+        QTest::addColumn<QStringList>("notStarted");
+        QTest::newRow("1.02 before 2.20 and the first release")
+            << "PG2UK102G.exe" << QStringList{"PG2UK220.EXE", "PANZER2.EXE"};
+        QTest::newRow("2.20 where 1.02 is absent") << "PG2UK220.EXE" << QStringList{"PANZER2.EXE"};
+        QTest::newRow("2.20 in lower case") << "pg2uk220.exe" << QStringList{"Panzer2.exe"};
+        QTest::newRow("the first release alone") << "Panzer2.Exe" << QStringList{};
+    }
+
+    void gameProgramIsTheFirstOfItsNamesPresent()
+    {
+        QFETCH(QString, started);
+        QFETCH(QStringList, notStarted);
+        InstallFixture f;
+        QFile::remove(f.folder.fileSystemPath("PG2UK102G.exe"));
+        f.folder.installStandInGame(started);
+        for (const QString& name : notStarted)
+            f.folder.writeFile(name, "not a program");
+        f.registerRecords({{"Zestorer", {f.campaignFile("Zestorer/Equip97.eqp")}}});
+        f.pick("Zestorer");
+
+        RunStartSequence(f.holding);
+        QCOMPARE(f.messages.messages, QStringList());
+        QVERIFY(f.gameStarted(5000));
+        QCOMPARE(f.programEnd.ends, 1);
+    }
+
+    // A campaign file named like one of the game's programs would replace the program Start runs.
+    void campaignFileNamedLikeAGameProgramIsNotCopied()
+    {
+        InstallFixture f;
+        const QString slot = f.campaignFile("Zestorer/pg2uk220.exe");
+        f.registerRecords({{"Zestorer", {slot}}});
+        f.pick("Zestorer");
+
+        RunStartSequence(f.holding);
+        QCOMPARE(f.messages.messages, (QStringList{Texts::fileNameNotAllowed("\\pg2uk220.exe"),
+                                                   Texts::copyFailed("\\pg2uk220.exe", slot)}));
+        QVERIFY(!f.folder.exists("pg2uk220.exe"));
+        QVERIFY(f.gameStarted(5000));
+    }
+
     void gameThatCannotBeStartedIsReportedAndTheProgramStillEnds()
     {
         InstallFixture f;
@@ -330,7 +376,7 @@ private slots:
         f.pick("Zestorer");
 
         RunStartSequence(f.holding);
-        QCOMPARE(f.messages.messages, QStringList{Texts::gameNotStarted(f.folder.folderText())});
+        QCOMPARE(f.messages.messages, QStringList{Texts::gameNotFound(f.folder.folderText())});
         QVERIFY(f.folder.exists("Extra.shp"));
         QVERIFY(f.mainWindow.unloaded);
         QCOMPARE(f.programEnd.ends, 1);

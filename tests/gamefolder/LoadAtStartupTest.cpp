@@ -8,6 +8,7 @@
 #include "gamefolder/StockSet.h"
 #include "holding/Texts.h"
 
+#include <QMap>
 #include <QTest>
 
 using namespace tavrin;
@@ -117,36 +118,62 @@ private slots:
         QVERIFY(!f.holding.error.isSet());
     }
 
+    // The program unpacked into a folder of its own inside the game folder (Tavrin\\tavrin.exe),
+    // or among the game's files as it once was. Where a folder holds the game is told by any of
+    // the game's program names, in any case.
     void gameFolderIsFoundWhenStartedElsewhere_data()
     {
-        QTest::addColumn<bool>("gameInCurrent");
-        QTest::addColumn<bool>("gameInProgramFolder");
-        QTest::addColumn<QString>("expected"); // "current" or "program"
-        QTest::newRow("started in the game folder") << true << true << "current";
-        QTest::newRow("started elsewhere, program in the game folder")
-            << false << true << "program";
-        QTest::newRow("neither holds the game") << false << false << "current";
+        QTest::addColumn<QString>("current");     // "game", "own" or "elsewhere"
+        QTest::addColumn<QString>("gameProgram"); // the name the game folder holds it under
+        QTest::addColumn<QString>("programIn");   // "game" (the old way) or "own"
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("started in the game folder") << "game"
+                                                    << "PG2UK102G.exe"
+                                                    << "own"
+                                                    << "game";
+        QTest::newRow("started in its own folder") << "own"
+                                                   << "PG2UK102G.exe"
+                                                   << "own"
+                                                   << "game";
+        QTest::newRow("started elsewhere, own folder in the game folder") << "elsewhere"
+                                                                          << "pg2uk220.exe"
+                                                                          << "own"
+                                                                          << "game";
+        QTest::newRow("started elsewhere, unpacked among the game's files") << "elsewhere"
+                                                                            << "PANZER2.EXE"
+                                                                            << "game"
+                                                                            << "game";
+        QTest::newRow("neither holds the game") << "elsewhere"
+                                                << ""
+                                                << "own"
+                                                << "elsewhere";
+        QTest::newRow("another name is not the game") << "elsewhere"
+                                                      << "PG2UK103.EXE"
+                                                      << "own"
+                                                      << "elsewhere";
     }
 
     void gameFolderIsFoundWhenStartedElsewhere()
     {
-        QFETCH(bool, gameInCurrent);
-        QFETCH(bool, gameInProgramFolder);
+        QFETCH(QString, current);
+        QFETCH(QString, gameProgram);
+        QFETCH(QString, programIn);
         QFETCH(QString, expected);
-        GameFolderFixture current;
-        GameFolderFixture program;
-        if (gameInCurrent)
-            current.installStandInGame();
-        if (gameInProgramFolder)
-            program.installStandInGame();
+        GameFolderFixture game;
+        GameFolderFixture elsewhere;
+        if (!gameProgram.isEmpty())
+            game.writeFile(gameProgram, "game");
+        game.writeFile("Tavrin/tavrin.exe", "this program");
+        const QMap<QString, QString> folders{{"game", game.folderText()},
+                                             {"own", game.pathText("Tavrin")},
+                                             {"elsewhere", elsewhere.folderText()}};
         FakeCurrentDirectory directory;
-        directory.current = current.folderText();
-        directory.program = program.folderText();
+        directory.current = folders[current];
+        directory.program = folders[programIn];
 
         settleGameFolder(directory);
-        QCOMPARE(directory.path(),
-                 expected == "current" ? current.folderText() : program.folderText());
-        QCOMPARE(directory.changes, expected == "current" ? 0 : 1);
+        QCOMPARE(directory.path(), folders[expected]);
+        QCOMPARE(directory.changes, current == expected ? 0 : 1);
     }
 };
 

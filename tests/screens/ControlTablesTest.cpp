@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 #include "support/TestMain.h"
 
+#include "platform/ToolkitSetup.h"
 #include "screens/frmSplash.h"
 
 #include <QAbstractButton>
@@ -258,7 +259,10 @@ private slots:
         QCOMPARE(window->minimumSize(), window->maximumSize()); // fixed size
         const Qt::WindowFlags flags = window->windowFlags();
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(flags.testFlag(Qt::Tool) || flags.testFlag(Qt::SplashScreen), !expected.inTaskbar);
+        // Under Wine the pages are plain windows, which a window manager gives the keyboard to.
+        if (!runsUnderWine())
+            QCOMPARE(flags.testFlag(Qt::Tool) || flags.testFlag(Qt::SplashScreen),
+                     !expected.inTaskbar);
 
         QList<QWidget*> tabStops; // in their tab order
         for (const ControlRow& row : expected.controls) {

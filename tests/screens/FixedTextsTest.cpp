@@ -134,10 +134,14 @@ private slots:
         QTest::newRow("copy failed") << Texts::copyFailed("\\Equip97.eqp", slot)
                                      << "This file \\Equip97.eqp could not be copied  "
                                         "C:\\Games\\PG2\\Adler\\Equip97.eqp is the path correct?.";
-        // Names the game file that the start tried to run.
+        // Names the game files that the start looked for, in its order.
+        QTest::newRow("game not found")
+            << Texts::gameNotFound(game)
+            << "The file \\PG2UK102G.exe was not found, nor \\PG2UK220.EXE or \\PANZER2.EXE, is "
+               "the path C:\\Games\\PG2 correct?";
         QTest::newRow("game not started")
-            << Texts::gameNotStarted(game)
-            << "The file \\PG2UK102G.exe was not found, is the path C:\\Games\\PG2 correct?";
+            << Texts::gameNotStarted("C:\\Games\\PG2\\PG2UK220.EXE", "Access denied.")
+            << "The file C:\\Games\\PG2\\PG2UK220.EXE could not be started: Access denied.";
 
         // The program's own messages for the cases it refuses or repairs.
         QTest::newRow("list file damaged")

@@ -73,6 +73,19 @@ private slots:
         QVERIFY(!folder.intersects(QRect(*beside, servedFrame)));
     }
 
+    // At 144 dpi on 1024 x 768 with a taskbar the pair fits neither side by side nor stacked:
+    // each page stays wholly on the screen all the same.
+    void pairTooLargeForTheScreenKeepsEachPageOnIt()
+    {
+        const QRect screen(0, 0, 1024, 728);
+        const QMargins frame(4, 24, 4, 4);
+        const QSize folder = (folderPage * 1.5).grownBy(frame);
+        const QSize served = (equipmentFilesPage * 1.5).grownBy(frame);
+        const auto [folderAt, servedAt] = placement::pair(folder, served, screen);
+        QVERIFY(screen.contains(QRect(folderAt, folder)));
+        QVERIFY(screen.contains(QRect(servedAt, served)));
+    }
+
     void noRoomBesideIsSaid()
     {
         const QRect screen(0, 0, 1024, 768);

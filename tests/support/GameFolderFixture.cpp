@@ -117,9 +117,9 @@ QString GameFolderFixture::standInGamePath()
 #endif
 }
 
-void GameFolderFixture::installStandInGame()
+void GameFolderFixture::installStandInGame(const QString& name)
 {
-    const QString target = fileSystemPath(QStringLiteral("PG2UK102G.exe"));
+    const QString target = fileSystemPath(name);
     QFile::remove(target);
     QFile::copy(standInGamePath(), target);
     QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |

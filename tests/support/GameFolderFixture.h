@@ -36,8 +36,8 @@ public:
     static QByteArray stockContent(const QString& name);
 
     static QString standInGamePath();
-    // Copies the stand-in game in as PG2UK102G.exe.
-    void installStandInGame();
+    // Copies the stand-in game in, as PG2UK102G.exe or under another of the game's names.
+    void installStandInGame(const QString& name = QStringLiteral("PG2UK102G.exe"));
     // What the stand-in game recorded when it ran here, waiting a few seconds for it.
     QString standInRecord(int waitMilliseconds = 5000) const;
     // What is wrong with the stand-in game's run, as the program starts the game: it ran in this

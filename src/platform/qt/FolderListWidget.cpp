@@ -71,19 +71,17 @@ QString rowText(const QString& folder)
     return QFileInfo(folder).fileName();
 }
 
-// The style's folder icon. Elsewhere than on Windows the style first searches the icon theme for
-// it, a few thousand failed file look-ups when the theme has no folder icons; the picture it
-// falls back to then is the style's own 16-pixel one, taken here directly.
+// The toolkit's own 16-pixel folder pictures. Asked of the style, the folder icon costs a few
+// thousand failed file look-ups outside Windows, where the icon theme has none, and under Wine
+// the shell's icon that the Windows style asks for cannot be read (a warning at every start).
 QIcon folderIcon(const QStyle& style, QStyle::StandardPixmap which)
 {
-#ifndef Q_OS_WIN
     const QString file =
         which == QStyle::SP_DirOpenIcon
             ? QStringLiteral(":/qt-project.org/styles/commonstyle/images/diropen-16.png")
             : QStringLiteral(":/qt-project.org/styles/commonstyle/images/dirclosed-16.png");
     if (QFile::exists(file))
         return QIcon(file);
-#endif
     return style.standardIcon(which);
 }
 

@@ -170,9 +170,11 @@ void centreOnScreen(QWidget& window)
     const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const QRect available = screen->availableGeometry();
     QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
+    frame.moveCenter(available.center());
+    // A window taller or wider than the screen keeps its title bar on it.
+    window.move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
 }
 
 } // namespace tavrin::looks

@@ -28,7 +28,8 @@ enum class Family { Georgia, BookAntiqua, LucidaHandwriting, LucidaBlackletter }
 // and the other three to a face of the same kind that the program brings along.
 QFont font(Family family, qreal pointSize, bool bold = false);
 
-// Makes the program's own faces available to it (once). False when one could not be loaded.
+// Makes the program's own faces available to it (once), and keeps the toolkit's own fonts (of
+// messages, lists, menus) on a plain face the system has. False when a face could not be loaded.
 bool addBundledFaces();
 
 // Paints a push button's face in the given colour; the caption keeps the toolkit's text colour.

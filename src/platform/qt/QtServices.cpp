@@ -1,5 +1,7 @@
 #include "QtServices.h"
 
+#include "Looks.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QWidget>
@@ -8,6 +10,9 @@ namespace tavrin {
 
 void QtMessageBox::show(const QString& text)
 {
+    // A message may come before any window, which is where the program's faces and the rule
+    // that keeps the toolkit's own fonts plain are otherwise first put in place.
+    looks::addBundledFaces();
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText); // a title or a path is shown as it is, never as markup
     box.exec();

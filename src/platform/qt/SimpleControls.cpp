@@ -26,6 +26,15 @@ void ButtonWidget::setCaption(const QString& caption)
 
 FormWindow::FormWindow(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
 
+void FormWindow::showWithFocus()
+{
+    QWidget::show();
+    raise();
+    activateWindow();
+    if (m_firstControl)
+        m_firstControl->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void FormWindow::unload()
 {
     m_unloading = true;

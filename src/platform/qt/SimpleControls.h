@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
@@ -66,6 +67,10 @@ class FormWindow : public QWidget, public Window
 public:
     explicit FormWindow(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     void show() override { QWidget::show(); }
+    // Shows the window in front, as the active window, with the keyboard focus on the control
+    // its tab order starts with: a window that opens is the one the keys go to.
+    void showWithFocus();
+    void setFirstControl(QWidget* control) { m_firstControl = control; }
     void hide() override { QWidget::hide(); }
     void unload() override;
     bool isVisible() const override { return QWidget::isVisible(); }
@@ -78,6 +83,7 @@ protected:
 
 private:
     bool m_unloading = false;
+    QPointer<QWidget> m_firstControl;
 };
 
 class TimerControl : public QTimer, public Timer

@@ -1,0 +1,30 @@
+#include "GameProgram.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace tavrin {
+
+QStringList gameProgramNames()
+{
+    return {QLatin1String(gameExecutableName), QStringLiteral("PG2UK220.EXE"),
+            QStringLiteral("PANZER2.EXE")};
+}
+
+QString findGameProgram(const QString& folderText)
+{
+    // Listed once rather than asked name by name: outside Windows a name's case counts, and a
+    // program copied from the CD keeps its upper-case name.
+    const QStringList present =
+        QDir(toFileSystemPath(folderText)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& wanted : gameProgramNames()) {
+        for (const QString& name : present) {
+            if (name.compare(wanted, Qt::CaseInsensitive) == 0 &&
+                isRegularFile(joinPath(folderText, name)))
+                return joinPath(folderText, name);
+        }
+    }
+    return {};
+}
+
+} // namespace tavrin

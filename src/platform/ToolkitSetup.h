@@ -1,0 +1,14 @@
+#pragma once
+
+namespace tavrin {
+
+// Whether the Windows program runs under Wine rather than on Windows.
+bool runsUnderWine();
+
+// Before the application object is made. Under Wine: asks the toolkit for the per-monitor DPI
+// mode that Wine implements, rather than the newer one it would try first and report as failed
+// at every start, and keeps off the terminal the toolkit's one report of a window call that
+// Wine lacks. Does nothing elsewhere.
+void prepareToolkit();
+
+} // namespace tavrin

@@ -1,6 +1,7 @@
 // List files far larger than any registry: items beyond the store are read without being kept,
 // and a start-up on 50 MiB takes seconds, not minutes.
 #include "FaultFixture.h"
+#include "support/Sanitized.h"
 #include "support/TestMain.h"
 
 #include "holding/Texts.h"
@@ -43,8 +44,10 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         ReadListFile(f.holding);
-        // Generous, for the sanitizer build; the normal build takes well under a second.
-        QVERIFY2(timer.elapsed() < 10000, qPrintable(QString::number(timer.elapsed())));
+        // Far above what one pass takes (a few seconds in the normal build, several times that
+        // under the sanitizer on a busy machine), far below what a pass per item would take.
+        const qint64 limit = sanitized ? 60000 : 10000;
+        QVERIFY2(timer.elapsed() < limit, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(f.holding.SlotCount, slotCount);
         QCOMPARE(f.holding.Slots.limit(), slotCount + 10);
         QCOMPARE(f.holding.listFile.damaged, damaged);

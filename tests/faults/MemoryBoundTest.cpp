@@ -2,6 +2,7 @@
 // in a child process of its own, so that a store that outgrows its file fails the test instead
 // of only slowing it down. A file that does not fit is refused with a message and left alone.
 #include "FaultFixture.h"
+#include "support/Sanitized.h"
 #include "support/TestMain.h"
 
 #include "holding/RecordLayout.h"
@@ -24,18 +25,6 @@ using namespace tavrin::test;
 namespace {
 
 constexpr qsizetype mebibyte = 1024 * 1024;
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-#else
-constexpr bool sanitized = false;
-#endif
 
 #ifdef Q_OS_LINUX
 // The process's data segment and private writable mappings, as the data limit counts them.

@@ -17,7 +17,7 @@ cmake --build "$build" --parallel "$jobs" >/dev/null
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-for bench in listfile startup memory edits nameslist install; do
+for bench in listfile startup memory edits nameslist install download; do
     "$build/bench/bench_$bench" --benchmark_repetitions="$repetitions" \
         --benchmark_report_aggregates_only=true --benchmark_format=json \
         --benchmark_out="$results/$bench.json" --benchmark_out_format=json >/dev/null
@@ -46,7 +46,8 @@ aims = {
         "<= 12 bytes per file byte", lambda r: r["per_file_byte"] <= 12),
     "registerOneCampaign": ("<= 300 ms", lambda r: r["ms"] <= 300),
     "renameReviewedCampaign": ("<= 300 ms", lambda r: r["ms"] <= 300),
-    "fillNamesListIntoSortedListWidget/100000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
+    "fillNamesListIntoSortedListView/100000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
+    "addFromDownload/min_time:2.000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
 }
 shapes = {"1": "titles and paths", "2": "one-letter items, true count", "3": "one huge item",
           "4": "empty items past a huge count"}
@@ -56,7 +57,7 @@ def figure(value):
 
 print(f"| Benchmark | Median | Baseline | Ratio | Peak MB | Other | Aim | Holds |")
 print(f"|---|---|---|---|---|---|---|---|")
-for name in ["listfile", "startup", "memory", "edits", "nameslist", "install"]:
+for name in ["listfile", "startup", "memory", "edits", "nameslist", "install", "download"]:
     data = json.loads((folder / f"{name}.json").read_text())
     for run in data["benchmarks"]:
         if run.get("aggregate_name") != "median":

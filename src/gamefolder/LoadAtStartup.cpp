@@ -4,11 +4,13 @@
 #include "StockSet.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
-#include "platform/CrashCopy.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
+#include "registry/ListFileBackup.h"
 #include "registry/ListFilePath.h"
 #include "registry/ReadListFile.h"
+
+#include <QFileInfo>
 
 namespace tavrin {
 
@@ -36,17 +38,31 @@ void LoadAtStartup(Holding& holding)
     holding.WorkFolder = holding.services.currentDirectory.path();
     holding.GameFolder = holding.WorkFolder;
 
-    if (restoreUnfinishedWrite(toFileSystemPath(listFilePath(holding))))
-        holding.services.messages.show(Texts::listFileRestoredAfterCrash());
+    RestoreUnfinishedSave(holding);
     ReadListFile(holding);
 
-    for (const QString& name : stockFileNames())
-        copyFile(holding.error, stockSourceText(holding.GameFolder, name),
-                 joinPath(holding.GameFolder, name), WholeFileOptions::refusingLinks());
-    if (holding.error.isSet()) {
-        holding.services.messages.show(Texts::stockSetNotFound(holding.GameFolder));
-        holding.error.clear();
+    // A missing or unusable SSI file is told by the SSI message; one that could not be put in
+    // place (a link there, a file in use, a full disk) is named with its reason.
+    bool sourceMissing = false;
+    QStringList notRestored;
+    for (const QString& name : stockFileNames()) {
+        const QString source = stockSourceText(holding.GameFolder, name);
+        ErrorState copyError;
+        copyFile(copyError, source, joinPath(holding.GameFolder, name),
+                 WholeFileOptions::refusingLinks());
+        if (!copyError.isSet())
+            continue;
+        if (isRegularFile(source) && QFileInfo(toFileSystemPath(source)).isReadable())
+            notRestored.append(name + QStringLiteral(" (") + copyError.description() +
+                               QLatin1Char(')'));
+        else
+            sourceMissing = true;
     }
+    if (sourceMissing || (holding.error.isSet() && notRestored.isEmpty()))
+        holding.services.messages.show(Texts::stockSetNotFound(holding.GameFolder));
+    if (!notRestored.isEmpty())
+        holding.services.messages.show(Texts::stockFilesNotRestored(notRestored));
+    holding.error.clear();
 }
 
 } // namespace tavrin

@@ -1,22 +1,64 @@
 #include "FileFingerprint.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 namespace tavrin {
 
 namespace {
+
 size_t hashOf(QByteArrayView bytes)
 {
     return qHashBits(bytes.data(), static_cast<size_t>(bytes.size()), 0);
 }
+
+// What the file system tells of a file without reading it: any write or replace changes it,
+// an edit that puts the old time back included (that changes the status time).
+struct FileStamp
+{
+    qint64 size = -1;
+    qint64 device = 0;
+    qint64 fileNumber = 0;
+    qint64 modified = 0;
+    qint64 statusChanged = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+FileStamp stampOf(const QString& fileSystemPath)
+{
+#ifdef Q_OS_WIN
+    const QFileInfo info(fileSystemPath);
+    if (!info.exists())
+        return {};
+    return {info.size(), 0, 0, info.lastModified().toMSecsSinceEpoch(),
+            info.metadataChangeTime().toMSecsSinceEpoch()};
+#else
+    struct stat status = {};
+    if (::stat(QFile::encodeName(fileSystemPath).constData(), &status) != 0)
+        return {};
+    constexpr qint64 billion = 1000000000;
+    return {qint64(status.st_size), qint64(status.st_dev), qint64(status.st_ino),
+            qint64(status.st_mtim.tv_sec) * billion + status.st_mtim.tv_nsec,
+            qint64(status.st_ctim.tv_sec) * billion + status.st_ctim.tv_nsec};
+#endif
+}
+
 } // namespace
 
 FileFingerprint fingerprintOf(const QString& fileSystemPath, QByteArrayView bytes)
 {
-    const QFileInfo info(fileSystemPath);
-    return {info.isFile(), info.size(), info.lastModified(), hashOf(bytes)};
+    return {QFileInfo(fileSystemPath).isFile(), bytes.size(), hashOf(bytes)};
+}
+
+bool holdsSameBytes(const FileFingerprint& known, QByteArrayView bytes)
+{
+    return known.exists && bytes.size() == known.size && hashOf(bytes) == known.contentHash;
 }
 
 bool stillMatches(const FileFingerprint& known, const QString& fileSystemPath)
@@ -29,13 +71,13 @@ bool stillMatches(const FileFingerprint& known, const QString& fileSystemPath)
         return true;
     if (info.size() != known.size)
         return false;
-    if (info.lastModified() == known.modified)
-        return true;
+    const FileStamp before = stampOf(fileSystemPath);
     QFile file(fileSystemPath);
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = file.read(known.size + 1);
-    return bytes.size() == known.size && hashOf(bytes) == known.contentHash;
+    file.close();
+    return holdsSameBytes(known, bytes) && stampOf(fileSystemPath) == before;
 }
 
 } // namespace tavrin

@@ -72,7 +72,8 @@ void SequentialFile::openForReading(const QString& pathText)
     m_mode = Mode::Reading;
 }
 
-void SequentialFile::openForWriting(const QString& pathText)
+void SequentialFile::openForWriting(const QString& pathText,
+                                    const std::optional<FileFingerprint>& replacing)
 {
     if (isOpen()) {
         m_error.set(ErrorNumber::FileAlreadyOpen);
@@ -82,8 +83,12 @@ void SequentialFile::openForWriting(const QString& pathText)
     auto output = std::make_unique<WholeFileWriter>(m_error);
     WholeFileOptions options;
     options.keepCrashCopy = true;
-    if (!output->open(path, options))
+    options.replacing = replacing;
+    m_writeRefusal = WholeFileWriter::Refusal::None;
+    if (!output->open(path, options)) {
+        m_writeRefusal = output->refusal();
         return;
+    }
     m_output = std::move(output);
     m_pending.clear();
     m_pending.reserve(2 * pendingFlushSize); // flushed at the first, so never grown
@@ -102,6 +107,7 @@ void SequentialFile::close()
         const bool written = !m_writeRefused && flushPending() && m_output->commit();
         if (m_writeRefused)
             m_output->cancel();
+        m_writeRefusal = m_output->refusal();
         if (!written)
             m_lastWritten.clear();
         m_output.reset();

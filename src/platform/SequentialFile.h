@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileFingerprint.h"
+#include "WholeFileWriter.h"
 
 #include <QByteArray>
 #include <QString>
@@ -11,7 +12,6 @@
 namespace tavrin {
 
 class ErrorState;
-class WholeFileWriter;
 
 // The program's one sequential file (handle 1). Every failure sets the shared error state and
 // execution goes on; nothing here shows a message.
@@ -32,7 +32,10 @@ public:
     void openForReading(const QString& pathText);
     // The file is replaced whole when it is closed; until then the old file stays as it was.
     // Where it has to be written in place, its old content is kept against a crash (CrashCopy).
-    void openForWriting(const QString& pathText);
+    // Given the fingerprint of the file it replaces, another program's version in its place is
+    // never overwritten (writeRefusal()).
+    void openForWriting(const QString& pathText,
+                        const std::optional<FileFingerprint>& replacing = {});
     bool isOpen() const { return m_mode != Mode::Closed; }
     void close();
 
@@ -67,6 +70,10 @@ public:
     const QString& refusedText() const { return m_refusedText; }
 
     static bool canHold(const QString& text);
+
+    // Why the last write could not open or could not replace the file, where the error state
+    // alone does not tell.
+    WholeFileWriter::Refusal writeRefusal() const { return m_writeRefusal; }
 
 private:
     enum class Mode { Closed, Reading, Writing };
@@ -104,6 +111,7 @@ private:
     std::unique_ptr<WholeFileWriter> m_output;
     QByteArray m_pending;
     bool m_writeRefused = false;
+    WholeFileWriter::Refusal m_writeRefusal = WholeFileWriter::Refusal::None;
     QString m_refusedText;
 };
 

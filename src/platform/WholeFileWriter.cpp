@@ -8,6 +8,10 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
+
 namespace tavrin {
 
 bool checkDestinationWritable(ErrorState& error, const QString& fileSystemPath,
@@ -44,9 +48,21 @@ WholeFileWriter::~WholeFileWriter()
     cancel();
 }
 
+bool WholeFileWriter::refuse(Refusal why)
+{
+    m_refusal = why;
+    m_error.set(ErrorNumber::PathFileAccessError,
+                why == Refusal::NoCrashCopy
+                    ? QStringLiteral("No copy could be kept in case of a crash")
+                    : QStringLiteral("The file was changed by another program"));
+    return false;
+}
+
 bool WholeFileWriter::open(const QString& fileSystemPath, const WholeFileOptions& options)
 {
     cancel();
+    m_refusal = Refusal::None;
+    m_replacing = options.replacing;
     if (!checkDestinationWritable(m_error, fileSystemPath, options.links))
         return false;
     if (options.newFileOnly) {
@@ -63,11 +79,19 @@ bool WholeFileWriter::open(const QString& fileSystemPath, const WholeFileOptions
     const QString path =
         info.isSymbolicLink() && info.exists() ? info.canonicalFilePath() : fileSystemPath;
     auto old = std::make_unique<InPlaceWriteGuard>(path);
+    if (m_replacing && old->keptBytes() && !holdsSameBytes(*m_replacing, *old->keptBytes())) {
+        old->dismiss();
+        return refuse(Refusal::ChangedByAnotherProgram);
+    }
     if (options.keepCrashCopy && !old->keepCrashCopy()) {
         old->dismiss();
-        m_error.set(ErrorNumber::PathFileAccessError,
-                    QStringLiteral("No copy could be kept in case of a crash"));
-        return false;
+        return refuse(Refusal::NoCrashCopy);
+    }
+    // Written in place, the file is emptied as it opens: the last moment to find another
+    // program's version.
+    if (m_replacing && old->keptBytes() && !stillMatches(*m_replacing, path)) {
+        old->dismiss();
+        return refuse(Refusal::ChangedByAnotherProgram);
     }
     auto output = std::make_unique<QSaveFile>(path);
     // A writable file in a folder where no new file can be made is still written, in place.
@@ -84,6 +108,7 @@ bool WholeFileWriter::open(const QString& fileSystemPath, const WholeFileOptions
     }
     m_old = std::move(old);
     m_output = std::move(output);
+    m_path = path;
     return true;
 }
 
@@ -91,6 +116,10 @@ bool WholeFileWriter::write(QByteArrayView bytes)
 {
     if (!m_output)
         return false;
+    if (m_old && !m_old->noteWritten(bytes)) {
+        cancel();
+        return refuse(Refusal::NoCrashCopy);
+    }
     const qint64 written = bytes.isEmpty() ? 0 : m_output->write(bytes.data(), bytes.size());
     if (written == bytes.size())
         return true;
@@ -108,6 +137,16 @@ bool WholeFileWriter::commit()
         return false;
     bool done = false;
     if (auto* save = qobject_cast<QSaveFile*>(m_output.get())) {
+        if (m_replacing && !m_old->keptBytes()) {
+            // On disk first, so that only the rename is left after the check.
+#ifndef Q_OS_WIN
+            ::fsync(save->handle());
+#endif
+            if (!stillMatches(*m_replacing, m_path)) {
+                cancel();
+                return refuse(Refusal::ChangedByAnotherProgram);
+            }
+        }
         done = save->commit();
         if (done)
             m_old->dismiss();

@@ -18,4 +18,9 @@ bool KeepDamagedListFile(Holding& holding);
 // telling the user, when it could not be kept: the list file must then not be overwritten.
 bool KeepListFileChangedOutside(Holding& holding);
 
+// At start-up, after a save in place that did not finish: puts the list file back as it was
+// before that save where the file is still as the save left it; otherwise leaves the file as it
+// is and keeps that copy as a backup. Tells the user either way.
+void RestoreUnfinishedSave(Holding& holding);
+
 } // namespace tavrin

@@ -85,6 +85,7 @@ void SequentialFile::openForWriting(const QString& pathText,
     options.keepCrashCopy = true;
     options.replacing = replacing;
     m_writeRefusal = WholeFileWriter::Refusal::None;
+    m_displacedVersion.clear();
     if (!output->open(path, options)) {
         m_writeRefusal = output->refusal();
         return;
@@ -108,6 +109,7 @@ void SequentialFile::close()
         if (m_writeRefused)
             m_output->cancel();
         m_writeRefusal = m_output->refusal();
+        m_displacedVersion = m_output->displacedVersion();
         if (!written)
             m_lastWritten.clear();
         m_output.reset();

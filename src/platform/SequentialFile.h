@@ -74,6 +74,9 @@ public:
     // Why the last write could not open or could not replace the file, where the error state
     // alone does not tell.
     WholeFileWriter::Refusal writeRefusal() const { return m_writeRefusal; }
+    // After the last write: another program's version that it replaced, kept beside the file
+    // under a hidden name (WholeFileWriter::displacedVersion()); empty for none.
+    const QString& displacedVersion() const { return m_displacedVersion; }
 
 private:
     enum class Mode { Closed, Reading, Writing };
@@ -112,6 +115,7 @@ private:
     QByteArray m_pending;
     bool m_writeRefused = false;
     WholeFileWriter::Refusal m_writeRefusal = WholeFileWriter::Refusal::None;
+    QString m_displacedVersion;
     QString m_refusedText;
 };
 

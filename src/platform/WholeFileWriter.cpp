@@ -2,10 +2,12 @@
 
 #include "ErrorState.h"
 #include "FileErrors.h"
+#include "FileExchange.h"
 #include "InPlaceWriteGuard.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
 
 #ifndef Q_OS_WIN
@@ -63,6 +65,7 @@ bool WholeFileWriter::open(const QString& fileSystemPath, const WholeFileOptions
     cancel();
     m_refusal = Refusal::None;
     m_replacing = options.replacing;
+    m_displaced.clear();
     if (!checkDestinationWritable(m_error, fileSystemPath, options.links))
         return false;
     if (options.newFileOnly) {
@@ -93,6 +96,8 @@ bool WholeFileWriter::open(const QString& fileSystemPath, const WholeFileOptions
         old->dismiss();
         return refuse(Refusal::ChangedByAnotherProgram);
     }
+    if (m_replacing && !old->keptBytes() && QFileInfo(info.absolutePath()).isWritable())
+        return openBesides(path);
     auto output = std::make_unique<QSaveFile>(path);
     // A writable file in a folder where no new file can be made is still written, in place.
     output->setDirectWriteFallback(true);
@@ -110,6 +115,84 @@ bool WholeFileWriter::open(const QString& fileSystemPath, const WholeFileOptions
     m_output = std::move(output);
     m_path = path;
     return true;
+}
+
+bool WholeFileWriter::openBesides(const QString& path)
+{
+    const QFileInfo info(path);
+    auto file = std::make_unique<QFile>();
+    for (int attempt = 0; attempt < 100 && !file->isOpen(); ++attempt) {
+        file->setFileName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                          QStringLiteral(".new-") +
+                          QString::number(QRandomGenerator::global()->generate(), 16));
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            break;
+        if (!QFileInfo::exists(file->fileName())) {
+            setOpenError(m_error, path, file->errorString());
+            return false;
+        }
+    }
+    if (!file->isOpen()) {
+        m_error.set(ErrorNumber::PathFileAccessError, file->errorString());
+        return false;
+    }
+    file->setPermissions(info.exists() ? info.permissions()
+                                       : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                             QFile::ReadOther);
+    m_output = std::move(file);
+    m_path = path;
+    m_exchanging = true;
+    return true;
+}
+
+bool WholeFileWriter::commitByExchange()
+{
+    auto* file = static_cast<QFile*>(m_output.get());
+    const QString newFile = file->fileName();
+    bool done = file->flush();
+#ifndef Q_OS_WIN
+    done = done && ::fsync(file->handle()) == 0;
+#endif
+    const QString why = file->errorString();
+    file->close();
+    m_output.reset();
+    m_exchanging = false;
+    if (!done) {
+        QFile::remove(newFile);
+        m_error.set(ErrorNumber::PathFileAccessError, why);
+        return false;
+    }
+    QString displaced;
+    switch (exchangeIntoPlace(newFile, m_path, displaced)) {
+    case Exchange::Exchanged:
+        // What was replaced is the file that was read, or another program's version: that one
+        // is kept for the caller to name.
+        if (stillMatches(*m_replacing, displaced))
+            QFile::remove(displaced);
+        else
+            m_displaced = displaced;
+        return true;
+    case Exchange::Placed:
+        return true;
+    case Exchange::TargetAppeared:
+        QFile::remove(newFile);
+        return refuse(Refusal::ChangedByAnotherProgram);
+    case Exchange::Unsupported:
+        // Checked as late as the file system allows.
+        if (!stillMatches(*m_replacing, m_path)) {
+            QFile::remove(newFile);
+            return refuse(Refusal::ChangedByAnotherProgram);
+        }
+        if (renameOver(newFile, m_path))
+            return true;
+        break;
+    case Exchange::Failed:
+        break;
+    }
+    QFile::remove(newFile);
+    m_error.set(ErrorNumber::PathFileAccessError, QStringLiteral("The new file could not take "
+                                                                 "the old one's place"));
+    return false;
 }
 
 bool WholeFileWriter::write(QByteArrayView bytes)
@@ -135,18 +218,10 @@ bool WholeFileWriter::commit()
 {
     if (!m_output)
         return false;
+    if (m_exchanging)
+        return commitByExchange();
     bool done = false;
     if (auto* save = qobject_cast<QSaveFile*>(m_output.get())) {
-        if (m_replacing && !m_old->keptBytes()) {
-            // On disk first, so that only the rename is left after the check.
-#ifndef Q_OS_WIN
-            ::fsync(save->handle());
-#endif
-            if (!stillMatches(*m_replacing, m_path)) {
-                cancel();
-                return refuse(Refusal::ChangedByAnotherProgram);
-            }
-        }
         done = save->commit();
         if (done)
             m_old->dismiss();
@@ -175,6 +250,7 @@ void WholeFileWriter::cancel()
     }
     m_output.reset();
     m_old.reset();
+    m_exchanging = false;
 }
 
 } // namespace tavrin

@@ -77,13 +77,24 @@ public:
     };
     Refusal refusal() const { return m_refusal; }
 
+    // After a committed replace: another program's version that was in the file's place when
+    // the new file took it, kept under a hidden name beside it; empty when the replaced file
+    // was the one expected.
+    const QString& displacedVersion() const { return m_displaced; }
+
 private:
     bool refuse(Refusal why);
+    // For a replace that must lose no other program's version: the new file beside the old
+    // one, swapped into its place at commit.
+    bool openBesides(const QString& path);
+    bool commitByExchange();
 
     ErrorState& m_error;
     std::optional<FileFingerprint> m_replacing;
     QString m_path;
     Refusal m_refusal = Refusal::None;
+    bool m_exchanging = false;
+    QString m_displaced;
     std::unique_ptr<InPlaceWriteGuard> m_old; // destroyed after m_output
     std::unique_ptr<QFileDevice> m_output;
 };

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <optional>
 
@@ -129,6 +130,24 @@ bool KeepListFileChangedOutside(Holding& holding)
 } // namespace tavrin
 
 namespace tavrin {
+
+void KeepDisplacedVersion(Holding& holding)
+{
+    const QString displaced = holding.file.displacedVersion();
+    if (displaced.isEmpty())
+        return;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QString name = chooseBackupName(holding.GameFolder);
+        // A rename never replaces a file that took the name first.
+        if (QFile::rename(displaced, toFileSystemPath(joinPath(holding.GameFolder, name)))) {
+            holding.services.messages.show(Texts::listFileChangedOutside(name));
+            return;
+        }
+        if (!QFileInfo::exists(displaced))
+            return;
+    }
+    holding.services.messages.show(Texts::listFileChangedOutside(QFileInfo(displaced).fileName()));
+}
 
 void RestoreUnfinishedSave(Holding& holding)
 {

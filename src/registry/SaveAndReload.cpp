@@ -86,6 +86,7 @@ bool WriteListFile(Holding& holding)
         const bool opened = holding.file.isOpen();
         if (writeStore(holding)) {
             holding.listFile.reshaped = false; // the file now holds the store as it is
+            KeepDisplacedVersion(holding);
             return true;
         }
         // A write that never opened leaves the error state for the reread's message.

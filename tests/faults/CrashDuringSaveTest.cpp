@@ -326,6 +326,7 @@ private slots:
         QVERIFY(timer.elapsed() < 5000);
         QVERIFY(!f.messages.messages.contains(Texts::listFileRestoredAfterCrash()));
         QCOMPARE(f.folder.listFileBytes(), cut);
+        QVERIFY(!f.folder.exists("Tavrin.txt.bak")); // nothing taken from it as a copy
         QCOMPARE(data.entries(), QStringList());
     }
 

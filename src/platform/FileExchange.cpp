@@ -31,7 +31,13 @@ Exchange exchangeIntoPlace(const QString& newFile, const QString& target, QStrin
     if (ReplaceFileW(wide(targetNative), wide(newNative), wide(displacedNative),
                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
         return Exchange::Exchanged;
-    if (GetLastError() == ERROR_FILE_NOT_FOUND) {
+    const DWORD error = GetLastError();
+    // The old file went to the backup's name, and the new one kept its own.
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
+        return MoveFileExW(wide(newNative), wide(targetNative), MOVEFILE_WRITE_THROUGH)
+                   ? Exchange::Exchanged
+                   : Exchange::Failed;
+    if (error == ERROR_FILE_NOT_FOUND) {
         if (MoveFileExW(wide(newNative), wide(targetNative), MOVEFILE_WRITE_THROUGH))
             return Exchange::Placed;
         return GetLastError() == ERROR_ALREADY_EXISTS ? Exchange::TargetAppeared : Exchange::Failed;

@@ -96,7 +96,7 @@ bool WholeFileWriter::open(const QString& fileSystemPath, const WholeFileOptions
         old->dismiss();
         return refuse(Refusal::ChangedByAnotherProgram);
     }
-    if (m_replacing && !old->keptBytes() && QFileInfo(info.absolutePath()).isWritable())
+    if (m_replacing && !old->keptBytes() && QFileInfo(QFileInfo(path).absolutePath()).isWritable())
         return openBesides(path);
     auto output = std::make_unique<QSaveFile>(path);
     // A writable file in a folder where no new file can be made is still written, in place.

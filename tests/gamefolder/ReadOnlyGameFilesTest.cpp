@@ -2,6 +2,7 @@
 #include "support/HoldingFixture.h"
 #include "support/ListFileItems.h"
 #include "support/TestMain.h"
+#include "support/Unprivileged.h"
 #include "support/WorkingFolder.h"
 
 #include "gamefolder/InstallCampaign.h"
@@ -26,6 +27,17 @@ const QStringList stockNames{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
 void makeReadOnly(const QString& path)
 {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+}
+
+// Only Windows clears the attribute; elsewhere a read-only file is the owner's choice and is
+// not replaced, except by root, who writes it anyway.
+bool replacesReadOnlyFiles()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return runsAsRoot();
+#endif
 }
 
 bool isReadOnly(const QString& path)
@@ -71,6 +83,8 @@ class ReadOnlyGameFilesTest : public QObject
 private slots:
     void stockSetIsRestoredOverReadOnlyFilesAndSsiIsOnlyRead()
     {
+        if (!replacesReadOnlyFiles())
+            QSKIP("read-only game files are replaced on Windows, or by root");
         ReadOnlyFixture f;
         QVERIFY(isReadOnly(f.folder.fileSystemPath("Misc.txt")));
 
@@ -86,6 +100,8 @@ private slots:
 
     void campaignIsInstalledOverReadOnlyGameFiles()
     {
+        if (!replacesReadOnlyFiles())
+            QSKIP("read-only game files are replaced on Windows, or by root");
         ReadOnlyFixture f;
         const QString equipment = f.folder.writeFile("Adler/Equip97.eqp", "Adler equipment");
         makeReadOnly(f.folder.fileSystemPath("Adler/Equip97.eqp"));

@@ -23,13 +23,18 @@ int replaceListFile(const QString& folder, unsigned long microseconds, const QBy
     std::printf("ready\n");
     std::fflush(stdout);
     QThread::usleep(microseconds);
-    QSaveFile file(folder + QStringLiteral("/Tavrin.txt"));
     QByteArray bytes = "\"12\"\r\n\"" + title + "\"\r\n";
     for (int i = 0; i < 10; ++i)
         bytes += "\"\"\r\n";
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit()
-               ? 0
-               : 1;
+    // On Windows a file that another program has open cannot be replaced: tried again, as an
+    // editor would.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        QSaveFile file(folder + QStringLiteral("/Tavrin.txt"));
+        if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+            return 0;
+        QThread::msleep(2);
+    }
+    return 1;
 }
 
 } // namespace

@@ -32,11 +32,13 @@ Exchange exchangeIntoPlace(const QString& newFile, const QString& target, QStrin
                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
         return Exchange::Exchanged;
     const DWORD error = GetLastError();
-    // The old file went to the backup's name, and the new one kept its own.
-    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)
-        return MoveFileExW(wide(newNative), wide(targetNative), MOVEFILE_WRITE_THROUGH)
-                   ? Exchange::Exchanged
-                   : Exchange::Failed;
+    // The old file went to the backup's name, and the new one kept its own: another program's
+    // file may have taken the name in between.
+    if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+        if (MoveFileExW(wide(newNative), wide(targetNative), MOVEFILE_WRITE_THROUGH))
+            return Exchange::Exchanged;
+        return GetLastError() == ERROR_ALREADY_EXISTS ? Exchange::TargetAppeared : Exchange::Failed;
+    }
     if (error == ERROR_FILE_NOT_FOUND) {
         if (MoveFileExW(wide(newNative), wide(targetNative), MOVEFILE_WRITE_THROUGH))
             return Exchange::Placed;

@@ -7,9 +7,10 @@ namespace tavrin {
 enum class Exchange {
     Exchanged,      // target holds the new file; what it held is now at displaced
     Placed,         // there was no target: the new file took its name
-    TargetAppeared, // there was no target, and there is one now: nothing changed
+    TargetAppeared, // another program's file took target's name first: the new file was not
+                    // put in place; what target held before may be at displaced
     Unsupported,    // the file system cannot swap two names: nothing changed
-    Failed          // nothing changed
+    Failed          // the new file was not put in place; what target held may be at displaced
 };
 
 // Puts newFile in target's place, in one step where the file system allows it, and what target

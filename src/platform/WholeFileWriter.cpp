@@ -10,7 +10,9 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -145,12 +147,26 @@ bool WholeFileWriter::openBesides(const QString& path)
     return true;
 }
 
+void WholeFileWriter::keepDisplaced(const QString& displaced)
+{
+    // What was replaced is the file that was read, or another program's version: that one is
+    // kept for the caller to name.
+    if (displaced.isEmpty() || !QFileInfo::exists(displaced))
+        return;
+    if (stillMatches(*m_replacing, displaced))
+        QFile::remove(displaced);
+    else
+        m_displaced = displaced;
+}
+
 bool WholeFileWriter::commitByExchange()
 {
     auto* file = static_cast<QFile*>(m_output.get());
     const QString newFile = file->fileName();
     bool done = file->flush();
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+    done = done && _commit(file->handle()) == 0;
+#else
     done = done && ::fsync(file->handle()) == 0;
 #endif
     const QString why = file->errorString();
@@ -165,19 +181,16 @@ bool WholeFileWriter::commitByExchange()
     QString displaced;
     switch (exchangeIntoPlace(newFile, m_path, displaced)) {
     case Exchange::Exchanged:
-        // What was replaced is the file that was read, or another program's version: that one
-        // is kept for the caller to name.
-        if (stillMatches(*m_replacing, displaced))
-            QFile::remove(displaced);
-        else
-            m_displaced = displaced;
+        keepDisplaced(displaced);
         return true;
     case Exchange::Placed:
         return true;
     case Exchange::TargetAppeared:
         QFile::remove(newFile);
+        keepDisplaced(displaced);
         return refuse(Refusal::ChangedByAnotherProgram);
     case Exchange::Unsupported:
+        keepDisplaced(displaced); // a backup the swap may have made before it failed
         // Checked as late as the file system allows.
         if (!stillMatches(*m_replacing, m_path)) {
             QFile::remove(newFile);
@@ -187,6 +200,7 @@ bool WholeFileWriter::commitByExchange()
             return true;
         break;
     case Exchange::Failed:
+        keepDisplaced(displaced);
         break;
     }
     QFile::remove(newFile);

@@ -77,9 +77,9 @@ public:
     };
     Refusal refusal() const { return m_refusal; }
 
-    // After a committed replace: another program's version that was in the file's place when
-    // the new file took it, kept under a hidden name beside it; empty when the replaced file
-    // was the one expected.
+    // After a replace, committed or not: another program's version that was in the file's place
+    // when the new file went to take it, kept under a hidden name beside it; empty when the
+    // replaced file was the one expected.
     const QString& displacedVersion() const { return m_displaced; }
 
 private:
@@ -88,6 +88,7 @@ private:
     // one, swapped into its place at commit.
     bool openBesides(const QString& path);
     bool commitByExchange();
+    void keepDisplaced(const QString& displaced);
 
     ErrorState& m_error;
     std::optional<FileFingerprint> m_replacing;

@@ -94,9 +94,11 @@ bool WriteListFile(Holding& holding)
             return false;
         if (!foundChangedOnTheWay(holding) || attempt == mostWritesAfterAChange) {
             ShowListFileNotWritten(holding);
+            KeepDisplacedVersion(holding);
             return false;
         }
         holding.error.clear();
+        KeepDisplacedVersion(holding);
         if (OpenListFileForWriting(holding) != WriteOpening::Opened)
             return false;
     }

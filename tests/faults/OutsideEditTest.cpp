@@ -126,7 +126,7 @@ private slots:
         const QStringList leftOver =
             QDir(f.folder.fileSystemPath())
                 .entryList({QStringLiteral(".Tavrin.txt*")}, QDir::Files | QDir::Hidden);
-        QCOMPARE(leftOver, QStringList());
+        QVERIFY2(leftOver.isEmpty(), qPrintable(leftOver.join(QStringLiteral(", "))));
     }
 
     // The game folder admits no new file, so the other program's version cannot be kept: it is

@@ -86,11 +86,32 @@ double IterationTimer::secondsPerIteration() const
 
 namespace {
 
-// Every repetition's figure of each baseline.
-std::map<std::string, std::vector<double>>& baselines()
+// One run of a baseline: its count of iterations and its time per iteration.
+struct BaselineRun
 {
-    static std::map<std::string, std::vector<double>> kept;
+    long long iterations;
+    double secondsPerIteration;
+};
+
+// Every run of each baseline.
+std::map<std::string, std::vector<BaselineRun>>& baselines()
+{
+    static std::map<std::string, std::vector<BaselineRun>> kept;
     return kept;
+}
+
+// The figures of the reported repetitions: the runs with the most iterations.
+std::vector<double> reportedFigures(const std::vector<BaselineRun>& runs)
+{
+    long long most = 0;
+    for (const BaselineRun& run : runs)
+        most = std::max(most, run.iterations);
+    std::vector<double> figures;
+    for (const BaselineRun& run : runs) {
+        if (run.iterations == most)
+            figures.push_back(run.secondsPerIteration);
+    }
+    return figures;
 }
 
 double median(std::vector<double> figures)
@@ -102,10 +123,10 @@ double median(std::vector<double> figures)
 
 } // namespace
 
-void keepBaseline(const std::string& name, double secondsPerIteration)
+void keepBaseline(const std::string& name, const IterationTimer& timer)
 {
-    if (secondsPerIteration > 0)
-        baselines()[name].push_back(secondsPerIteration);
+    if (timer.secondsPerIteration() > 0)
+        baselines()[name].push_back({timer.iterations(), timer.secondsPerIteration()});
 }
 
 void reportRatio(benchmark::State& state, const std::string& baseline, double secondsPerIteration)
@@ -113,7 +134,7 @@ void reportRatio(benchmark::State& state, const std::string& baseline, double se
     const auto kept = baselines().find(baseline);
     if (kept == baselines().end() || kept->second.empty())
         return;
-    const double baselineSeconds = median(kept->second);
+    const double baselineSeconds = median(reportedFigures(kept->second));
     state.counters["baseline_ms"] = baselineSeconds * 1000;
     state.counters["ratio"] = secondsPerIteration / baselineSeconds;
 }

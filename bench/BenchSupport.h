@@ -36,6 +36,7 @@ public:
     void start() { m_started = std::chrono::steady_clock::now(); }
     void stop();
     double secondsPerIteration() const;
+    long long iterations() const { return m_iterations; }
 
 private:
     benchmark::State& m_state;
@@ -44,12 +45,14 @@ private:
     long long m_iterations = 0;
 };
 
-// Keeps a baseline's time per iteration under a name for the benchmarks that follow it; each
-// repetition's figure is kept.
-void keepBaseline(const std::string& name, double secondsPerIteration);
+// Keeps a baseline's time per iteration under a name for the benchmarks that follow it. Each run
+// of the benchmark is kept with its count of iterations: the runs with the most are the
+// repetitions that are reported, the others the library's first probes for that count.
+void keepBaseline(const std::string& name, const IterationTimer& timer);
 
-// Adds the counter "ratio" (this time over the median of the named baseline's repetitions) when
-// that baseline ran before in this run, and the counter "baseline_ms" (that median).
+// Adds the counter "ratio" (this time over the median of the named baseline's reported
+// repetitions) when that baseline ran before in this run, and the counter "baseline_ms" (that
+// median).
 void reportRatio(benchmark::State& state, const std::string& baseline, double secondsPerIteration);
 
 // Runs the benchmarks named on the command line inside a QApplication, on the offscreen

@@ -100,4 +100,8 @@ void installCampaign(benchmark::State& state)
 BENCHMARK(baselinePlainCopyWithSync)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(installCampaign)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    // The install asks the application for the program's own path, as the program does.
+    return tavrin::bench::runWithWidgets(argc, argv);
+}

@@ -107,7 +107,7 @@ void baselinePosixReadWriteSyncRenameReread(benchmark::State& state)
         if (!ok || again.size() != items.size() || items.size() < 2 + 10 * campaignCount)
             state.SkipWithError("the plain read, write and reread failed");
     }
-    bench::keepBaseline("list file", timer.secondsPerIteration());
+    bench::keepBaseline("list file", timer);
     state.counters["peak_MB"] = bench::peakMegabytes();
 }
 #endif

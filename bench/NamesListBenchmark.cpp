@@ -1,17 +1,21 @@
-// The names list filled through the real sorted list widget from the registry, against the
-// least work the same fill needs: each title's sort key made once (QCollator::sortKey with the
-// same settings), an array of indices sorted by those keys, and every title inserted into a
-// plain QListWidget in one call. The report's ratio is fill time over baseline time.
+// The names list filled through the real sorted list view from the registry, against the least
+// work any sorted fill of a list view needs: the titles sorted by code (no people order) and
+// handed to a plain QStringListModel in one call. The report's ratio is fill time over baseline
+// time. Beside them, the way the list was filled before, for comparison in the same run: each
+// title's QCollator sort key, an index sort, and one QListWidget item per title. The Windows
+// round sets the Windows build's fill beside the Linux build's.
 #include "BenchSupport.h"
 #include "support/HoldingFixture.h"
 
-#include "platform/qt/ListWidgets.h"
+#include "platform/qt/SortedListView.h"
 #include "registry/NamesList.h"
 
 #include <QCollator>
 #include <QCollatorSortKey>
+#include <QListView>
 #include <QListWidget>
 #include <QStringList>
+#include <QStringListModel>
 
 #include <benchmark/benchmark.h>
 
@@ -63,19 +67,35 @@ struct TitlesRegistry : HoldingFixture
     }
 };
 
-QCollator peopleCollator()
-{
-    QCollator collator(QLocale(QLocale::English));
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    collator.setNumericMode(true);
-    return collator;
-}
-
-void baselineKeysOnceIndexSortOneInsert(benchmark::State& state)
+void baselineCodeOrderIntoListModel(benchmark::State& state)
 {
     QStringList titles = makeTitles(static_cast<int>(state.range(0)));
     titles.append(QString()); // the pending record's title
-    const QCollator collator = peopleCollator();
+    QStringListModel model;
+    QListView list;
+    list.setModel(&model);
+    bench::IterationTimer timer(state);
+    for (auto _ : state) {
+        timer.start();
+        model.setStringList({});
+        QStringList sorted = titles;
+        std::sort(sorted.begin(), sorted.end());
+        model.setStringList(sorted);
+        timer.stop();
+    }
+    bench::keepBaseline("names" + std::to_string(state.range(0)), timer);
+    if (model.rowCount() != titles.size())
+        state.SkipWithError("not every title was listed");
+    state.SetItemsProcessed(state.iterations() * titles.size());
+}
+
+void collatorKeysIntoListWidgetItems(benchmark::State& state)
+{
+    QStringList titles = makeTitles(static_cast<int>(state.range(0)));
+    titles.append(QString());
+    QCollator collator(QLocale(QLocale::English));
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    collator.setNumericMode(true);
     QListWidget list;
     bench::IterationTimer timer(state);
     for (auto _ : state) {
@@ -96,21 +116,22 @@ void baselineKeysOnceIndexSortOneInsert(benchmark::State& state)
         list.addItems(sorted);
         timer.stop();
     }
-    bench::keepBaseline("names" + std::to_string(state.range(0)), timer.secondsPerIteration());
     if (list.count() != titles.size())
         state.SkipWithError("not every title was listed");
+    bench::reportRatio(state, "names" + std::to_string(state.range(0)),
+                       timer.secondsPerIteration());
     state.SetItemsProcessed(state.iterations() * titles.size());
 }
 
 // The first fill, into a list that has never held these titles.
-void fillNamesListIntoSortedListWidget(benchmark::State& state)
+void fillNamesListIntoSortedListView(benchmark::State& state)
 {
     const QStringList titles = makeTitles(static_cast<int>(state.range(0)));
     TitlesRegistry registry(titles);
     bench::IterationTimer timer(state);
     bool complete = true;
     for (auto _ : state) {
-        auto list = std::make_unique<SortedListWidget>();
+        auto list = std::make_unique<SortedListView>();
         registry.holding.controls.namesList = list.get();
         timer.start();
         FillNamesList(registry.holding);
@@ -131,7 +152,7 @@ void refillNamesListAfterAnEdit(benchmark::State& state)
 {
     const QStringList titles = makeTitles(static_cast<int>(state.range(0)));
     TitlesRegistry registry(titles);
-    SortedListWidget list;
+    SortedListView list;
     registry.holding.controls.namesList = &list;
     FillNamesList(registry.holding);
     bench::IterationTimer timer(state);
@@ -153,13 +174,19 @@ void refillNamesListAfterAnEdit(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(baselineKeysOnceIndexSortOneInsert)
+BENCHMARK(baselineCodeOrderIntoListModel)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(fillNamesListIntoSortedListWidget)
+BENCHMARK(collatorKeysIntoListWidgetItems)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(fillNamesListIntoSortedListView)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)

@@ -68,7 +68,7 @@ void baselineEmptyWindowProgram(benchmark::State& state)
         if (!ran)
             state.SkipWithError("the empty window program did not end cleanly");
     }
-    bench::keepBaseline("empty window", timer.secondsPerIteration());
+    bench::keepBaseline("empty window", timer);
     state.counters["peak_MB"] = peak;
 }
 

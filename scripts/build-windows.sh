@@ -3,6 +3,7 @@
 # Wine where missing, builds Qt for Windows once into a cache outside the work tree, cross-builds
 # the program, its tests and the stand-in game, and packs
 # build/windows/Tavrin-<version>-windows-x64.zip with exactly the libraries the program loads.
+# Leaves the toolkit's folder in build/windows/toolkit-prefix.txt for the Windows test round.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -10,12 +11,16 @@ bash scripts/install-deps.sh
 bash scripts/install-deps.sh --windows
 
 qt=$(bash scripts/windows/cross-qt.sh)
+# The Windows round runs the names-list benchmark beside the Linux build's.
+benchmark=$(bash scripts/windows/cross-benchmark.sh)
 out=$root/build/windows
 cross=$out/cross
 
 "$qt/bin/qt-cmake" -S . -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+    -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_BENCHMARKS=ON -Dbenchmark_DIR="$benchmark/lib/cmake/benchmark" \
+    >/dev/null
 cmake --build "$cross" --parallel "${TAVRIN_JOBS:-$(nproc)}"
 
-version=$(sed -n 's/^project(Tavrin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+printf '%s\n' "$qt" >"$out/toolkit-prefix.txt"
+version=$(cat "$cross/tavrin-version.txt")
 bash scripts/windows/pack.sh "$qt" "$cross/tavrin.exe" "$out/Tavrin-$version-windows-x64.zip"

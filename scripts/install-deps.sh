@@ -9,8 +9,14 @@ if [ "${1:-}" = "--windows" ]; then
     packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine dpkg-dev zip unzip xvfb xauth
               xdotool imagemagick)
 else
+    # fonts-dejavu-core: the plain faces the windows fall back on where Georgia or the toolkit's
+    # own font is missing, and the one font folder the Wine round's offscreen platform reads.
+    # fonts-blankenburg: a blackletter face whose family sorts first, so that the font tests
+    # always meet the case where the toolkit's fallback (the first family it knows) would set
+    # lists and messages in blackletter.
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libbenchmark-dev
-              clang libclang-rt-dev xvfb xauth imagemagick fonts-dejavu-core fonts-blankenburg)
+              clang libclang-rt-dev clang-format xvfb xauth imagemagick fonts-dejavu-core
+              fonts-blankenburg desktop-file-utils)
 fi
 
 missing=()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test, in four rounds so that plain failures show first:
-#   1. the normal build (benchmarks built, not run) and its tests;
+#   1. the formatting of the tracked C++ sources, the normal build (benchmarks built, not run)
+#      and its tests;
 #   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the list-file fuzzer, built with clang, for a bounded time;
 #   4. the Windows program and its tests, cross-built and run under Wine.
@@ -12,6 +13,11 @@ bash scripts/install-deps.sh
 
 jobs=${TAVRIN_JOBS:-$(nproc)}
 fuzz_seconds=${TAVRIN_FUZZ_SECONDS:-60}
+
+echo "== Formatting"
+# Every tracked C++ source as clang-format (the repository's .clang-format) would write it.
+git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror ||
+    { echo "Format the files above with clang-format -i." >&2; exit 1; }
 
 echo "== Tests"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -23,8 +23,8 @@ fi
 work=$cache/qt-build-$key
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
-echo "Building Qt $qt_version for Windows once into $prefix (about 7 minutes on 15 cores," \
-     "27 on 2)." >&2
+echo "Building Qt $qt_version for Windows once into $prefix." >&2
+started=$(date +%s)
 
 # The source package needs a deb-src line for the mirror the machine already uses.
 if ! apt-get source --print-uris qt6-base >/dev/null 2>&1 ||
@@ -45,4 +45,5 @@ mkdir -p "$work/build"
 )
 rm -rf "$work"
 touch "$prefix/.complete"
+echo "Qt for Windows built in $(( ($(date +%s) - started) / 60 )) minutes on $(nproc) cores." >&2
 echo "$prefix"

@@ -22,6 +22,14 @@ fail() {
     exit 1
 }
 
+# The licences travel with the program.
+for licence in LICENSE.txt licences/Qt-copyright.txt licences/LGPL-3.0.txt licences/GPL-3.0.txt \
+               licences/MinGW-GCC-runtime-copyright.txt licences/MinGW-w64-copyright.txt \
+               licences/Jessen-Mittel14.LICENSE.txt licences/DancingScript-Regular.LICENSE.txt \
+               licences/texgyrepagella-regular.LICENSE.txt; do
+    [ -s "$game/$licence" ] || fail "the zip holds no $licence"
+done
+
 # Only the zip's own libraries: nothing from the cross Qt or the compiler may be found.
 (cd "$game" && WINEPATH= wine tavrin.exe >"$e2e/tavrin.log" 2>&1) &
 # xdotool matches names without case, and Wine names the caption-less splash "tavrin".

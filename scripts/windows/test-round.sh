@@ -6,7 +6,7 @@ set -uo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)
 bash scripts/build-windows.sh || exit 1
-qt=$(bash scripts/windows/cross-qt.sh)
+qt=$(cat build/windows/toolkit-prefix.txt) # the toolkit the build just used, built once
 export root qt
 # shellcheck source=wine-env.sh
 source scripts/windows/wine-env.sh
@@ -48,8 +48,17 @@ if ! (cd "$cross" && wine_on_own_display tst_screens.exe FontsTest) >"$logs/font
     grep -E -A4 '^FAIL!' "$logs/fonts.log" >&2
     failed+=("tst_screens FontsTest on the Windows platform")
 fi
+# The splash's waits with real windows of the system, where Wine's own handling of them shows.
+if ! (cd "$cross" && wine_on_own_display tst_screens.exe SplashTimingTest) >"$logs/splash.log" 2>&1; then
+    grep -E -A4 '^FAIL!' "$logs/splash.log" >&2
+    failed+=("tst_screens SplashTimingTest on the Windows platform")
+fi
+# The names list's fill on Windows costs about what it costs on Linux.
+if ! bash scripts/windows/names-list-speed.sh; then
+    failed+=("the names-list fill of the Windows build within twice the Linux build's")
+fi
 grep -h '^SKIP' "$logs"/*.log | sed 's/^SKIP *: /    skipped under Wine: /'
-total=$(( ${#tests[@]} + 1 ))
+total=$(( ${#tests[@]} + 3 ))
 echo "$(( (total - ${#failed[@]}) * 100 / total ))% tests passed, ${#failed[@]} tests failed" \
      "out of $total ($passed test functions passed, $failures failed, $skipped skipped)"
 if [ ${#failed[@]} -gt 0 ]; then
@@ -57,7 +66,7 @@ if [ ${#failed[@]} -gt 0 ]; then
     exit 1
 fi
 
-version=$(sed -n 's/^project(Tavrin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+version=$(cat "$cross/tavrin-version.txt")
 xvfb-run -a -s "-screen 0 1024x768x24" bash scripts/windows/end-to-end.sh \
     "$root/build/windows/Tavrin-$version-windows-x64.zip" "$cross/PG2UK102G.exe" \
     "$root/build/windows/main-window.png"

@@ -15,7 +15,9 @@ void CreateCampaignShortcut(Holding& holding, const QString& title, const QStrin
     ShortcutRequest request;
     request.title = title;
     request.program = program;
-    request.arguments = {QStringLiteral("--start"), title};
+    // One word, so that a title the toolkit would take for one of its own options ("-reverse")
+    // still reaches the program as the title.
+    request.arguments = {QStringLiteral("--start=") + title};
     request.workingFolder = toFileSystemPath(holding.GameFolder);
     request.gameProgram = toFileSystemPath(gameProgramText(holding.GameFolder));
     const ShortcutOutcome outcome = writeShortcut(request);

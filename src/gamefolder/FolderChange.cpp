@@ -1,6 +1,8 @@
 #include "FolderChange.h"
 
 #include "holding/Holding.h"
+#include "holding/Texts.h"
+#include "platform/PathText.h"
 
 namespace tavrin {
 
@@ -32,6 +34,12 @@ void FollowFolderChange(Holding& holding, const QString& folderText)
 {
     holding.error.clear();
     holding.LineBreak = QStringLiteral("\r\n");
+    // A backslash in a folder's name would read back from the list file as a separator, so
+    // that a stored file of that folder names a file of another.
+    if (!canBeStored(folderText)) {
+        holding.services.messages.show(Texts::campaignFolderNotStorable(folderText));
+        return;
+    }
     holding.WorkFolder = folderText;
     PointListsAtWorkFolder(holding);
 }

@@ -12,6 +12,7 @@ struct Holding;
 bool PointListsAtWorkFolder(Holding& holding);
 
 // The folder list opened another folder: WorkFolder, both file lists and both labels follow it.
+// A folder whose path cannot be stored is refused with a message, and they stay as they were.
 void FollowFolderChange(Holding& holding, const QString& folderText);
 
 } // namespace tavrin

@@ -1,12 +1,14 @@
 #include "InstallCampaign.h"
 
 #include "LoadAtStartup.h"
+#include "ReplacedFiles.h"
 #include "StockSet.h"
 #include "TargetName.h"
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
+#include "platform/ExistingSpelling.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
 #include "platform/ProgramFiles.h"
@@ -43,7 +45,7 @@ QString stockFileWithoutCopy(const Holding& holding, SlotIndex nameSlot)
         if (stock.isEmpty())
             continue;
         const bool keptInSsi = isRegularFile(stockSourceText(holding.GameFolder, stock));
-        const bool inGameFolder = pathExists(joinPath(holding.GameFolder, stock));
+        const bool inGameFolder = pathExists(joinExisting(holding.GameFolder, stock));
         if (!keptInSsi && inGameFolder)
             return stock;
     }
@@ -62,25 +64,32 @@ QStringList programFileNames(const Holding& holding)
 // A copy to the target lands in the game folder itself, under an allowed name, whatever links
 // the folder holds. A link at the target is refused by the copy, with the platform's text; any
 // other name lies where it is, so its allowed name is its resolved name too.
-bool isSafeTarget(const Holding& holding, const QString& target, const QStringList& programs)
+bool isSafeTarget(const Holding& holding, const QString& target, const QString& destination,
+                  const QStringList& programs)
 {
     if (!isAllowedTarget(target) || programs.contains(fileNamePart(target), Qt::CaseInsensitive))
         return false;
-    const QString destination = holding.GameFolder + target;
     return isLink(destination) || liesDirectlyIn(destination, holding.GameFolder);
 }
 
-// Copies one file slot into the game folder, or tells the user why it could not be copied.
-void installFile(Holding& holding, const QString& slot, const QStringList& programs)
+// Copies one file slot into the game folder, or tells the user why it could not be copied. A
+// file there whose name differs only by case is the one written.
+void installFile(Holding& holding, const QString& slot, const QStringList& programs,
+                 ReplacedFiles& replaced)
 {
     MessageService& messages = holding.services.messages;
     const QString target = targetName(slot);
-    if (!isSafeTarget(holding, target, programs)) {
+    const QString destination = isAllowedTarget(target)
+                                    ? joinExisting(holding.GameFolder, fileNamePart(target))
+                                    : holding.GameFolder + target;
+    if (!isSafeTarget(holding, target, destination, programs)) {
         messages.show(Texts::fileNameNotAllowed(target));
         messages.show(Texts::copyFailed(target, slot));
         return;
     }
-    copyFile(holding.error, slot, holding.GameFolder + target, WholeFileOptions::refusingLinks());
+    if (!replaced.keepBeforeReplacing(destination, slot))
+        return;
+    copyFile(holding.error, slot, destination, WholeFileOptions::refusingLinks());
     if (holding.error.isSet()) {
         messages.show(holding.error.standardMessage());
         messages.show(Texts::copyFailed(target, slot));
@@ -96,11 +105,13 @@ void installRecord(Holding& holding, SlotIndex nameSlot)
         return;
     }
     const QStringList programs = programFileNames(holding);
+    ReplacedFiles replaced(holding);
     for (const SlotIndex j : fileSlotsOf(nameSlot)) {
         const QString& slot = holding.Slots(j);
         if (!slot.isEmpty())
-            installFile(holding, slot, programs);
+            installFile(holding, slot, programs, replaced);
     }
+    replaced.tell();
 }
 
 // The same as InstallCampaign, for the first record, in slot order, whose title is exactly the

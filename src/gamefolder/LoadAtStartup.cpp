@@ -1,9 +1,11 @@
 #include "LoadAtStartup.h"
 
 #include "InstructionTexts.h"
+#include "ReplacedFiles.h"
 #include "StockSet.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
+#include "platform/ExistingSpelling.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
 #include "registry/ListFileBackup.h"
@@ -43,13 +45,16 @@ void LoadAtStartup(Holding& holding)
 
     // A missing or unusable SSI file is told by the SSI message; one that could not be put in
     // place (a link there, a file in use, a full disk) is named with its reason.
+    ReplacedFiles replaced(holding);
     bool sourceMissing = false;
     QStringList notRestored;
     for (const QString& name : stockFileNames()) {
         const QString source = stockSourceText(holding.GameFolder, name);
+        const QString destination = joinExisting(holding.GameFolder, name);
+        if (!replaced.keepBeforeReplacing(destination, source))
+            continue;
         ErrorState copyError;
-        copyFile(copyError, source, joinPath(holding.GameFolder, name),
-                 WholeFileOptions::refusingLinks());
+        copyFile(copyError, source, destination, WholeFileOptions::refusingLinks());
         if (!copyError.isSet())
             continue;
         if (isRegularFile(source) && QFileInfo(toFileSystemPath(source)).isReadable())
@@ -58,6 +63,7 @@ void LoadAtStartup(Holding& holding)
         else
             sourceMissing = true;
     }
+    replaced.tell();
     if (sourceMissing || (holding.error.isSet() && notRestored.isEmpty()))
         holding.services.messages.show(Texts::stockSetNotFound(holding.GameFolder));
     if (!notRestored.isEmpty())

@@ -17,9 +17,9 @@ inline const std::array<QString, 6>& stockFileNames()
     return names;
 }
 
-inline QString stockSourceText(const QString& gameFolder, const QString& fileName)
-{
-    return gameFolder + QStringLiteral("\\SSI\\") + fileName;
-}
+// The game folder's SSI subfolder, and a stock file in it, as they are spelt there (a store
+// edition names them in capitals).
+QString stockFolderText(const QString& gameFolder);
+QString stockSourceText(const QString& gameFolder, const QString& fileName);
 
 } // namespace tavrin

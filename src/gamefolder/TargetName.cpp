@@ -2,6 +2,7 @@
 
 #include "holding/ListFileName.h"
 #include "holding/SlotText.h"
+#include "platform/PathText.h"
 
 #include <QStringList>
 
@@ -14,23 +15,6 @@ namespace {
 bool sameName(const QString& a, const QString& b)
 {
     return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// Windows opens a device, not a file, for these names, whatever their extension.
-bool isDeviceName(const QString& name)
-{
-    const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed();
-    static const QStringList devices = {QStringLiteral("CON"), QStringLiteral("PRN"),
-                                        QStringLiteral("AUX"), QStringLiteral("NUL")};
-    for (const QString& device : devices) {
-        if (sameName(stem, device))
-            return true;
-    }
-    if (stem.size() == 4 && stem.at(3).isDigit() && stem.at(3) != QLatin1Char('0')) {
-        const QString prefix = stem.left(3);
-        return sameName(prefix, QStringLiteral("COM")) || sameName(prefix, QStringLiteral("LPT"));
-    }
-    return false;
 }
 
 // A name that names one file directly in a folder on Windows and elsewhere alike.
@@ -47,7 +31,7 @@ bool isPlainFileName(const QString& name)
     // Windows drops trailing dots and spaces: "Tavrin.txt." would open the list file.
     if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' ')))
         return false;
-    return !isDeviceName(name);
+    return !isWindowsDeviceName(name);
 }
 
 // The list file, and the copies kept of it when it was damaged (Tavrin.txt.bak, ...).

@@ -3,7 +3,8 @@
 #include <QString>
 #include <QStringList>
 
-// Every text the program shows, in one place.
+// Every message the program shows, in one place. Captions and tooltips stand in their
+// window's own file.
 namespace tavrin::Texts {
 
 inline QString listFileNotFound(const QString& gameFolder)
@@ -223,6 +224,30 @@ inline QString gameFolderInUse(const QString& gameFolder)
 inline QString gameFolderNotStorable(const QString& gameFolder)
 {
     return QStringLiteral("Tavrin cannot work in the folder ") + gameFolder +
+           QStringLiteral(", its path holds a backslash. Please rename it.");
+}
+
+// A game folder file that came from neither SSI nor a campaign, copied before it was replaced.
+inline QString gameFileKept(const QString& targetName, const QString& copy)
+{
+    return QStringLiteral("The file ") + targetName +
+           QStringLiteral(" in the game folder came from neither the SSI folder nor a campaign, "
+                          "so it was copied to ") +
+           copy + QStringLiteral(" before it was replaced.");
+}
+
+inline QString gameFileNotKept(const QString& targetName, const QString& copy,
+                               const QString& reason)
+{
+    return QStringLiteral("The file ") + targetName +
+           QStringLiteral(" in the game folder came from neither the SSI folder nor a campaign "
+                          "and could not be copied to ") +
+           copy + QStringLiteral(" (") + reason + QStringLiteral("), so it was not replaced.");
+}
+
+inline QString campaignFolderNotStorable(const QString& folder)
+{
+    return QStringLiteral("Tavrin cannot take files from the folder ") + folder +
            QStringLiteral(", its path holds a backslash. Please rename it.");
 }
 

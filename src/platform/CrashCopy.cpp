@@ -1,5 +1,7 @@
 #include "CrashCopy.h"
 
+#include "PathText.h"
+
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -89,6 +91,8 @@ FileRead readOwnFile(const QString& path, qint64 largest)
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly))
         return {Outcome::Failed, {}};
+    if (!isRegularFile(file)) // asked of the open file: a pipe or device may pass as a file
+        return {Outcome::NotOurs, {}};
 #else
     // Checked on the open file, so that nothing can be swapped in between.
     const int fd =

@@ -4,10 +4,11 @@
 #ifndef Q_OS_WIN
 
 #include "CommandLineQuoting.h"
+#include "ErrorState.h"
+#include "WholeFileWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace tavrin {
@@ -29,9 +30,10 @@ QString iconFileFor(const QString& gameProgram)
 
 QString desktopEntryText(const ShortcutRequest& request)
 {
+    // The version of the format is left out: validators of one release reject the versions of
+    // a later one, and the keys written here are in every version.
     QString text = QStringLiteral("[Desktop Entry]\n"
-                                  "Type=Application\n"
-                                  "Version=1.5\n");
+                                  "Type=Application\n");
     text += QStringLiteral("Name=") + desktopStringValue(request.title) + QLatin1Char('\n');
     text += QStringLiteral("Comment=Starts Panzer General II with this campaign\n");
     text += QStringLiteral("Exec=") +
@@ -45,6 +47,20 @@ QString desktopEntryText(const ShortcutRequest& request)
     return text;
 }
 
+// A name in the folder that nothing holds yet, not even a link that leads nowhere: an entry of
+// that name may be another program's, or one the user made, and is kept.
+QString freeFileName(const QDir& folder, const QString& name)
+{
+    const auto taken = [](const QString& file) {
+        const QFileInfo info(file);
+        return info.exists() || info.isSymbolicLink();
+    };
+    QString file = folder.filePath(name + QStringLiteral(".desktop"));
+    for (int number = 2; taken(file); ++number)
+        file = folder.filePath(QStringLiteral("%1 (%2).desktop").arg(name).arg(number));
+    return file;
+}
+
 } // namespace
 
 ShortcutOutcome writeShortcut(const ShortcutRequest& request)
@@ -55,14 +71,18 @@ ShortcutOutcome writeShortcut(const ShortcutRequest& request)
         outcome.failure = QStringLiteral("There is no applications folder.");
         return outcome;
     }
-    // The prefix keeps an entry of this program from hiding another program's entry of that name.
-    outcome.file = QDir(folder).filePath(
-        QStringLiteral("tavrin-") + shortcutFileName(request.title) + QStringLiteral(".desktop"));
+    // The prefix keeps an entry of this program apart from other programs' entries.
     QDir().mkpath(folder);
-    QSaveFile file(outcome.file);
-    const QByteArray bytes = desktopEntryText(request).toUtf8();
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        outcome.failure = file.errorString();
+    outcome.file =
+        freeFileName(QDir(folder), QStringLiteral("tavrin-") + shortcutFileName(request.title));
+    // Made as a new file only, so that a link put there meanwhile is never written through.
+    ErrorState error;
+    WholeFileWriter file(error);
+    WholeFileOptions options = WholeFileOptions::refusingLinks();
+    options.newFileOnly = true;
+    if (!file.open(outcome.file, options) || !file.write(desktopEntryText(request).toUtf8()) ||
+        !file.commit()) {
+        outcome.failure = error.description();
         return outcome;
     }
     // Some desktops only start an entry that is marked as a program.

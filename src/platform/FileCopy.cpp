@@ -38,12 +38,18 @@ void copyFile(ErrorState& error, const QString& sourceText, const QString& desti
         setOpenError(error, sourcePath, source.errorString());
         return;
     }
+    if (!isRegularFile(source)) {
+        error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Not a regular file"));
+        return;
+    }
     const QString destinationPath = toFileSystemPath(destinationText);
     clearReadOnlyAttribute(destinationPath);
     if (!checkDestinationWritable(error, destinationPath, options.links))
         return;
-    // A file copied onto itself is already in place; written in place it would be emptied.
-    if (QFileInfo(destinationPath).canonicalFilePath() == QFileInfo(sourcePath).canonicalFilePath())
+    // A file copied onto itself is already in place; written in place it would be emptied. Two
+    // names with no canonical path (a file not there yet, a device under Wine) are no match.
+    const QString sourceFile = QFileInfo(sourcePath).canonicalFilePath();
+    if (!sourceFile.isEmpty() && QFileInfo(destinationPath).canonicalFilePath() == sourceFile)
         return;
     WholeFileWriter destination(error);
     if (!destination.open(destinationPath, options))

@@ -1,7 +1,15 @@
 #include "PathText.h"
 
 #include <QDir>
+#include <QFileDevice>
 #include <QFileInfo>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <qt_windows.h>
+#else
+#include <sys/stat.h>
+#endif
 
 namespace tavrin {
 
@@ -26,16 +34,72 @@ QString joinPath(const QString& folderText, const QString& name)
     return folderText + QLatin1Char('\\') + name;
 }
 
+namespace {
+#ifdef Q_OS_WIN
+// Wine gives pipes and devices no attributes, so the toolkit finds nothing there; a handle to
+// them still opens.
+bool opensAsHandle(const QString& fileSystemPath)
+{
+    const QString native = QDir::toNativeSeparators(QFileInfo(fileSystemPath).absoluteFilePath());
+    HANDLE handle = CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()), 0,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(handle);
+    return true;
+}
+#endif
+} // namespace
+
 bool pathExists(const QString& pathText)
 {
-    const QFileInfo info(toFileSystemPath(pathText));
-    return info.exists() || info.isSymbolicLink();
+    const QString path = toFileSystemPath(pathText);
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymbolicLink())
+        return true;
+#ifdef Q_OS_WIN
+    return opensAsHandle(path);
+#else
+    return false;
+#endif
+}
+
+bool isWindowsDeviceName(const QString& name)
+{
+    const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed();
+    for (const char* device : {"CON", "PRN", "AUX", "NUL"}) {
+        if (stem.compare(QLatin1String(device), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    if (stem.size() != 4)
+        return false;
+    const QStringView prefix = QStringView(stem).left(3);
+    const bool port = prefix.compare(QLatin1String("COM"), Qt::CaseInsensitive) == 0 ||
+                      prefix.compare(QLatin1String("LPT"), Qt::CaseInsensitive) == 0;
+    // Only the ASCII digits and the superscripts one, two and three: other digits make a name.
+    static const QString portNumbers = QStringLiteral("0123456789\u00b9\u00b2\u00b3");
+    return port && portNumbers.contains(stem.at(3));
 }
 
 bool isRegularFile(const QString& pathText)
 {
     // QFileInfo::isFile() is false for folders, devices, pipes and sockets.
     return QFileInfo(toFileSystemPath(pathText)).isFile();
+}
+
+bool isRegularFile(QFileDevice& file)
+{
+    const int descriptor = file.handle();
+    if (descriptor < 0)
+        return false;
+#ifdef Q_OS_WIN
+    const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(descriptor));
+    return handle != INVALID_HANDLE_VALUE && GetFileType(handle) == FILE_TYPE_DISK;
+#else
+    struct stat info;
+    return ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode);
+#endif
 }
 
 bool isFolder(const QString& pathText)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QFileDevice;
+
 namespace tavrin {
 
 // The program keeps paths as texts joined with backslashes, the form the list file stores.
@@ -16,11 +18,15 @@ QString toPathText(const QString& fileSystemPath);
 // A folder and a name in it: folder, backslash, name.
 QString joinPath(const QString& folderText, const QString& name);
 
-// Whether anything (a file, a folder, a link, even a broken one) has this name.
+// Whether anything (a file, a folder, a link, even a broken one, a pipe or a device) has this
+// name.
 bool pathExists(const QString& pathText);
 
 // A regular file, reached through links: not a folder, device, pipe or socket.
 bool isRegularFile(const QString& pathText);
+
+// The same of a file already open, asked of its handle, so that what was opened is what counts.
+bool isRegularFile(QFileDevice& file);
 
 bool isFolder(const QString& pathText);
 
@@ -30,6 +36,11 @@ bool isLink(const QString& pathText);
 // Whether the file, with every link resolved, lies directly in the folder. A name that
 // does not exist yet lies where its folder is.
 bool liesDirectlyIn(const QString& pathText, const QString& folderText);
+
+// Whether Windows opens a device rather than a file for this name, whatever its extension and
+// case: CON, PRN, AUX, NUL, COM0 to COM9 and LPT0 to LPT9, with the superscript digits 1, 2
+// and 3 too ("COM\u00b9"). Spaces before the first dot do not make another name.
+bool isWindowsDeviceName(const QString& name);
 
 // False where a folder path cannot be written as a stored path text and read back the same:
 // outside Windows, a backslash in a name would be read as a separator.

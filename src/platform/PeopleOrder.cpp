@@ -3,14 +3,12 @@
 #include "PeopleCollation.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace tavrin {
 
 bool comesBeforeForPeople(const QString& first, const QString& second)
 {
-    const int order = PeopleCollation::compareCollated(PeopleCollation::collatedForm(first),
-                                                       PeopleCollation::collatedForm(second));
+    const int order = PeopleCollation::compare(first, second);
     return order != 0 ? order < 0 : first < second;
 }
 
@@ -27,18 +25,14 @@ QStringList textsAt(const QStringList& texts, const Indices& indices)
     return picked;
 }
 
-// The given indices of the texts in people order, each text's collated form made once.
+// The given indices (ascending) of the texts in people order, each text's sort key made once.
 Indices sortedByKeys(const QStringList& texts, Indices indices)
 {
-    const QStringList picked = textsAt(texts, indices);
-    QStringList collated;
-    collated.reserve(picked.size());
-    for (const QString& text : picked)
-        collated.append(PeopleCollation::collatedForm(text));
-    Indices sorted;
-    sorted.reserve(indices.size());
-    for (const std::size_t k : PeopleCollation::order(picked, collated))
-        sorted.push_back(indices[k]);
+    if (indices.size() == static_cast<std::size_t>(texts.size()))
+        return PeopleCollation::order(texts); // all of them: 0, 1, 2, ...
+    Indices sorted = PeopleCollation::order(textsAt(texts, indices));
+    for (qsizetype& index : sorted)
+        index = indices[static_cast<std::size_t>(index)];
     return sorted;
 }
 
@@ -46,13 +40,17 @@ Indices sortedByKeys(const QStringList& texts, Indices indices)
 
 QStringList sortedForPeople(const QStringList& texts)
 {
-    Indices all(static_cast<std::size_t>(texts.size()));
-    std::iota(all.begin(), all.end(), qsizetype{0});
-    return textsAt(texts, sortedByKeys(texts, std::move(all)));
+    return textsAt(texts, PeopleCollation::order(texts));
 }
 
 QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
 {
+    if (memo.texts.isEmpty()) {
+        // A first fill: nothing to keep, and no more than the sort's own memory.
+        memo.order = PeopleCollation::order(texts);
+        memo.texts = texts;
+        return textsAt(texts, memo.order);
+    }
     // Texts at the same place as last time keep their order among themselves.
     const qsizetype common = std::min(texts.size(), memo.texts.size());
     std::vector<bool> unchanged(static_cast<std::size_t>(texts.size()), false);
@@ -70,11 +68,13 @@ QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
             changed.push_back(i);
     }
 
+    const Indices sortedChanged = sortedByKeys(texts, std::move(changed));
+
     // Each changed text goes after the last kept text that does not come after it.
     Indices order;
     order.reserve(static_cast<std::size_t>(texts.size()));
     auto from = kept.cbegin();
-    for (const qsizetype index : sortedByKeys(texts, std::move(changed))) {
+    for (const qsizetype index : sortedChanged) {
         const auto to = std::upper_bound(from, kept.cend(), index, [&](qsizetype a, qsizetype b) {
             return comesBeforeForPeople(texts[a], texts[b]);
         });

@@ -6,9 +6,9 @@
 
 namespace tavrin {
 
-// The order in which lists show titles and file entries to people: case-insensitive and
-// locale-aware, numbers by value, the empty text first. Texts that are equal to people but not
-// equal in code keep one fixed order among themselves.
+// The order in which lists show titles and file entries to people: case-insensitive, accents
+// beside their letter, numbers by value, the empty text first, alike on every system. Texts that
+// are equal to people but not equal in code keep one fixed order among themselves.
 bool comesBeforeForPeople(const QString& first, const QString& second);
 
 // The texts in that order, each sort key made once.

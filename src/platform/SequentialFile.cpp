@@ -57,6 +57,10 @@ void SequentialFile::openForReading(const QString& pathText)
         setOpenError(m_error, path, file.errorString());
         return;
     }
+    if (!isRegularFile(file)) {
+        m_error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Not a regular file"));
+        return;
+    }
     const QByteArray bytes = file.read(file.size());
     if (file.error() != QFileDevice::NoError) {
         m_error.set(ErrorNumber::PathFileAccessError, file.errorString());

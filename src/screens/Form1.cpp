@@ -37,7 +37,7 @@ Form1::Form1(Holding& holding, WindowFlows& flows, QWidget* parent)
     looks::fixClientSize(*this, 5784, 5532);
     pages::centreWhenFirstShown(*this);
 
-    List1 = pages::named(new SortedListWidget(this), "List1");
+    List1 = pages::named(new SortedListView(this), "List1");
     List1->setFont(looks::font(Family::Georgia, 9.6, true));
     looks::place(*List1, 480, 960, 4812, 2640);
 
@@ -60,7 +60,7 @@ Form1::Form1(Holding& holding, WindowFlows& flows, QWidget* parent)
     holding.controls.namesList = List1;
 
     // A selection moved by keyboard is a pick as well as a click.
-    connect(List1, &QListWidget::itemSelectionChanged, this, &Form1::List1_Click);
+    connect(List1, &SortedListView::itemSelectionChanged, this, &Form1::List1_Click);
     connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);

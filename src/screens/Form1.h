@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/qt/ListWidgets.h"
 #include "platform/qt/SimpleControls.h"
+#include "platform/qt/SortedListView.h"
 
 namespace tavrin {
 
@@ -28,11 +28,11 @@ private:
     Holding& m_holding;
     WindowFlows& m_flows;
 
-    SortedListWidget* List1; // the campaign titles
-    ButtonWidget* Command1;  // start
-    ButtonWidget* Command2;  // instructions
-    ButtonWidget* Command3;  // Exit
-    ButtonWidget* Command4;  // Review
+    SortedListView* List1;  // the campaign titles
+    ButtonWidget* Command1; // start
+    ButtonWidget* Command2; // instructions
+    ButtonWidget* Command3; // Exit
+    ButtonWidget* Command4; // Review
 };
 
 } // namespace tavrin

@@ -2,10 +2,10 @@
 
 #include "gamefolder/CampaignShortcut.h"
 #include "holding/Texts.h"
+#include "platform/qt/SortedListView.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -28,7 +28,7 @@ bool isRightButton(QObject* watched, QEvent* event)
 
 } // namespace
 
-ShortcutMenu::ShortcutMenu(Holding& holding, QListWidget& namesList)
+ShortcutMenu::ShortcutMenu(Holding& holding, SortedListView& namesList)
     : QObject(&namesList), m_holding(holding), m_namesList(namesList)
 {
     // A right click reaches the viewport; the menu key reaches the list, which has the focus.
@@ -36,11 +36,11 @@ ShortcutMenu::ShortcutMenu(Holding& holding, QListWidget& namesList)
     namesList.viewport()->installEventFilter(this);
 }
 
-QMenu* ShortcutMenu::menuFor(QListWidgetItem* item)
+QMenu* ShortcutMenu::menuFor(const QModelIndex& entry)
 {
-    if (!item || item->text().isEmpty())
+    const QString title = entry.isValid() ? m_namesList.itemText(entry.row()) : QString();
+    if (title.isEmpty())
         return nullptr;
-    const QString title = item->text();
     auto* menu = new QMenu(&m_namesList);
     menu->addAction(Texts::shortcutMenuEntry(), this, [this, title] {
         CreateCampaignShortcut(m_holding, title, QCoreApplication::applicationFilePath());
@@ -56,20 +56,20 @@ bool ShortcutMenu::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     auto* request = static_cast<QContextMenuEvent*>(event);
     QWidget* viewport = m_namesList.viewport();
-    QListWidgetItem* item = nullptr;
+    QModelIndex entry;
     QPoint where;
     if (request->reason() == QContextMenuEvent::Mouse) {
         const QPoint inViewport =
             watched == viewport ? request->pos() : viewport->mapFrom(&m_namesList, request->pos());
-        item = m_namesList.itemAt(inViewport);
+        entry = m_namesList.indexAt(inViewport);
         where = request->globalPos();
     } else {
-        const QList<QListWidgetItem*> selected = m_namesList.selectedItems();
-        item = selected.isEmpty() ? m_namesList.currentItem() : selected.constFirst();
-        if (item)
-            where = viewport->mapToGlobal(m_namesList.visualItemRect(item).center());
+        const QModelIndexList selected = m_namesList.selectionModel()->selectedRows();
+        entry = selected.isEmpty() ? m_namesList.currentIndex() : selected.constFirst();
+        if (entry.isValid())
+            where = viewport->mapToGlobal(m_namesList.visualRect(entry).center());
     }
-    QMenu* menu = menuFor(item);
+    QMenu* menu = menuFor(entry);
     if (menu) {
         menu->setAttribute(Qt::WA_DeleteOnClose);
         menu->popup(where);

@@ -2,12 +2,12 @@
 
 #include <QObject>
 
-class QListWidget;
-class QListWidgetItem;
 class QMenu;
+class QModelIndex;
 
 namespace tavrin {
 
+class SortedListView;
 struct Holding;
 
 // The names list's context menu, opened by a right click or the menu key: one entry that makes a
@@ -17,17 +17,17 @@ class ShortcutMenu : public QObject
 {
     Q_OBJECT
 public:
-    ShortcutMenu(Holding& holding, QListWidget& namesList);
+    ShortcutMenu(Holding& holding, SortedListView& namesList);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The menu for an entry; null for no entry or the empty one. The menu is the list's child.
-    QMenu* menuFor(QListWidgetItem* item);
+    QMenu* menuFor(const QModelIndex& entry);
 
     Holding& m_holding;
-    QListWidget& m_namesList;
+    SortedListView& m_namesList;
 };
 
 } // namespace tavrin

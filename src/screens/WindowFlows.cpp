@@ -47,6 +47,14 @@ void WindowFlows::hideMain()
         m_windows.main->hide();
 }
 
+void WindowFlows::prepareMain()
+{
+    // Under Wine the first captioned window takes a few hundred milliseconds to make: make it
+    // now (asking for its handle makes it), not when the splash gives way to it.
+    if (m_windows.main)
+        m_windows.main->winId();
+}
+
 void WindowFlows::showMain()
 {
     if (m_windows.main)

@@ -36,6 +36,8 @@ public:
     void attach(const Windows& windows);
 
     void hideMain();
+    // Makes the hidden main window's window on the system now, so that its first show is quick.
+    void prepareMain();
     void showMain();
     // Main window to the instructions page.
     void openInstructions();

@@ -45,14 +45,19 @@ QColor activeBorderColour()
 } // namespace
 
 frmSplash::frmSplash(Holding& holding, WindowFlows& flows, SplashTimings timings, QWidget* parent)
-    : FormWindow(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_holding(holding),
-      m_flows(flows), m_timings(timings)
+    : FormWindow(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus),
+      m_holding(holding), m_flows(flows), m_timings(timings)
 {
     setObjectName(QStringLiteral("frmSplash"));
+    // Never the active window: under Wine without a window manager, hiding an active window
+    // waits two seconds for a window manager to take it back.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     looks::fixClientSize(*this, 7428, 4152);
     fillWith(*this, menuColour());
 
     Timer1 = pages::named(new TimerControl(this), "Timer1");
+    // One second, then four: to the millisecond, not within the 5 % a coarse timer may take.
+    Timer1->setTimerType(Qt::PreciseTimer);
 
     Frame1 = pages::named(new QFrame(this), "Frame1");
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
@@ -108,6 +113,7 @@ void frmSplash::Timer1_Timer()
     Label1->setCaption(QStringLiteral("Loading Files........."));
     Label1->repaint();
     Timer1->setInterval(m_timings.nextTick);
+    m_flows.prepareMain(); // within the wait, not after it
     m_holding.SplashStage = loadRunning;
     LoadAtStartup(m_holding);
     m_holding.SplashStage = loadFinished;

@@ -1,9 +1,9 @@
 #include "ProgramPath.h"
 #include "ShellLinkReading.h"
-#include "ShortcutReading.h"
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 #include "support/ListFileItems.h"
+#include "support/ShortcutReading.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/CampaignShortcut.h"
@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +71,18 @@ QString readText(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
+// The distribution's own check of desktop entries (desktop-file-utils), as menus apply it.
+void expectValidDesktopEntry(const QString& file)
+{
+    const QString validator = QStandardPaths::findExecutable("desktop-file-validate");
+    QVERIFY2(!validator.isEmpty(), "desktop-file-validate is missing (desktop-file-utils)");
+    QProcess check;
+    check.setProcessChannelMode(QProcess::MergedChannels);
+    check.start(validator, {file});
+    QVERIFY(check.waitForFinished(10000));
+    QVERIFY2(check.exitCode() == 0, check.readAll().constData());
+}
+
 } // namespace
 
 // Windows makes shell links, not desktop entries.
@@ -93,6 +106,7 @@ private slots:
         QTest::newRow("shell and field characters") << R"(100% $HOME `id` \back\ %f)";
         QTest::newRow("code-page characters, spaces at the ends") << "  Übermäßig – Ærø € ";
         QTest::newRow("characters a file name refuses") << "Sealion: 1940/41?";
+        QTest::newRow("one of the toolkit's options") << "-reverse";
     }
 
     void desktopEntryStartsTheCampaign()
@@ -117,7 +131,8 @@ private slots:
         QCOMPARE(desktopString(keys.value("Path")), f.folder.fileSystemPath());
         QVERIFY(!keys.contains("Icon")); // the game folder has no picture of the game
         const QStringList command = desktopExecWords(desktopString(keys.value("Exec")));
-        QCOMPARE(command, (QStringList{programPath(), "--start", title}));
+        QCOMPARE(command, (QStringList{programPath(), "--start=" + title}));
+        expectValidDesktopEntry(file);
 
         QProcess run;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -134,19 +149,54 @@ private slots:
         QVERIFY(!f.folder.standInRecord().isEmpty());
     }
 
-    void iconIsThePictureBesideTheGameAndASecondShortcutReplacesTheFirst()
+    void iconIsThePictureBesideTheGame()
     {
         SKIP_WHERE_SHORTCUTS_ARE_SHELL_LINKS();
         ShortcutFixture f("Zestorer");
-        CreateCampaignShortcut(f.holding, "Zestorer", programPath());
-        const QString picture = f.folder.writeFile("PG2UK102G.png", "picture");
+        f.folder.writeFile("PG2UK102G.png", "picture");
         CreateCampaignShortcut(f.holding, "Zestorer", programPath());
 
-        QCOMPARE(f.applications.entries(), QStringList{"tavrin-Zestorer.desktop"});
-        const QMap<QString, QString> keys = desktopEntryKeys(
-            readText(QDir(f.applications.path()).filePath("tavrin-Zestorer.desktop")));
+        const QString file = QDir(f.applications.path()).filePath("tavrin-Zestorer.desktop");
+        const QMap<QString, QString> keys = desktopEntryKeys(readText(file));
         QCOMPARE(desktopString(keys.value("Icon")), f.folder.fileSystemPath("PG2UK102G.png"));
-        QCOMPARE(f.messages.messages.size(), 2);
+        expectValidDesktopEntry(file);
+    }
+
+    // Titles that make one file name, an entry of another program under that name, and links
+    // there: each shortcut gets a name of its own, and nothing is written through a link.
+    void shortcutsNeverReplaceAnEntryOrWriteThroughALink()
+    {
+        SKIP_WHERE_SHORTCUTS_ARE_SHELL_LINKS();
+        ShortcutFixture f("Kursk: North");
+        QDir().mkpath(f.applications.path());
+        const QDir applications(f.applications.path());
+        QFile other(applications.filePath("tavrin-Kursk.desktop"));
+        QVERIFY(other.open(QIODevice::WriteOnly));
+        other.write("another program's entry");
+        other.close();
+        const QString outside = f.folder.writeFile("outside.txt", "outside");
+        QVERIFY(QFile::link(outside, applications.filePath("tavrin-Kursk (2).desktop")));
+        QVERIFY(QFile::link(f.folder.fileSystemPath("nowhere"),
+                            applications.filePath("tavrin-Kursk (3).desktop")));
+
+        const QStringList titles{"Kursk: North", "Kursk? North", "Kursk", "Kursk: North"};
+        for (const QString& title : titles)
+            CreateCampaignShortcut(f.holding, title, programPath());
+
+        const QStringList files{"tavrin-Kursk_ North.desktop", "tavrin-Kursk_ North (2).desktop",
+                                "tavrin-Kursk (4).desktop", "tavrin-Kursk_ North (3).desktop"};
+        QStringList made;
+        for (qsizetype i = 0; i < titles.size(); ++i) {
+            const QString file = applications.filePath(files[i]);
+            made.append(Texts::shortcutMade(QDir::toNativeSeparators(file)));
+            QVERIFY2(!QFileInfo(file).isSymbolicLink(), qPrintable(files[i]));
+            QCOMPARE(desktopString(desktopEntryKeys(readText(file)).value("Name")), titles[i]);
+        }
+        QCOMPARE(f.messages.messages, made);
+        QCOMPARE(readText(applications.filePath("tavrin-Kursk.desktop")),
+                 QString("another program's entry"));
+        QCOMPARE(f.folder.readFile("outside.txt"), QByteArray("outside"));
+        QVERIFY(!f.folder.exists("nowhere"));
     }
 
     void shortcutThatCannotBeWrittenSaysWhy()
@@ -178,6 +228,7 @@ private slots:
         QTest::newRow("percent signs and shell characters") << "100% %PATH% $HOME & | ^";
         QTest::newRow("code-page characters, spaces at the ends") << "  Übermäßig – Ærø € ";
         QTest::newRow("characters a file name refuses") << "Sealion: 1940/41?";
+        QTest::newRow("one of the toolkit's options") << "-reverse";
     }
 
     void shellLinkStartsTheCampaign()
@@ -198,7 +249,7 @@ private slots:
         const ShellLink link = readShellLink(file);
         QVERIFY(link.read);
         QCOMPARE(QDir::fromNativeSeparators(link.program), programPath());
-        QCOMPARE(windowsCommandLineWords(link.arguments), (QStringList{"--start", title}));
+        QCOMPARE(windowsCommandLineWords(link.arguments), (QStringList{"--start=" + title}));
         QCOMPARE(QDir::fromNativeSeparators(link.workingFolder), f.folder.fileSystemPath());
         QCOMPARE(QDir::fromNativeSeparators(link.iconFile),
                  f.folder.fileSystemPath("PG2UK102G.exe"));

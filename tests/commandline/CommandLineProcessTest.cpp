@@ -61,10 +61,8 @@ private slots:
         QCOMPARE(folder.readFile("Map.shp"), QByteArray("Adler map"));
         QCOMPARE(folder.readFile("Names.txt"), GameFolderFixture::stockContent("Names.txt"));
         QCOMPARE(folder.listFileBytes(), listFile);
-        const QString record = folder.standInRecord();
-        QVERIFY2(record.contains("folder " + QDir(folder.fileSystemPath()).canonicalPath() + "\n"),
-                 qPrintable(record));
-        QVERIFY2(record.contains("arguments 0\n"), qPrintable(record));
+        const QString fault = folder.standInRunFault();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void answersEndTheProgramWithTheirStatus_data()

@@ -67,11 +67,8 @@ private slots:
         QVERIFY(f.mainWindow.unloaded);
         QVERIFY(!f.mainWindow.visible);
         QCOMPARE(f.programEnd.ends, 1);
-        const QString record = f.folder.standInRecord();
-        QVERIFY2(
-            record.contains("folder " + QDir(f.folder.fileSystemPath()).canonicalPath() + "\n"),
-            qPrintable(record));
-        QVERIFY2(record.contains("arguments 0\n"), qPrintable(record));
+        const QString fault = f.folder.standInRunFault();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void titleNotRegisteredAsksForTheMainWindow_data()

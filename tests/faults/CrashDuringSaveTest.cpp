@@ -3,6 +3,7 @@
 // the old one kept in the program's data folder is put back at the next start. A real process
 // saves and is killed at a random moment, over and over.
 #include "FaultFixture.h"
+#include "support/Permissions.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
@@ -33,10 +34,6 @@ using namespace tavrin;
 using namespace tavrin::test;
 
 namespace {
-
-constexpr QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-constexpr QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-constexpr QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 
 // The program's own data folder, as the helper (named "tavrin") finds it.
 struct ProgramDataFolder

@@ -3,6 +3,8 @@
 // game folder, filled up until less room is left than the list file needs.
 #include "FaultFixture.h"
 #include "TinyDisk.h"
+#include "support/Permissions.h"
+#include "support/StockFiles.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
@@ -134,11 +136,9 @@ QString saveInPlaceOnFullDisk(GameFolderRun& f)
     if (!prepareFullDisk(f, e))
         return e.failure();
     const QByteArray before = f.folder.listFileBytes();
-    const QFile::Permissions everyone = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    QFile::setPermissions(f.folder.fileSystemPath(QStringLiteral("Tavrin.txt")), everyone | write);
-    QFile::setPermissions(f.folder.fileSystemPath(), everyone | enter);
+    QFile::setPermissions(f.folder.fileSystemPath(QStringLiteral("Tavrin.txt")),
+                          readable | writable);
+    QFile::setPermissions(f.folder.fileSystemPath(), readable | enterable);
 
     // Root may make files in any folder, so the save runs as an unprivileged user.
     const bool kept = runUnprivileged([&] {
@@ -209,13 +209,15 @@ QString registerOnFullDisk(GameFolderRun& f)
 // written in place, as an unprivileged user since root may make files anywhere.
 QString restoreOnFullDisk(GameFolderRun& f, bool lockedFolder)
 {
-    const QStringList stock{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
-                            "Misc.txt",    "Panzer2.dat", "Names.txt"};
-    f.folder.writeListFile({"2", ""});
+    QStringList campaignFiles;
     f.folder.makeStockSet();
     f.folder.writeFile(QStringLiteral("SSI/Equip97.eqp"), QByteArray(24 * 1024, 'S'));
-    for (const QString& name : stock)
+    for (const QString& name : stockFiles) {
+        campaignFiles.append(
+            f.folder.writeFile(QStringLiteral("Camp/") + name, "campaign " + name.toLatin1()));
         f.folder.writeFile(name, "campaign " + name.toLatin1());
+    }
+    f.folder.writeListFile(listFileItems({{QStringLiteral("Camp"), campaignFiles}}));
     if (!fillFreeSpace(f.folder.fileSystemPath(), roomLeft))
         return QStringLiteral("could not fill the disk");
 
@@ -228,13 +230,14 @@ QString restoreOnFullDisk(GameFolderRun& f, bool lockedFolder)
                  QStringLiteral("messages: ") + f.messages.messages.join(QStringLiteral(" | ")));
         e.expect(f.folder.readFile(QStringLiteral("Equip97.eqp")) == "campaign Equip97.eqp",
                  QStringLiteral("the game folder's Equip97.eqp was not kept whole"));
-        for (const QString& name : stock) {
+        for (const QString& name : stockFiles) {
             const QByteArray now = f.folder.readFile(name);
             e.expect(now == "campaign " + name.toLatin1() ||
                          now == f.folder.readFile(QStringLiteral("SSI/") + name),
                      name + QStringLiteral(" is neither the campaign's nor the stock file"));
         }
-        const QString stray = entriesBesides(f, stock + QStringList{"SSI", "Tavrin.txt", "filler"});
+        const QString stray =
+            entriesBesides(f, stockFiles + QStringList{"Camp", "SSI", "Tavrin.txt", "filler"});
         e.expect(stray.isEmpty(), stray);
         e.expect(!f.holding.error.isSet(), QStringLiteral("the error state was left set"));
         return e.failure();
@@ -242,13 +245,10 @@ QString restoreOnFullDisk(GameFolderRun& f, bool lockedFolder)
     if (!lockedFolder)
         return restore();
 
-    const QFile::Permissions read = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-    const QFile::Permissions write = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-    const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-    for (const QString& name : stock)
-        QFile::setPermissions(f.folder.fileSystemPath(name), read | write);
-    QFile::setPermissions(f.folder.fileSystemPath(QStringLiteral("SSI")), read | enter);
-    QFile::setPermissions(f.folder.fileSystemPath(), read | enter);
+    for (const QString& name : stockFiles)
+        QFile::setPermissions(f.folder.fileSystemPath(name), readable | writable);
+    QFile::setPermissions(f.folder.fileSystemPath(QStringLiteral("SSI")), readable | enterable);
+    QFile::setPermissions(f.folder.fileSystemPath(), readable | enterable);
     const bool restoredAsExpected = runUnprivileged([&] {
         const QString failure = restore();
         if (!failure.isEmpty())

@@ -2,6 +2,7 @@
 // or this program's: an install or the stock restore never writes outside the game folder, into
 // SSI, or over the list file or a program, and never hangs on a name that is no regular file.
 #include "FaultFixture.h"
+#include "support/StockFiles.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/InstallCampaign.h"
@@ -9,13 +10,18 @@
 #include "holding/Texts.h"
 #include "platform/ErrorState.h"
 #include "registry/ReadListFile.h"
+#include "support/WineNames.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #ifdef Q_OS_UNIX
 #include <sys/stat.h>
@@ -32,8 +38,7 @@ struct HostileFolder : GameFolderRun
     HostileFolder()
     {
         folder.makeStockSet();
-        for (const QString& name : QStringList{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
-                                               "Misc.txt", "Panzer2.dat", "Names.txt"})
+        for (const QString& name : stockFiles)
             folder.writeFile(name, GameFolderFixture::stockContent(name));
     }
 
@@ -57,6 +62,43 @@ struct HostileFolder : GameFolderRun
 bool makePipe(const QString& path)
 {
     return mkfifo(QFile::encodeName(path).constData(), 0666) == 0;
+}
+
+bool pipesCanBeMade()
+{
+    return true;
+}
+
+QString endlessDevice()
+{
+    return QStringLiteral("\\dev\\zero");
+}
+#else
+// Under Wine, by Unix's own program, which Wine starts but cannot wait for.
+bool makePipe(const QString& path)
+{
+    const QString unixPath = unixFileNameUnderWine(path);
+    if (unixPath.isEmpty() ||
+        !QProcess::startDetached(QStringLiteral("/usr/bin/mkfifo"), {unixPath}))
+        return false;
+    QDeadlineTimer made(10000);
+    // The toolkit finds no attributes there, but the pipe opens (without waiting, under Wine).
+    while (!QFile(path).open(QIODevice::ReadOnly)) {
+        if (made.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+bool pipesCanBeMade()
+{
+    return !unixFileNameUnderWine(QDir::tempPath()).isEmpty();
+}
+
+QString endlessDevice()
+{
+    return QStringLiteral("Z:\\dev\\zero");
 }
 #endif
 
@@ -88,7 +130,7 @@ private slots:
         HostileFolder f;
         QTemporaryDir outsideFolder;
         const QString slot = f.folder.writeFile("Camp/" + linkName, "the campaign's own");
-        f.folder.writeListFile(listFileItems({{"Camp", {slot}}}));
+        f.folder.writeListFile(listFileItems({{ "Camp", { slot } }}));
         const QString target = linkTarget == "outside" ? outsideFolder.filePath("elsewhere.txt")
                                                        : f.folder.fileSystemPath(linkTarget);
         if (linkTarget == "outside") {
@@ -143,14 +185,16 @@ private slots:
         QCOMPARE(f.folder.readFile("PG2UK102G.exe"), QByteArray("the game itself"));
     }
 
-#ifdef Q_OS_UNIX
+    // Under Wine pipes and devices have no attributes: only their open handle tells.
     void devicesAndPipesAreRefusedAtOnce()
     {
+        if (!pipesCanBeMade())
+            QSKIP("Pipes and devices of Unix are reached only under Wine");
         HostileFolder f;
         QVERIFY(makePipe(f.folder.fileSystemPath("Camp/Pipe.txt")) ||
                 (QDir().mkpath(f.folder.fileSystemPath("Camp")) &&
                  makePipe(f.folder.fileSystemPath("Camp/Pipe.txt"))));
-        const QString zero = QStringLiteral("\\dev\\zero");
+        const QString zero = endlessDevice();
         const QString pipe = f.folder.pathText("Camp/Pipe.txt");
         QElapsedTimer timer;
         timer.start();
@@ -168,18 +212,27 @@ private slots:
         LoadAtStartup(f.holding);
         QCOMPARE(f.messages.messages, QStringList{Texts::stockSetNotFound(f.holding.GameFolder)});
         QVERIFY(timer.elapsed() < 5000);
+#ifdef Q_OS_WIN
+        QVERIFY(removeThroughUnix(f.folder.fileSystemPath("Camp/Pipe.txt")));
+        QVERIFY(removeThroughUnix(f.folder.fileSystemPath("SSI/Misc.txt")));
+#endif
     }
 
     void aListFileThatIsNoRegularFileIsUnreadable_data()
     {
         QTest::addColumn<bool>("pipe");
         QTest::newRow("a pipe") << true;
+#ifdef Q_OS_UNIX
+        // On Windows QFile::link() makes a shortcut, which is a plain file.
         QTest::newRow("a link to an endless device") << false;
+#endif
     }
 
     void aListFileThatIsNoRegularFileIsUnreadable()
     {
         QFETCH(bool, pipe);
+        if (!pipesCanBeMade())
+            QSKIP("Pipes of Unix are reached only under Wine");
         HostileFolder f;
         const QString listFile = f.folder.fileSystemPath("Tavrin.txt");
         QVERIFY(pipe ? makePipe(listFile) : QFile::link("/dev/zero", listFile));
@@ -189,8 +242,10 @@ private slots:
                                           path, QStringLiteral("Not a regular file"))});
         QCOMPARE(f.holding.SlotCount, 2);
         QVERIFY(f.holding.listFile.unreadable);
-    }
+#ifdef Q_OS_WIN
+        QVERIFY(removeThroughUnix(listFile));
 #endif
+    }
 };
 
 TAVRIN_REGISTER_TEST(HostileGameFolderTest)

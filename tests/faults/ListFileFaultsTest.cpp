@@ -1,6 +1,7 @@
 // List files that are not what the program wrote: a folder in the list file's place, and
 // bytes that another program wrote.
 #include "FaultFixture.h"
+#include "support/StockFiles.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/LoadAtStartup.h"
@@ -17,9 +18,6 @@ using namespace tavrin;
 using namespace tavrin::test;
 
 namespace {
-
-const QStringList stockFiles{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
-                             "Misc.txt",    "Panzer2.dat", "Names.txt"};
 
 QByteArray quotedLines(const QList<QByteArray>& items)
 {

@@ -2,6 +2,7 @@
 // and the copied files are then written in place, and a write that does not complete must put
 // the old content back. Root may make files anywhere, so each case runs as an unprivileged user.
 #include "FaultFixture.h"
+#include "support/Permissions.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
@@ -17,10 +18,6 @@ using namespace tavrin;
 using namespace tavrin::test;
 
 namespace {
-
-constexpr QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-constexpr QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-constexpr QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 
 // Every user may write the named files, and nobody may make a file in the game folder.
 struct LockedGameFolder : GameFolderRun
@@ -86,8 +83,10 @@ private slots:
         LockedGameFolder f;
         const QString own = f.folder.writeFile("Map1.shp", "the campaign's own map, in place");
         const QString elsewhere = f.folder.writeFile("Camp/Units.txt", "the campaign's units");
+        const QString earlier = f.folder.writeFile("Old/Units.txt", "an earlier campaign's units");
         f.folder.writeFile("Units.txt", "an earlier campaign's units");
-        f.folder.writeListFile(listFileItems({{"In place", {own, elsewhere}}}));
+        f.folder.writeListFile(
+            listFileItems({{"Earlier", {earlier}}, {"In place", {own, elsewhere}}}));
         ReadListFile(f.holding);
         f.lock({"Map1.shp", "Units.txt"});
         QFile::setPermissions(f.folder.fileSystemPath("Camp"), readable | enterable);

@@ -2,6 +2,7 @@
 // unseen, whatever it keeps of the old file's size and time, whenever it saves, and also where
 // its backup cannot be made.
 #include "FaultFixture.h"
+#include "support/Permissions.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
@@ -23,10 +24,6 @@ using namespace tavrin;
 using namespace tavrin::test;
 
 namespace {
-
-constexpr QFile::Permissions readable = QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther;
-constexpr QFile::Permissions writable = QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther;
-constexpr QFile::Permissions enterable = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
 
 QStringList registryOf(int campaigns)
 {

@@ -1,6 +1,7 @@
 // An SSI folder that lacks some of the game's six stock files: one message, every file that is
 // there restored, and the game folder's own copy of each missing one left as it was.
 #include "FaultFixture.h"
+#include "support/StockFiles.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
@@ -15,9 +16,6 @@ using namespace tavrin;
 using namespace tavrin::test;
 
 namespace {
-
-const QStringList stockFiles{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
-                             "Misc.txt",    "Panzer2.dat", "Names.txt"};
 
 QByteArray campaignContent(const QString& name)
 {
@@ -57,13 +55,15 @@ private slots:
         QFETCH(QStringList, folders);
         QFETCH(QStringList, unreadable);
         GameFolderRun f;
-        f.folder.writeListFile({"2", ""});
+        QStringList campaignFiles;
         QStringList present;
         for (const QString& name : stockFiles) {
+            campaignFiles.append(f.folder.writeFile("Camp/" + name, campaignContent(name)));
             f.folder.writeFile(name, campaignContent(name));
             if (!missing.contains(name) && !folders.contains(name))
                 present.append(name);
         }
+        f.folder.writeListFile(listFileItems({{"Camp", campaignFiles}}));
         f.folder.makeStockSet(present);
         for (const QString& name : folders)
             QVERIFY(QDir().mkpath(f.folder.fileSystemPath("SSI/" + name)));
@@ -77,6 +77,7 @@ private slots:
         if (asUser) {
             openToEveryone(f.folder.fileSystemPath());
             openToEveryone(f.folder.fileSystemPath("SSI"));
+            openToEveryone(f.folder.fileSystemPath("Camp"));
             for (const QString& name : stockFiles + QStringList{"Tavrin.txt"})
                 openToEveryone(f.folder.fileSystemPath(name));
             for (const QString& name : unreadable)
@@ -87,7 +88,7 @@ private slots:
             LoadAtStartup(f.holding);
             bool fine = f.messages.messages ==
                             QStringList{Texts::stockSetNotFound(f.folder.folderText())} &&
-                        !f.holding.error.isSet() && f.namesList.items == QStringList{""};
+                        !f.holding.error.isSet() && f.namesList.items == QStringList{"", "Camp"};
             for (const QString& name : stockFiles) {
                 const bool restorable = present.contains(name) && !unreadable.contains(name);
                 const QByteArray expected =
@@ -102,7 +103,7 @@ private slots:
             return fine;
         };
         QVERIFY(asUser ? runUnprivileged(check) : check());
-        QCOMPARE(f.gameFolderEntries().size(), 1 + 1 + 6); // SSI, Tavrin.txt and the six
+        QCOMPARE(f.gameFolderEntries().size(), 1 + 1 + 1 + 6); // Camp, SSI, Tavrin.txt, the six
     }
 };
 

@@ -3,6 +3,8 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 #include "support/TestMain.h"
+#include "support/Unprivileged.h"
+#include "support/WineNames.h"
 
 #include "gamefolder/GameFolderClaim.h"
 #include "holding/Texts.h"
@@ -11,11 +13,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#ifndef Q_OS_WIN
+#include <unistd.h>
+#endif
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -43,6 +52,46 @@ QString claimed()
     return QStringLiteral("claimed");
 }
 
+void endCopy(Copy& copy)
+{
+    copy.process->closeWriteChannel();
+    QVERIFY(copy.process->waitForFinished(10000));
+}
+
+#ifdef Q_OS_WIN
+// The folder's path through Wine's drive Z:, which is the Unix root: another spelling of the
+// same folder. Empty outside Wine.
+QString driveZSpelling(const QString& folder)
+{
+    const QString unixPath = unixFileNameUnderWine(folder);
+    return unixPath.isEmpty() ? QString()
+                              : QStringLiteral("Z:") + QDir::toNativeSeparators(unixPath);
+}
+#else
+// A copy that works on the folder through a bind mount of it at another path, made in a mount
+// namespace of its own so that the mount ends with it. False where mounts are not allowed.
+bool bindMountAllowed(const QString& folder, const QString& at)
+{
+    QProcess probe;
+    probe.start(QStringLiteral("unshare"), {QStringLiteral("-m"), QStringLiteral("mount"),
+                                            QStringLiteral("--bind"), folder, at});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit &&
+           probe.exitCode() == 0;
+}
+
+Copy startCopyThroughBindMount(const QString& folder, const QString& at)
+{
+    Copy copy;
+    copy.process->start(QStringLiteral("unshare"),
+                        {QStringLiteral("-m"), QStringLiteral("sh"), QStringLiteral("-c"),
+                         QStringLiteral("mount --bind \"$1\" \"$2\" && exec \"$3\" \"$2\""),
+                         QStringLiteral("sh"), folder, at, QStringLiteral(TAVRIN_CLAIM_HELPER)});
+    if (copy.process->waitForReadyRead(10000))
+        copy.said = QString::fromLocal8Bit(copy.process->readLine()).trimmed();
+    return copy;
+}
+#endif
+
 } // namespace
 
 class GameFolderClaimTest : public QObject
@@ -58,6 +107,7 @@ private slots:
 
         Copy first = startCopy(one.fileSystemPath());
         QCOMPARE(first.said, claimed());
+        const QStringList claimedEntries = QDir(one.fileSystemPath()).entryList(QDir::AllEntries);
         Copy second = startCopy(one.fileSystemPath());
         QCOMPARE(second.said,
                  QStringLiteral("message: ") + Texts::gameFolderInUse(one.folderText()));
@@ -65,7 +115,7 @@ private slots:
         QCOMPARE(second.process->exitCode(), 3);
         Copy elsewhere = startCopy(other.fileSystemPath());
         QCOMPARE(elsewhere.said, claimed());
-        QCOMPARE(QDir(one.fileSystemPath()).entryList(QDir::AllEntries), before);
+        QCOMPARE(QDir(one.fileSystemPath()).entryList(QDir::AllEntries), claimedEntries);
 
         // A copy that was killed leaves its lock behind; the next start takes it over.
         first.process->kill();
@@ -83,6 +133,7 @@ private slots:
         QCOMPARE(after.said, claimed());
         after.process->closeWriteChannel();
         QVERIFY(after.process->waitForFinished(10000));
+        QCOMPARE(QDir(one.fileSystemPath()).entryList(QDir::AllEntries), before);
     }
 
     // A lock left by a killed copy whose process number this process now has: under Wine the
@@ -90,23 +141,14 @@ private slots:
     void lockLeftUnderThisProcessNumberIsTakenOver()
     {
         GameFolderFixture folder;
-        const QDir temp = QDir::temp();
-        const QStringList locks{"tavrin-*.lock"};
-        QString lockFile;
+        const QString lockFile = folder.fileSystemPath(FolderLock::fileName());
         QByteArray leftBehind;
         {
             FolderLock earlier;
-            const QStringList before = temp.entryList(locks, QDir::Files);
             QVERIFY(earlier.claim(folder.fileSystemPath()));
-            for (const QString& name : temp.entryList(locks, QDir::Files)) {
-                QFile file(temp.filePath(name));
-                if (!before.contains(name) && file.open(QIODevice::ReadOnly)) {
-                    lockFile = file.fileName();
-                    leftBehind = file.readAll();
-                }
-            }
+            leftBehind = folder.readFile(FolderLock::fileName());
         }
-        QVERIFY(!lockFile.isEmpty() && !QFile::exists(lockFile));
+        QVERIFY(!leftBehind.isEmpty() && !QFile::exists(lockFile));
         QFile file(lockFile);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(leftBehind);
@@ -121,7 +163,82 @@ private slots:
         QVERIFY(other.process->waitForFinished(10000));
     }
 
+    // One folder under two paths is one game folder: its copies would save one list file.
+    void twoSpellingsOfOneFolderAreOneClaim()
+    {
+        GameFolderFixture folder;
+        QTemporaryDir elsewhere;
+#ifdef Q_OS_WIN
+        const QString spelling = driveZSpelling(folder.fileSystemPath());
+        if (spelling.isEmpty())
+            QSKIP("Only Wine gives a folder a second drive letter by itself");
+        Copy first = startCopy(folder.fileSystemPath());
+        QCOMPARE(first.said, claimed());
+        Copy second = startCopy(spelling);
+#else
+        const QString spelling = elsewhere.filePath(QStringLiteral("PG2"));
+        QVERIFY(QDir().mkpath(spelling));
+        const bool bindMount = bindMountAllowed(folder.fileSystemPath(), spelling);
+        if (!bindMount) {
+            // Without the right to mount, a link is the other spelling there is.
+            qWarning("No bind mount here: the folder is reached through a link instead");
+            QVERIFY(QDir(spelling).removeRecursively());
+            QVERIFY(QFile::link(folder.fileSystemPath(), spelling));
+        }
+        Copy first = startCopy(folder.fileSystemPath());
+        QCOMPARE(first.said, claimed());
+        Copy second = bindMount ? startCopyThroughBindMount(folder.fileSystemPath(), spelling)
+                                : startCopy(spelling);
+#endif
+        QCOMPARE(second.said, QStringLiteral("message: ") +
+                                  Texts::gameFolderInUse(QDir::toNativeSeparators(spelling)));
+        QVERIFY(second.process->waitForFinished(10000));
+        QCOMPARE(second.process->exitCode(), 3);
+        endCopy(first);
+    }
+
 #ifndef Q_OS_WIN
+    // Root's copy was killed and left its lock; another user who may write the game folder
+    // starts the program there.
+    void aLockLeftByAnotherUserIsTakenOver()
+    {
+        GameFolderFixture folder;
+        openToEveryone(folder.fileSystemPath());
+        Copy killed = startCopy(folder.fileSystemPath());
+        QCOMPARE(killed.said, claimed());
+        killed.process->kill();
+        QVERIFY(killed.process->waitForFinished(10000));
+
+        const QString path = folder.fileSystemPath();
+        QVERIFY(runUnprivileged([&path] {
+            FolderLock claim;
+            return claim.claim(path) &&
+                   QFileInfo(QDir(path).filePath(FolderLock::fileName())).ownerId() == geteuid();
+        }));
+    }
+
+    // Only those who may write the game folder can make or hold a lock in it; for anyone else
+    // the lock lies in a folder of their own, named by the folder's identity.
+    void aFolderThisUserMayNotWriteIsClaimedInTheUsersOwnFolder()
+    {
+        GameFolderFixture folder;
+        const QString path = folder.fileSystemPath();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                        QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        const auto reopen = qScopeGuard([&path] { openToEveryone(path); });
+        QVERIFY(runUnprivileged([&path] {
+            FolderLock claim;
+            if (!claim.claim(path))
+                return false;
+            const QString own = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+            const QFileInfo lock(QDir(own).filePath(
+                QStringLiteral("tavrin-") + folderIdentity(path) + QStringLiteral(".lock")));
+            return !folderIdentity(path).isEmpty() && lock.isFile() &&
+                   lock.ownerId() == geteuid() &&
+                   !QFile::exists(QDir(path).filePath(FolderLock::fileName()));
+        }));
+    }
+
     // A backslash in the game folder's path would read back as a separator from the list file,
     // naming another folder.
     void folderWithABackslashIsRefused()

@@ -1,6 +1,7 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 #include "support/ListFileItems.h"
+#include "support/StockFiles.h"
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 
@@ -25,7 +26,7 @@ struct InstallFixture : HoldingFixture
     {
         holding.GameFolder = folder.folderText();
         folder.makeStockSet();
-        for (const QString& name : stockNames)
+        for (const QString& name : stockFiles)
             folder.writeFile(name, GameFolderFixture::stockContent(name));
         folder.installStandInGame();
     }
@@ -64,8 +65,6 @@ struct InstallFixture : HoldingFixture
 
     GameFolderFixture folder;
     WorkingFolder inGameFolder{folder.fileSystemPath()};
-    const QStringList stockNames{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
-                                 "Misc.txt",    "Panzer2.dat", "Names.txt"};
 };
 
 } // namespace
@@ -93,15 +92,8 @@ private slots:
         QVERIFY(f.mainWindow.unloaded);
         QCOMPARE(f.programEnd.ends, 1);
 
-        const QString record = f.folder.standInRecord();
-        QVERIFY2(
-            record.contains("folder " + QDir(f.folder.fileSystemPath()).canonicalPath() + "\n"),
-            qPrintable(record));
-        QVERIFY2(record.contains("arguments 0\n"), qPrintable(record));
-#ifdef Q_OS_WIN
-        // Started hidden: the window style reaches the game through its start-up information.
-        QVERIFY2(record.contains("window-style 0\n"), qPrintable(record));
-#endif
+        const QString fault = f.folder.standInRunFault();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void fileThatCannotBeCopiedIsReportedAndTheRestStillCopy_data()

@@ -1,5 +1,7 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
+#include "support/ListFileItems.h"
+#include "support/StockFiles.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/LoadAtStartup.h"
@@ -19,9 +21,6 @@ struct StartupFixture : HoldingFixture
     GameFolderFixture folder;
 };
 
-const QStringList allStock{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
-                           "Misc.txt",    "Panzer2.dat", "Names.txt"};
-
 } // namespace
 
 class LoadAtStartupTest : public QObject
@@ -32,10 +31,13 @@ private slots:
     void completeGameFolderRestoresTheStockSetSilently()
     {
         StartupFixture f;
-        f.folder.writeListFile({"12", "Bulge", "", "", "", "", "", "", "", "", "", ""});
-        f.folder.makeStockSet();
-        for (const QString& name : allStock)
+        QStringList bulgeFiles;
+        for (const QString& name : stockFiles) {
+            bulgeFiles.append(f.folder.writeFile("Bulge/" + name, "left by a campaign"));
             f.folder.writeFile(name, "left by a campaign");
+        }
+        f.folder.writeListFile(listFileItems({{"Bulge", bulgeFiles}}));
+        f.folder.makeStockSet();
 
         LoadAtStartup(f.holding);
         QVERIFY(f.messages.messages.isEmpty());
@@ -44,7 +46,7 @@ private slots:
         QCOMPARE(f.holding.LineBreak, QStringLiteral("\r\n"));
         QCOMPARE(f.holding.CurrentText, QStringLiteral("12"));
         QCOMPARE(f.namesList.items, (QStringList{"", "Bulge"}));
-        for (const QString& name : allStock)
+        for (const QString& name : stockFiles)
             QCOMPARE(f.folder.readFile(name), f.folder.readFile("SSI/" + name));
         QVERIFY(!f.holding.error.isSet());
     }
@@ -75,10 +77,10 @@ private slots:
         QTest::addColumn<QStringList>("expected"); // "list", "stock"
 
         QTest::newRow("SSI missing") << true << false << QStringList{} << QStringList{"stock"};
-        QTest::newRow("list file missing") << false << false << allStock << QStringList{"list"};
+        QTest::newRow("list file missing") << false << false << stockFiles << QStringList{"list"};
         QTest::newRow("both missing")
             << false << false << QStringList{} << QStringList{"list", "stock"};
-        QTest::newRow("empty list file") << true << true << allStock << QStringList{"list"};
+        QTest::newRow("empty list file") << true << true << stockFiles << QStringList{"list"};
         QTest::newRow("SSI lacks two files")
             << true << false << QStringList{"Equip97.eqp", "Gui97.txt", "Misc.txt", "Names.txt"}
             << QStringList{"stock"};
@@ -106,7 +108,7 @@ private slots:
         QCOMPARE(f.messages.messages, messages);
         QCOMPARE(f.holding.SlotCount, 2);
         QCOMPARE(f.namesList.items, QStringList{""});
-        for (const QString& name : allStock) {
+        for (const QString& name : stockFiles) {
             if (stock.contains(name))
                 QCOMPARE(f.folder.readFile(name), GameFolderFixture::stockContent(name));
             else

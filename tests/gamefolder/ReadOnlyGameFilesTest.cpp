@@ -1,6 +1,8 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 #include "support/ListFileItems.h"
+#include "support/Permissions.h"
+#include "support/StockFiles.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 #include "support/WorkingFolder.h"
@@ -19,14 +21,11 @@ using namespace tavrin::test;
 
 namespace {
 
-const QStringList stockNames{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
-                             "Misc.txt",    "Panzer2.dat", "Names.txt"};
-
 // Files copied from the game's CD keep their read-only attribute (on Windows; elsewhere the
 // permission bits stand for it).
 void makeReadOnly(const QString& path)
 {
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(path, readable);
 }
 
 // Only Windows clears the attribute; elsewhere a read-only file is the owner's choice and is
@@ -51,11 +50,13 @@ struct ReadOnlyFixture : HoldingFixture
     {
         currentDirectory.current = folder.folderText();
         folder.makeStockSet();
-        for (const QString& name : stockNames) {
+        for (const QString& name : stockFiles) {
+            earlierFiles.append(folder.writeFile("Earlier/" + name, "left by a campaign"));
             folder.writeFile(name, "left by a campaign");
             makeReadOnly(folder.fileSystemPath(name));
             makeReadOnly(folder.fileSystemPath("SSI/" + name));
         }
+        folder.writeListFile(listFileItems({{"Earlier", earlierFiles}}));
         folder.installStandInGame();
     }
     ~ReadOnlyFixture()
@@ -71,6 +72,7 @@ struct ReadOnlyFixture : HoldingFixture
     ReadOnlyFixture& operator=(const ReadOnlyFixture&) = delete;
 
     GameFolderFixture folder;
+    QStringList earlierFiles; // the campaign whose files the game folder holds
     WorkingFolder inGameFolder{folder.fileSystemPath()};
 };
 
@@ -89,9 +91,8 @@ private slots:
         QVERIFY(isReadOnly(f.folder.fileSystemPath("Misc.txt")));
 
         LoadAtStartup(f.holding);
-        // Only the list file's own message: there is none yet.
-        QCOMPARE(f.messages.messages.size(), 1);
-        for (const QString& name : stockNames) {
+        QCOMPARE(f.messages.messages, QStringList{});
+        for (const QString& name : stockFiles) {
             QCOMPARE(f.folder.readFile(name), GameFolderFixture::stockContent(name));
             QCOMPARE(f.folder.readFile("SSI/" + name), GameFolderFixture::stockContent(name));
             QVERIFY2(isReadOnly(f.folder.fileSystemPath("SSI/" + name)), qPrintable(name));
@@ -105,7 +106,8 @@ private slots:
         ReadOnlyFixture f;
         const QString equipment = f.folder.writeFile("Adler/Equip97.eqp", "Adler equipment");
         makeReadOnly(f.folder.fileSystemPath("Adler/Equip97.eqp"));
-        f.folder.writeListFile(listFileItems({{"Adler", {equipment}}}));
+        f.folder.writeListFile(
+            listFileItems({{"Earlier", f.earlierFiles}, {"Adler", {equipment}}}));
         f.holding.GameFolder = f.folder.folderText();
         ReadListFile(f.holding);
         f.namesList.select("Adler");

@@ -1,4 +1,5 @@
 #include "RegistryTestHelpers.h"
+#include "support/Permissions.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
@@ -242,8 +243,7 @@ private slots:
         const QString summary = f.setupSummary.value;
         const QByteArray before = f.folder.listFileBytes();
         openToEveryone(f.folder.fileSystemPath());
-        QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"),
-                              QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"), readable);
         const bool asExpected = runUnprivileged([&] {
             RegisterCampaign(f.holding);
             return f.messages.messages == QStringList{Texts::listFileNotWritten(

@@ -3,6 +3,7 @@
 // changed while the program runs is kept aside before a save; a file that cannot be read is
 // never overwritten.
 #include "RegistryTestHelpers.h"
+#include "support/Permissions.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
@@ -153,8 +154,7 @@ private slots:
         const QByteArray before = f.folder.listFileBytes();
         const QString path = f.holding.GameFolder + "\\Tavrin.txt";
         openToEveryone(f.folder.fileSystemPath());
-        QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"),
-                              QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther);
+        QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"), writable);
         const bool asExpected = runUnprivileged([&] {
             ReadListFile(f.holding);
             const bool told =

@@ -1,4 +1,5 @@
 #include "RegistryTestHelpers.h"
+#include "support/Permissions.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
@@ -245,8 +246,7 @@ private slots:
         ReviewFixture f;
         f.review("Empty");
         openToEveryone(f.folder.fileSystemPath());
-        QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"),
-                              QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"), readable);
         f.showExtraFolder();
         const bool asExpected = runUnprivileged([&] {
             f.reviewTitle.value = QStringLiteral("Lost rename");

@@ -1,4 +1,5 @@
 #include "RegistryTestHelpers.h"
+#include "support/Permissions.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
@@ -95,8 +96,7 @@ private slots:
         f.folder.writeListFile(listFileItems({{"Old title", {}}}));
         const QByteArray before = f.folder.listFileBytes();
         openToEveryone(f.folder.fileSystemPath());
-        QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"),
-                              QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"), readable);
         ReadListFile(f.holding);
 
         const bool asExpected = runUnprivileged([&] {

@@ -4,6 +4,7 @@
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 
+#include "ListEntries.h"
 #include "WindowControls.h"
 #include "holding/Texts.h"
 #include "registry/ReadListFile.h"
@@ -11,6 +12,7 @@
 #include "screens/ProgramWindows.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace tavrin;
@@ -55,12 +57,9 @@ struct MainWindowFixture : HoldingFixture
 
     bool clickTitle(const QString& title)
     {
-        const QList<QListWidgetItem*> found = c1.List1->findItems(title, Qt::MatchExactly);
-        if (found.size() != 1)
+        if (listed().count(title) != 1)
             return false;
-        QListWidget& list = *c1.List1;
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                          list.visualItemRect(found.first()).center());
+        clickEntry(c1.List1, title);
         return true;
     }
 
@@ -120,6 +119,38 @@ private slots:
         QCOMPARE(f.listed(), expected);
     }
 
+    void rowsAreOneLineEachAndScrollToTheEndOfTheWidestTitle()
+    {
+        MainWindowFixture f;
+        const QString wide = QStringLiteral("Operation Market Garden, Arnhem, September 1944 (%1)");
+        const QString twoLines = QStringLiteral("Two\r\nlines");
+        f.registerRecords({{wide.arg(1), {}}, {twoLines, {}}, {"Adler", {}}});
+        SortedListView& list = *f.c1.List1;
+        QCOMPARE(f.listed(), (QStringList{"", "Adler", wide.arg(1), twoLines}));
+
+        const QModelIndex twoLinesRow = list.model()->index(3, 0);
+        QCOMPARE(twoLinesRow.data(Qt::DisplayRole).toString(), QStringLiteral("Two lines"));
+        QCOMPARE(list.visualRect(twoLinesRow).height(),
+                 list.visualRect(list.model()->index(0, 0)).height());
+        QVERIFY(f.clickTitle(twoLines)); // the pick keeps the exact title
+        QCOMPARE(f.holding.CurrentText, twoLines);
+
+        // The widest title can be scrolled to its end, whichever row it is in, also when a wider
+        // one comes later.
+        const auto reach = [&list] {
+            QCoreApplication::processEvents(); // the view lays its rows out
+            return list.horizontalScrollBar()->maximum() + list.viewport()->width();
+        };
+        const QFontMetrics metrics(list.font());
+        QVERIFY(reach() >= metrics.horizontalAdvance(wide.arg(1)));
+        const QString wider = wide.arg(QStringLiteral("and the bridge at Nijmegen"));
+        list.addItem(wider);
+        QVERIFY(reach() >= metrics.horizontalAdvance(wider));
+        list.clear();
+        list.addItem(QStringLiteral("Adler"));
+        QCOMPARE(reach(), list.viewport()->width()); // nothing to scroll to any more
+    }
+
     void refillLeavesNothingSelectedWhileTheStartButtonKeepsItsTitle()
     {
         MainWindowFixture f;
@@ -151,7 +182,8 @@ private slots:
         QCOMPARE(f.folder.readFile("Extra.shp"), QByteArray("Adler's"));
         QCOMPARE(f.programEnd.ends, 1);
         QVERIFY(f.mainWindowDestroyed());
-        QVERIFY(f.folder.standInRecord().contains("arguments 0\n"));
+        const QString fault = f.folder.standInRunFault();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     void exitAndTitleBarCloseEndTheProgram_data()

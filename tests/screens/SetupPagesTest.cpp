@@ -2,6 +2,7 @@
 #include "support/TestMain.h"
 
 #include "gamefolder/InstructionTexts.h"
+#include "holding/Texts.h"
 #include "platform/PathText.h"
 #include "screens/SummaryLabel.h"
 #include "screens/TitleTextBox.h"
@@ -167,10 +168,31 @@ private slots:
         QTest::keyClick(folders, Qt::Key_Return);
         QCOMPARE(folders->path(), folderListText(f.folder));
         QCOMPARE(f.holding.WorkFolder, folderListText(f.folder));
-        QVERIFY(entry(f.c5.File1, "Tavrin.txt"));
+        QVERIFY(entry(f.c5.File1, "Tavrin.txt").isValid());
         QCOMPARE(f.c2.Label1->caption(), folderListText(f.folder));
         QVERIFY(f.messages.messages.isEmpty());
     }
+
+#ifndef Q_OS_WIN
+    // Its files would be stored as paths of another folder, "Camp/B".
+    void folderWithABackslashIsRefused()
+    {
+        WindowsFixture f([](GameFolderFixture& folder) {
+            addCampaignFolders(folder);
+            folder.writeFile("Camp\\B/Equip97.eqp", "the folder with the backslash");
+            folder.writeFile("Camp/B/Equip97.eqp", "the other folder");
+        });
+        f.runAll(toEquipmentFiles);
+        const QString gameFolder = folderListText(f.folder);
+        doubleClickEntry(f.c4.Dir1, "Camp\\B");
+
+        const QString odd = folderListText(f.folder, "Camp\\B");
+        QCOMPARE(f.messages.messages, QStringList{Texts::campaignFolderNotStorable(odd)});
+        QCOMPARE(f.holding.WorkFolder, gameFolder);
+        for (const FileListWidget* files : {f.c5.File1, f.c2.File1})
+            QCOMPARE(files->path(), gameFolder);
+    }
+#endif
 
     void folderThatCannotBeListedLeavesEverythingOnTheShownFolder()
     {

@@ -3,6 +3,7 @@
 #include "support/ListFileItems.h"
 #include "support/TestMain.h"
 
+#include "ListEntries.h"
 #include "WindowControls.h"
 
 #include "holding/Texts.h"
@@ -43,11 +44,8 @@ struct ShortcutMenuFixture : HoldingFixture
     ShortcutMenuFixture(const ShortcutMenuFixture&) = delete;
     ShortcutMenuFixture& operator=(const ShortcutMenuFixture&) = delete;
 
-    QListWidget& list() { return *MainControls(form1).List1; }
-    QRect entryRect(const QString& title)
-    {
-        return list().visualItemRect(list().findItems(title, Qt::MatchExactly).value(0));
-    }
+    SortedListView& list() { return *MainControls(form1).List1; }
+    QRect entryRect(const QString& title) { return list().visualRect(entry(&list(), title)); }
     // The menu that the last request opened, if any.
     QMenu* openMenu() { return list().findChild<QMenu*>(); }
 
@@ -86,7 +84,7 @@ private slots:
         const QString caption = MainControls(f.form1).Command1->caption();
         QTest::mouseClick(f.list().viewport(), Qt::RightButton, {},
                           f.entryRect("Zestorer").center());
-        QCOMPARE(f.list().selectedItems().size(), 0);
+        QCOMPARE(f.list().selectionModel()->selectedRows().size(), 0);
         QCOMPARE(MainControls(f.form1).Command1->caption(), caption);
         delete f.openMenu(); // the platform may open the menu on the click itself
         f.rightClick(f.entryRect("Zestorer").center());
@@ -97,7 +95,7 @@ private slots:
         QCOMPARE(menu->actions().size(), 1);
         QCOMPARE(menu->actions()[0]->text(), Texts::shortcutMenuEntry());
         QCOMPARE(f.list().count(), 3); // the list itself is as it was
-        QCOMPARE(f.list().selectedItems().size(), 0);
+        QCOMPARE(f.list().selectionModel()->selectedRows().size(), 0);
 #ifndef Q_OS_WIN // on Windows the shortcut would go on the real desktop
         const QByteArray listFile = f.folder.listFileBytes();
         menu->actions()[0]->trigger();
@@ -125,7 +123,7 @@ private slots:
         f.menuKey(); // nothing selected yet
         QVERIFY(!f.openMenu());
 
-        f.list().setCurrentItem(f.list().findItems("Adler, 1940", Qt::MatchExactly).value(0));
+        f.list().setCurrentIndex(entry(&f.list(), "Adler, 1940"));
         f.menuKey();
         QMenu* menu = f.openMenu();
         QVERIFY(menu);

@@ -84,7 +84,7 @@ struct SplashFixture
     QStringList listed() const
     {
         QStringList texts;
-        const auto* names = control<SortedListWidget>(form1, "List1");
+        const auto* names = control<SortedListView>(form1, "List1");
         for (int i = 0; i < names->count(); ++i)
             texts.append(names->itemText(i));
         return texts;

@@ -3,6 +3,7 @@
 #include "platform/qt/FolderListWidget.h"
 #include "platform/qt/ListWidgets.h"
 #include "platform/qt/SimpleControls.h"
+#include "platform/qt/SortedListView.h"
 #include "screens/SummaryLabel.h"
 #include "screens/TitleTextBox.h"
 
@@ -24,13 +25,13 @@ template <typename Control> Control* control(const QObject* window, const char* 
 struct MainControls
 {
     explicit MainControls(const QObject* w)
-        : List1(control<SortedListWidget>(w, "List1")),
+        : List1(control<SortedListView>(w, "List1")),
           Command1(control<ButtonWidget>(w, "Command1")),
           Command2(control<ButtonWidget>(w, "Command2")),
           Command3(control<ButtonWidget>(w, "Command3")),
           Command4(control<ButtonWidget>(w, "Command4"))
     {}
-    SortedListWidget* List1;
+    SortedListView* List1;
     ButtonWidget* Command1; // start
     ButtonWidget* Command2; // instructions
     ButtonWidget* Command3; // Exit

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ListEntries.h"
 #include "WindowControls.h"
 #include "support/FakeControls.h"
 #include "support/GameFolderFixture.h"
@@ -11,7 +12,6 @@
 #include "screens/ProgramWindows.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -25,44 +25,6 @@ namespace tavrin::test {
 inline void click(QWidget* button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
-}
-
-// The first entry of the list with exactly this text.
-inline QListWidgetItem* entry(const QListWidget* list, const QString& text)
-{
-    const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-inline void clickEntry(QListWidget* list, const QString& text)
-{
-    QListWidgetItem* item = entry(list, text);
-    QVERIFY2(item, qPrintable(text));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
-}
-
-// A double click as the mouse makes it: press, release, double click, release. (QTest's
-// mouseDClick alone sends no press first, and item views then take it for a fresh press.)
-inline void doubleClickAt(QWidget* target, QPoint pos = {})
-{
-    QTest::mouseClick(target, Qt::LeftButton, {}, pos);
-    QTest::mouseDClick(target, Qt::LeftButton, {}, pos);
-    QTest::mouseRelease(target, Qt::LeftButton, {}, pos);
-}
-
-inline void doubleClickEntry(QListWidget* list, const QString& text)
-{
-    QListWidgetItem* item = entry(list, text);
-    QVERIFY2(item, qPrintable(text));
-    doubleClickAt(list->viewport(), list->visualItemRect(item).center());
-}
-
-inline QStringList entryTexts(const QListWidget* list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts.append(list->item(i)->text());
-    return texts;
 }
 
 // Records each message. When real, it also shows the program's own message box and dismisses it

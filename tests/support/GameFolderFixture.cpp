@@ -1,5 +1,7 @@
 #include "GameFolderFixture.h"
 
+#include "StockFiles.h"
+
 #include "platform/CodePage.h"
 #include "platform/PathText.h"
 
@@ -98,10 +100,7 @@ QByteArray GameFolderFixture::stockContent(const QString& name)
 
 void GameFolderFixture::makeStockSet(const QStringList& names)
 {
-    const QStringList chosen = names.isEmpty()
-                                   ? QStringList{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
-                                                 "Misc.txt",    "Panzer2.dat", "Names.txt"}
-                                   : names;
+    const QStringList chosen = names.isEmpty() ? stockFiles : names;
     QDir().mkpath(fileSystemPath(QStringLiteral("SSI")));
     for (const QString& name : chosen)
         writeFile(QStringLiteral("SSI/") + name, stockContent(name));
@@ -141,6 +140,24 @@ QString GameFolderFixture::standInRecord(int waitMilliseconds) const
                 return QString::fromUtf8(content);
         }
         QThread::msleep(20);
+    }
+    return {};
+}
+
+QString GameFolderFixture::standInRunFault() const
+{
+    const QString record = standInRecord();
+    if (record.isEmpty())
+        return QStringLiteral("the stand-in game did not run");
+    QStringList expected{"folder " + QDir(fileSystemPath()).canonicalPath(), "arguments 0"};
+#ifdef Q_OS_WIN
+    // The window style reaches the game through its start-up information.
+    expected.append(QStringLiteral("window-style 0"));
+#endif
+    const QStringList lines = record.split(QLatin1Char('\n'));
+    for (const QString& line : expected) {
+        if (!lines.contains(line))
+            return QStringLiteral("no line \"%1\" in the stand-in's record:\n%2").arg(line, record);
     }
     return {};
 }

@@ -40,6 +40,9 @@ public:
     void installStandInGame();
     // What the stand-in game recorded when it ran here, waiting a few seconds for it.
     QString standInRecord(int waitMilliseconds = 5000) const;
+    // What is wrong with the stand-in game's run, as the program starts the game: it ran in this
+    // folder, with no arguments and (on Windows) hidden. Empty when nothing is.
+    QString standInRunFault() const;
 
 private:
     QTemporaryDir m_dir;

@@ -1,15 +1,10 @@
 #include "ListWidgets.h"
+#include "OneLineRows.h"
 
 #include "platform/ErrorState.h"
 #include "platform/FolderContents.h"
 
-#include <QApplication>
 #include <QSet>
-#include <QStyledItemDelegate>
-#include <QtMath>
-
-#include <array>
-#include <optional>
 
 namespace tavrin {
 
@@ -20,54 +15,21 @@ bool hasLineBreak(const QString& text)
     return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
 }
 
-// Sizes a one-line row from its font's character advances instead of laying its text out, so
-// that the first show of a list of many thousand entries does not lay out every entry. Rows
-// with a line break are measured in full and show every line.
-class QuickRowSizes : public QStyledItemDelegate
+// One-line rows sized from the font's character advances; rows with a line break are measured
+// in full and show every line.
+class QuickRowSizes : public OneLineRows
 {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    using OneLineRows::OneLineRows;
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         const QString text = index.data(Qt::DisplayRole).toString();
         if (hasLineBreak(text))
             return QStyledItemDelegate::sizeHint(option, index);
-        if (!m_metrics || option.font != m_font)
-            measureFont(option, index);
-        qreal width = 0;
-        for (const QChar c : text)
-            width += c.unicode() < m_latinAdvances.size() ? m_latinAdvances[c.unicode()]
-                                                          : m_metrics->horizontalAdvance(c);
-        // One pixel more for the rounding of each advance; kerning only narrows the text.
-        return {m_textMargins + qCeil(width) + 1, m_rowHeight};
+        measureFor(option, index);
+        return {rowWidth(text), rowHeight()};
     }
-
-private:
-    void measureFont(const QStyleOptionViewItem& option, const QModelIndex& index) const
-    {
-        m_font = option.font;
-        m_metrics.emplace(m_font);
-        for (std::size_t c = 0; c < m_latinAdvances.size(); ++c)
-            m_latinAdvances[c] = m_metrics->horizontalAdvance(QChar(static_cast<char16_t>(c)));
-
-        // The row height and the margins around the text as the style gives them, taken from a
-        // one-line sample in the same font.
-        QStyleOptionViewItem sample(option);
-        initStyleOption(&sample, index);
-        sample.text = QStringLiteral("Xg");
-        const QWidget* widget = option.widget;
-        const QStyle* style = widget ? widget->style() : QApplication::style();
-        m_rowHeight =
-            style->sizeFromContents(QStyle::CT_ItemViewItem, &sample, QSize(), widget).height();
-        m_textMargins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, &sample, widget) + 1);
-    }
-
-    mutable QFont m_font;
-    mutable std::optional<QFontMetricsF> m_metrics;
-    mutable std::array<qreal, 256> m_latinAdvances{};
-    mutable int m_rowHeight = 0;
-    mutable int m_textMargins = 0;
 };
 
 } // namespace

@@ -52,6 +52,22 @@ private slots:
                                                      << QStringList{"One", "Tiger", "Two\r\nlines"};
         QTest::newRow("comma and year") << QStringList{"Bulge, 1944", "Bulge", "Bulge 2, 1945"}
                                         << QStringList{"Bulge", "Bulge 2, 1945", "Bulge, 1944"};
+        QTest::newRow("punctuation, then numbers, then letters")
+            << QStringList{"Zulu", "9th Army", "Adler", "(Kursk)", "_Test"}
+            << QStringList{"_Test", "(Kursk)", "9th Army", "Adler", "Zulu"};
+        QTest::newRow("leading zeros") << QStringList{"Kursk 10", "Kursk 010", "Kursk 9"}
+                                       << QStringList{"Kursk 9", "Kursk 010", "Kursk 10"};
+        QTest::newRow("letters spelled plainly")
+            << QStringList{"Stra\u00DFe 2", "Strasse", "\u00C6gean", "Adler", "\u00D8stfront"}
+            << QStringList{"Adler", "\u00C6gean", "\u00D8stfront", "Strasse", "Stra\u00DFe 2"};
+        QTest::newRow("accents beyond the Latin letters")
+            << QStringList{"Aq", "\u1EA4p", "Ap", "A\u0301o"}
+            << QStringList{"A\u0301o", "Ap", "\u1EA4p", "Aq"};
+        QTest::newRow("other scripts after Latin")
+            << QStringList{"\u0421\u0442\u0430\u043B\u0438\u043D\u0433\u0440\u0430\u0434", "Berlin",
+                           "\u041C\u043E\u0441\u043A\u0432\u0430"}
+            << QStringList{"Berlin", "\u041C\u043E\u0441\u043A\u0432\u0430",
+                           "\u0421\u0442\u0430\u043B\u0438\u043D\u0433\u0440\u0430\u0434"};
     }
 
     void titlesAreInTheOrderPeopleExpect()

@@ -1,4 +1,4 @@
-#include "ShortcutReading.h"
+#include "support/ShortcutReading.h"
 #include "support/TestMain.h"
 
 #include "platform/CommandLineQuoting.h"

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds Google Benchmark for Windows (MinGW-w64) from Debian's own source of the library the
+# Linux build uses, once, into a cache folder outside the work tree, and prints that folder.
+# The Windows round builds the names-list benchmark with it, to set the Windows build's figure
+# beside the Linux build's.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+version=$(dpkg-query -W -f='${Version}' libbenchmark-dev | sed 's/[+~-].*//')
+# Debian's source reads no version from git: give it the package's, as its own build does.
+options=(-DGIT_VERSION="$version" -DCMAKE_BUILD_TYPE=Release -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF
+         -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON -DBUILD_SHARED_LIBS=OFF)
+key=$( (echo "$version"; printf '%s\n' "${options[@]}"; cat "$here/mingw-toolchain.cmake") |
+       sha256sum | cut -c1-12)
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavrin
+prefix=$cache/benchmark-$version-mingw-$key
+
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
+
+work=$cache/benchmark-build-$key
+rm -rf "$work" "$prefix"
+mkdir -p "$work"
+echo "Building Google Benchmark $version for Windows once into $prefix (under a minute)." >&2
+if ! apt-get source --print-uris benchmark 2>/dev/null | grep -qF .dsc; then
+    bash "$here/add-deb-src.sh" >&2
+fi
+(cd "$work" && apt-get source -qq benchmark >&2)
+source_dir=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'benchmark-*' | head -n1)
+cmake -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
+cmake --build "$work/build" --parallel "${TAVRIN_JOBS:-$(nproc)}" >&2
+cmake --install "$work/build" >&2
+rm -rf "$work"
+touch "$prefix/.complete"
+echo "$prefix"

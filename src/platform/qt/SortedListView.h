@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/Controls.h"
+#include "platform/PeopleOrder.h"
+
+#include <QListView>
+
+namespace tavrin {
+
+class SortedTexts;
+
+// A list box for long lists, in the order people expect (as SortedListWidget) and exact in its
+// lookups. It shows its texts from a model over them, with no object per entry: its rows are
+// one line each and all of one size, as wide as the widest entry; a line break in an entry
+// shows as a space.
+class SortedListView : public QListView, public ListBox
+{
+    Q_OBJECT
+public:
+    explicit SortedListView(QWidget* parent = nullptr);
+
+    void clear() override;
+    void addItem(const QString& text) override;
+    void addItems(const QStringList& texts) override;
+    int count() const override;
+    QString itemText(int index) const override;
+    int selectedIndex() const override;
+    void removeItem(int index) override;
+
+signals:
+    // The selected entry changed, by mouse or keyboard.
+    void itemSelectionChanged();
+
+private:
+    SortedTexts* m_texts;
+    PeopleOrderMemo m_lastFill; // the order of the last bulk fill, a start for the next
+};
+
+} // namespace tavrin

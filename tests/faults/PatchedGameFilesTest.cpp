@@ -1,0 +1,149 @@
+// A game folder file that came from neither SSI nor a registered campaign (a player's patch, an
+// editor's work, a hand install) is copied to SSI\Replaced before the stock restore or an
+// install overwrites it, and the user is told where the copy is.
+#include "FaultFixture.h"
+#include "support/StockFiles.h"
+#include "support/TestMain.h"
+
+#include "gamefolder/InstallCampaign.h"
+#include "gamefolder/LoadAtStartup.h"
+#include "holding/Texts.h"
+#include "registry/ReadListFile.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTest>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+struct PatchedFolder : GameFolderRun
+{
+    PatchedFolder()
+    {
+        folder.makeStockSet();
+        for (const QString& name : stockFiles)
+            folder.writeFile(name, GameFolderFixture::stockContent(name));
+        campaignMisc = folder.writeFile("Camp/Misc.txt", "the campaign's Misc.txt");
+        campaignMap = folder.writeFile("Camp/Map1.shp", "the campaign's map");
+        folder.writeListFile(listFileItems({{"Camp", {campaignMisc, campaignMap}}}));
+    }
+
+    // The name a file of the game folder is kept under when it was modified today, and where.
+    static QString keptName(const QString& baseName, const QString& suffix, int number = 1)
+    {
+        QString name = baseName + QLatin1Char(' ') + QDate::currentDate().toString(Qt::ISODate);
+        if (number > 1)
+            name += QStringLiteral(" (%1)").arg(number);
+        return name + suffix;
+    }
+    QString keptCopy(const QString& baseName, const QString& suffix, int number = 1) const
+    {
+        return folder.folderText() + QStringLiteral("\\SSI\\Replaced\\") +
+               keptName(baseName, suffix, number);
+    }
+
+    QStringList kept() const
+    {
+        return QDir(folder.fileSystemPath("SSI/Replaced")).entryList(QDir::Files, QDir::Name);
+    }
+
+    QString campaignMisc;
+    QString campaignMap;
+};
+
+} // namespace
+
+class PatchedGameFilesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void aPatchedStockFileIsKeptOnceBeforeTheRestore()
+    {
+        PatchedFolder f;
+        f.folder.writeFile("Misc.txt", "the player's patch");
+
+        LoadAtStartup(f.holding);
+        const QString copy = f.keptCopy("Misc", ".txt");
+        QCOMPARE(f.messages.messages, QStringList{Texts::gameFileKept("\\Misc.txt", copy)});
+        QCOMPARE(f.folder.readFile("Misc.txt"), GameFolderFixture::stockContent("Misc.txt"));
+        QCOMPARE(f.folder.readFile("SSI/Replaced/" + PatchedFolder::keptName("Misc", ".txt")),
+                 QByteArray("the player's patch"));
+
+        // The next start finds the stock file in place: nothing more to keep or say.
+        f.messages.messages.clear();
+        f.namesList.clear();
+        LoadAtStartup(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{});
+        QCOMPARE(f.kept().size(), 1);
+
+        // Patched again the same day, with other bytes: a second copy beside the first.
+        f.folder.writeFile("Misc.txt", "the player's second patch");
+        f.messages.messages.clear();
+        f.namesList.clear();
+        LoadAtStartup(f.holding);
+        QCOMPARE(f.messages.messages,
+                 QStringList{Texts::gameFileKept("\\Misc.txt", f.keptCopy("Misc", ".txt", 2))});
+        QCOMPARE(f.kept().size(), 2);
+    }
+
+    // What the program itself put there is overwritten as before, without a copy.
+    void filesFromSsiOrACampaignAreNotKept_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("SSI's copy") << GameFolderFixture::stockContent("Misc.txt");
+        QTest::newRow("a registered campaign's file") << QByteArray("the campaign's Misc.txt");
+        QTest::newRow("a campaign's file cut short by a crash") << QByteArray("the campaign's");
+    }
+
+    void filesFromSsiOrACampaignAreNotKept()
+    {
+        QFETCH(QByteArray, content);
+        PatchedFolder f;
+        f.folder.writeFile("Misc.txt", content);
+        LoadAtStartup(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{});
+        QCOMPARE(f.folder.readFile("Misc.txt"), GameFolderFixture::stockContent("Misc.txt"));
+        QVERIFY(!f.folder.exists("SSI/Replaced"));
+    }
+
+    void aHandInstalledFileIsKeptBeforeAnInstall()
+    {
+        PatchedFolder f;
+        f.folder.writeFile("Map1.shp", "a map put in by hand");
+        ReadListFile(f.holding);
+        f.namesList.select(QStringLiteral("Camp"));
+        InstallCampaign(f.holding);
+        QCOMPARE(f.holding.CurrentText, QString());
+        QCOMPARE(f.messages.messages,
+                 QStringList{Texts::gameFileKept("\\Map1.shp", f.keptCopy("Map1", ".shp"))});
+        QCOMPARE(f.folder.readFile("Map1.shp"), QByteArray("the campaign's map"));
+        QCOMPARE(f.kept(), QStringList{PatchedFolder::keptName("Map1", ".shp")});
+    }
+
+    // Without a copy, the only one stays where it is.
+    void aFileThatCannotBeKeptIsNotReplaced()
+    {
+        PatchedFolder f;
+        f.folder.writeFile("Misc.txt", "the player's patch");
+        f.folder.writeFile("Names.txt", "the player's names");
+        f.folder.writeFile("SSI/Replaced", "a file where the folder would be");
+
+        LoadAtStartup(f.holding);
+        const QString folder = f.folder.folderText() + QStringLiteral("\\SSI\\Replaced");
+        const QString reason = QStringLiteral("the folder could not be made");
+        QCOMPARE(f.messages.messages,
+                 QStringList{Texts::gameFileNotKept("\\Misc.txt", folder, reason) +
+                             QLatin1Char(' ') +
+                             Texts::gameFileNotKept("\\Names.txt", folder, reason)});
+        QCOMPARE(f.folder.readFile("Misc.txt"), QByteArray("the player's patch"));
+        QCOMPARE(f.folder.readFile("Names.txt"), QByteArray("the player's names"));
+        QCOMPARE(f.folder.readFile("Gui97.txt"), GameFolderFixture::stockContent("Gui97.txt"));
+    }
+};
+
+TAVRIN_REGISTER_TEST(PatchedGameFilesTest)
+#include "PatchedGameFilesTest.moc"

@@ -5,11 +5,11 @@
 #include "StockSet.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
-#include "platform/CrashCopy.h"
 #include "platform/ExistingSpelling.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
 #include "platform/WinePrefix.h"
+#include "registry/ListFileBackup.h"
 #include "registry/ListFilePath.h"
 #include "registry/ReadListFile.h"
 
@@ -60,22 +60,35 @@ void LoadAtStartup(Holding& holding)
     holding.WorkFolder = holding.services.currentDirectory.path();
     holding.GameFolder = holding.WorkFolder;
 
-    if (restoreUnfinishedWrite(toFileSystemPath(listFilePath(holding))))
-        holding.services.messages.show(Texts::listFileRestoredAfterCrash());
+    RestoreUnfinishedSave(holding);
     ReadListFile(holding);
 
+    // A missing or unusable SSI file is told by the SSI message; one that could not be put in
+    // place (a link there, a file in use, a full disk) is named with its reason.
     ReplacedFiles replaced(holding);
+    bool sourceMissing = false;
+    QStringList notRestored;
     for (const QString& name : stockFileNames()) {
         const QString source = stockSourceText(holding.GameFolder, name);
         const QString destination = joinExisting(holding.GameFolder, name);
-        if (replaced.keepBeforeReplacing(destination, source))
-            copyFile(holding.error, source, destination, WholeFileOptions::refusingLinks());
+        if (!replaced.keepBeforeReplacing(destination, source))
+            continue;
+        ErrorState copyError;
+        copyFile(copyError, source, destination, WholeFileOptions::refusingLinks());
+        if (!copyError.isSet())
+            continue;
+        if (isRegularFile(source) && QFileInfo(toFileSystemPath(source)).isReadable())
+            notRestored.append(name + QStringLiteral(" (") + copyError.description() +
+                               QLatin1Char(')'));
+        else
+            sourceMissing = true;
     }
     replaced.tell();
-    if (holding.error.isSet()) {
+    if (sourceMissing || (holding.error.isSet() && notRestored.isEmpty()))
         holding.services.messages.show(Texts::stockSetNotFound(holding.GameFolder));
-        holding.error.clear();
-    }
+    if (!notRestored.isEmpty())
+        holding.services.messages.show(Texts::stockFilesNotRestored(notRestored));
+    holding.error.clear();
 }
 
 } // namespace tavrin

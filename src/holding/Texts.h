@@ -22,6 +22,13 @@ inline QString stockSetNotFound(const QString& gameFolder)
            gameFolder + QStringLiteral(" correct?");
 }
 
+// Stock files that are in SSI, and could not be put in place; each with its reason.
+inline QString stockFilesNotRestored(const QStringList& filesAndReasons)
+{
+    return QStringLiteral("These files of the game could not be put back from the SSI folder: ") +
+           filesAndReasons.join(QStringLiteral(", ")) + QStringLiteral(".");
+}
+
 inline QString listFileDamaged(const QString& backupName)
 {
     return QStringLiteral("The file \\Tavrin.txt is damaged. The campaigns it still holds were "
@@ -118,6 +125,46 @@ inline QString listFileRestoredAfterCrash()
 {
     return QStringLiteral("Tavrin stopped while it was saving \\Tavrin.txt, so the file was put "
                           "back as it was before that save.");
+}
+
+// Tavrin stopped during a save in place, and the file was changed after that: it stays as it
+// is, and the copy from before that save is kept too.
+inline QString listFileChangedSinceCrash(const QString& keptAs)
+{
+    return QStringLiteral("Tavrin stopped while it was saving \\Tavrin.txt, and the file was "
+                          "changed after that, so it was left as it is. The file as it was "
+                          "before that save was kept as ") +
+           keptAs + QStringLiteral(".");
+}
+
+inline QString listFileNotRestoredAfterCrash(const QString& dataFolder)
+{
+    return QStringLiteral("Tavrin stopped while it was saving \\Tavrin.txt, and the file as it "
+                          "was before that save could not be put back now. Its copy stays in ") +
+           dataFolder + QStringLiteral(", and Tavrin tries again at the next start.");
+}
+
+// The list file exists, and could not be written: not found would send the user looking for it.
+inline QString listFileNotWritten(const QString& reason)
+{
+    return QStringLiteral("The file \\Tavrin.txt could not be written (") + reason +
+           QStringLiteral("), so the change was not saved.");
+}
+
+inline QString listFileNoCrashCopy(const QString& dataFolder)
+{
+    return QStringLiteral("The file \\Tavrin.txt has to be written in place, and no copy of it "
+                          "could be kept in ") +
+           dataFolder +
+           QStringLiteral(" in case Tavrin stops during the save, so the change was not saved.");
+}
+
+// The start named another backup than the one the copy went to.
+inline QString damagedListFileKeptElsewhere(const QString& backupName, const QString& announced)
+{
+    return QStringLiteral("The damaged file \\Tavrin.txt was copied to ") + backupName +
+           QStringLiteral(", not to ") + announced +
+           QStringLiteral(", as another file took that name first.");
 }
 
 inline QString listFileBackupFailed(const QString& backupName)

@@ -40,6 +40,11 @@ bool InPlaceWriteGuard::keepCrashCopy()
     return true;
 }
 
+bool InPlaceWriteGuard::noteWritten(QByteArrayView bytes)
+{
+    return !m_crashCopy || m_crashCopy->noteWritten(bytes);
+}
+
 void InPlaceWriteGuard::dismiss()
 {
     m_kept.reset();

@@ -26,6 +26,12 @@ public:
     // Keeps the old bytes on disk too, against a crash during the write (CrashCopy). False
     // when they could not be kept.
     bool keepCrashCopy();
+    // Notes bytes about to be written, in the crash copy's record of the write. False when they
+    // could not be noted.
+    bool noteWritten(QByteArrayView bytes);
+
+    // The old bytes of a file that will be written in place; none where a new file is made.
+    const std::optional<QByteArray>& keptBytes() const { return m_kept; }
 
     // The new content is in place, or the file was never touched: nothing to put back.
     void dismiss();

@@ -203,7 +203,8 @@ bool SequentialFile::holdsWhatWasLastWritten()
     return m_holdsLastWritten;
 }
 
-void SequentialFile::openForWriting(const QString& pathText)
+void SequentialFile::openForWriting(const QString& pathText,
+                                    const std::optional<FileFingerprint>& replacing)
 {
     if (isOpen()) {
         m_error.set(ErrorNumber::FileAlreadyOpen);
@@ -213,8 +214,13 @@ void SequentialFile::openForWriting(const QString& pathText)
     auto output = std::make_unique<WholeFileWriter>(m_error);
     WholeFileOptions options;
     options.keepCrashCopy = true;
-    if (!output->open(path, options))
+    options.replacing = replacing;
+    m_writeRefusal = WholeFileWriter::Refusal::None;
+    m_displacedVersion.clear();
+    if (!output->open(path, options)) {
+        m_writeRefusal = output->refusal();
         return;
+    }
     m_output = std::move(output);
     m_pending.clear();
     m_pending.reserve(2 * pendingFlushSize); // flushed at the first, so never grown
@@ -233,6 +239,8 @@ void SequentialFile::close()
         const bool written = !m_writeRefused && flushPending() && m_output->commit();
         if (m_writeRefused)
             m_output->cancel();
+        m_writeRefusal = m_output->refusal();
+        m_displacedVersion = m_output->displacedVersion();
         if (written)
             m_lastWritten = Written{m_writingPath, m_writtenSize, m_writtenHash.value()};
         m_output.reset();

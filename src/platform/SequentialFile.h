@@ -2,6 +2,7 @@
 
 #include "ContentHash.h"
 #include "FileFingerprint.h"
+#include "WholeFileWriter.h"
 
 #include <QAnyStringView>
 #include <QByteArray>
@@ -16,7 +17,6 @@ class QFile;
 namespace tavrin {
 
 class ErrorState;
-class WholeFileWriter;
 
 // The program's one sequential file (handle 1). Every failure sets the shared error state and
 // execution goes on; nothing here shows a message.
@@ -38,7 +38,10 @@ public:
     void openForReading(const QString& pathText);
     // The file is replaced whole when it is closed; until then the old file stays as it was.
     // Where it has to be written in place, its old content is kept against a crash (CrashCopy).
-    void openForWriting(const QString& pathText);
+    // Given the fingerprint of the file it replaces, another program's version in its place is
+    // never overwritten (writeRefusal()).
+    void openForWriting(const QString& pathText,
+                        const std::optional<FileFingerprint>& replacing = {});
     bool isOpen() const { return m_mode != Mode::Closed; }
     void close();
 
@@ -90,6 +93,13 @@ public:
     const QString& refusedText() const { return m_refusedText; }
 
     static bool canHold(const QString& text);
+
+    // Why the last write could not open or could not replace the file, where the error state
+    // alone does not tell.
+    WholeFileWriter::Refusal writeRefusal() const { return m_writeRefusal; }
+    // After the last write: another program's version that it replaced, kept beside the file
+    // under a hidden name (WholeFileWriter::displacedVersion()); empty for none.
+    const QString& displacedVersion() const { return m_displacedVersion; }
 
 private:
     enum class Mode { Closed, Reading, Writing };
@@ -153,6 +163,8 @@ private:
     qint64 m_writtenSize = 0;
     QString m_writingPath;
     bool m_writeRefused = false;
+    WholeFileWriter::Refusal m_writeRefusal = WholeFileWriter::Refusal::None;
+    QString m_displacedVersion;
     QString m_refusedText;
 };
 

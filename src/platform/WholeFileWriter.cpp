@@ -2,11 +2,19 @@
 
 #include "ErrorState.h"
 #include "FileErrors.h"
+#include "FileExchange.h"
 #include "InPlaceWriteGuard.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace tavrin {
 
@@ -44,9 +52,22 @@ WholeFileWriter::~WholeFileWriter()
     cancel();
 }
 
+bool WholeFileWriter::refuse(Refusal why)
+{
+    m_refusal = why;
+    m_error.set(ErrorNumber::PathFileAccessError,
+                why == Refusal::NoCrashCopy
+                    ? QStringLiteral("No copy could be kept in case of a crash")
+                    : QStringLiteral("The file was changed by another program"));
+    return false;
+}
+
 bool WholeFileWriter::open(const QString& fileSystemPath, const WholeFileOptions& options)
 {
     cancel();
+    m_refusal = Refusal::None;
+    m_replacing = options.replacing;
+    m_displaced.clear();
     if (!checkDestinationWritable(m_error, fileSystemPath, options.links))
         return false;
     if (options.newFileOnly) {
@@ -63,12 +84,22 @@ bool WholeFileWriter::open(const QString& fileSystemPath, const WholeFileOptions
     const QString path =
         info.isSymbolicLink() && info.exists() ? info.canonicalFilePath() : fileSystemPath;
     auto old = std::make_unique<InPlaceWriteGuard>(path);
+    if (m_replacing && old->keptBytes() && !holdsSameBytes(*m_replacing, *old->keptBytes())) {
+        old->dismiss();
+        return refuse(Refusal::ChangedByAnotherProgram);
+    }
     if (options.keepCrashCopy && !old->keepCrashCopy()) {
         old->dismiss();
-        m_error.set(ErrorNumber::PathFileAccessError,
-                    QStringLiteral("No copy could be kept in case of a crash"));
-        return false;
+        return refuse(Refusal::NoCrashCopy);
     }
+    // Written in place, the file is emptied as it opens: the last moment to find another
+    // program's version.
+    if (m_replacing && old->keptBytes() && !stillMatches(*m_replacing, path)) {
+        old->dismiss();
+        return refuse(Refusal::ChangedByAnotherProgram);
+    }
+    if (m_replacing && !old->keptBytes() && QFileInfo(QFileInfo(path).absolutePath()).isWritable())
+        return openBesides(path);
     auto output = std::make_unique<QSaveFile>(path);
     // A writable file in a folder where no new file can be made is still written, in place.
     output->setDirectWriteFallback(true);
@@ -84,13 +115,108 @@ bool WholeFileWriter::open(const QString& fileSystemPath, const WholeFileOptions
     }
     m_old = std::move(old);
     m_output = std::move(output);
+    m_path = path;
     return true;
+}
+
+bool WholeFileWriter::openBesides(const QString& path)
+{
+    const QFileInfo info(path);
+    auto file = std::make_unique<QFile>();
+    for (int attempt = 0; attempt < 100 && !file->isOpen(); ++attempt) {
+        file->setFileName(info.absolutePath() + QStringLiteral("/.") + info.fileName() +
+                          QStringLiteral(".new-") +
+                          QString::number(QRandomGenerator::global()->generate(), 16));
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+            break;
+        if (!QFileInfo::exists(file->fileName())) {
+            setOpenError(m_error, path, file->errorString());
+            return false;
+        }
+    }
+    if (!file->isOpen()) {
+        m_error.set(ErrorNumber::PathFileAccessError, file->errorString());
+        return false;
+    }
+    file->setPermissions(info.exists() ? info.permissions()
+                                       : QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                             QFile::ReadOther);
+    m_output = std::move(file);
+    m_path = path;
+    m_exchanging = true;
+    return true;
+}
+
+void WholeFileWriter::keepDisplaced(const QString& displaced)
+{
+    // What was replaced is the file that was read, or another program's version: that one is
+    // kept for the caller to name.
+    if (displaced.isEmpty() || !QFileInfo::exists(displaced))
+        return;
+    if (stillMatches(*m_replacing, displaced))
+        QFile::remove(displaced);
+    else
+        m_displaced = displaced;
+}
+
+bool WholeFileWriter::commitByExchange()
+{
+    auto* file = static_cast<QFile*>(m_output.get());
+    const QString newFile = file->fileName();
+    bool done = file->flush();
+#ifdef Q_OS_WIN
+    done = done && _commit(file->handle()) == 0;
+#else
+    done = done && ::fsync(file->handle()) == 0;
+#endif
+    const QString why = file->errorString();
+    file->close();
+    m_output.reset();
+    m_exchanging = false;
+    if (!done) {
+        QFile::remove(newFile);
+        m_error.set(ErrorNumber::PathFileAccessError, why);
+        return false;
+    }
+    QString displaced;
+    switch (exchangeIntoPlace(newFile, m_path, displaced)) {
+    case Exchange::Exchanged:
+        keepDisplaced(displaced);
+        return true;
+    case Exchange::Placed:
+        return true;
+    case Exchange::TargetAppeared:
+        QFile::remove(newFile);
+        keepDisplaced(displaced);
+        return refuse(Refusal::ChangedByAnotherProgram);
+    case Exchange::Unsupported:
+        keepDisplaced(displaced); // a backup the swap may have made before it failed
+        // Checked as late as the file system allows.
+        if (!stillMatches(*m_replacing, m_path)) {
+            QFile::remove(newFile);
+            return refuse(Refusal::ChangedByAnotherProgram);
+        }
+        if (renameOver(newFile, m_path))
+            return true;
+        break;
+    case Exchange::Failed:
+        keepDisplaced(displaced);
+        break;
+    }
+    QFile::remove(newFile);
+    m_error.set(ErrorNumber::PathFileAccessError, QStringLiteral("The new file could not take "
+                                                                 "the old one's place"));
+    return false;
 }
 
 bool WholeFileWriter::write(QByteArrayView bytes)
 {
     if (!m_output)
         return false;
+    if (m_old && !m_old->noteWritten(bytes)) {
+        cancel();
+        return refuse(Refusal::NoCrashCopy);
+    }
     const qint64 written = bytes.isEmpty() ? 0 : m_output->write(bytes.data(), bytes.size());
     if (written == bytes.size())
         return true;
@@ -106,6 +232,8 @@ bool WholeFileWriter::commit()
 {
     if (!m_output)
         return false;
+    if (m_exchanging)
+        return commitByExchange();
     bool done = false;
     if (auto* save = qobject_cast<QSaveFile*>(m_output.get())) {
         done = save->commit();
@@ -136,6 +264,7 @@ void WholeFileWriter::cancel()
     }
     m_output.reset();
     m_old.reset();
+    m_exchanging = false;
 }
 
 } // namespace tavrin

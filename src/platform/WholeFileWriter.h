@@ -1,9 +1,12 @@
 #pragma once
 
+#include "FileFingerprint.h"
+
 #include <QByteArrayView>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QFileDevice;
 
@@ -26,6 +29,10 @@ struct WholeFileOptions
     bool keepCrashCopy = false;
     // Make a new file only: fail when the name is already taken.
     bool newFileOnly = false;
+    // Replace only the file this is the fingerprint of: where another program has put its own
+    // version in the meantime, nothing is written (changedByAnotherProgram()). Checked once more
+    // just before the new file takes the old one's place.
+    std::optional<FileFingerprint> replacing;
 
     // Never written through a link: a link could lead anywhere, into SSI or the list file.
     static WholeFileOptions refusingLinks()
@@ -62,8 +69,33 @@ public:
     bool commit();
     void cancel();
 
+    // Why the last open() or commit() failed, where the error state alone does not tell.
+    enum class Refusal {
+        None,
+        ChangedByAnotherProgram, // the file was no longer the one it was to replace
+        NoCrashCopy              // it had to be written in place, and no copy could be kept
+    };
+    Refusal refusal() const { return m_refusal; }
+
+    // After a replace, committed or not: another program's version that was in the file's place
+    // when the new file went to take it, kept under a hidden name beside it; empty when the
+    // replaced file was the one expected.
+    const QString& displacedVersion() const { return m_displaced; }
+
 private:
+    bool refuse(Refusal why);
+    // For a replace that must lose no other program's version: the new file beside the old
+    // one, swapped into its place at commit.
+    bool openBesides(const QString& path);
+    bool commitByExchange();
+    void keepDisplaced(const QString& displaced);
+
     ErrorState& m_error;
+    std::optional<FileFingerprint> m_replacing;
+    QString m_path;
+    Refusal m_refusal = Refusal::None;
+    bool m_exchanging = false;
+    QString m_displaced;
     std::unique_ptr<InPlaceWriteGuard> m_old; // destroyed after m_output
     std::unique_ptr<QFileDevice> m_output;
 };

@@ -18,4 +18,13 @@ bool KeepDamagedListFile(Holding& holding);
 // telling the user, when it could not be kept: the list file must then not be overwritten.
 bool KeepListFileChangedOutside(Holding& holding);
 
+// After a save whose replace found another program's version in the list file's place (and
+// kept it aside under a hidden name): gives it a backup's name and tells the user.
+void KeepDisplacedVersion(Holding& holding);
+
+// At start-up, after a save in place that did not finish: puts the list file back as it was
+// before that save where the file is still as the save left it; otherwise leaves the file as it
+// is and keeps that copy as a backup. Tells the user either way.
+void RestoreUnfinishedSave(Holding& holding);
+
 } // namespace tavrin

@@ -7,28 +7,29 @@
 #include "ReadListFile.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
+#include "platform/CrashCopy.h"
+#include "platform/PathText.h"
+
+#include <QDir>
 
 #include <new>
 
 namespace tavrin {
 
-WriteOpening OpenListFileForWriting(Holding& holding)
+namespace {
+
+// Another program's save between this program's check and its replace: that version is kept
+// aside and the store written again, a few times at most.
+constexpr int mostWritesAfterAChange = 3;
+
+bool foundChangedOnTheWay(const Holding& holding)
 {
-    if (holding.listFile.unreadable) {
-        holding.services.messages.show(Texts::listFileNotSavedUnreadable(listFilePath(holding)));
-        return WriteOpening::Unreadable;
-    }
-    if (!KeepListFileChangedOutside(holding) || !KeepDamagedListFile(holding))
-        return WriteOpening::NotKept;
-    holding.file.openForWriting(listFilePath(holding));
-    if (!holding.error.isSet() && holding.file.isOpen())
-        return WriteOpening::Opened;
-    holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
-    holding.error.clear();
-    return WriteOpening::Failed;
+    return holding.file.writeRefusal() == WholeFileWriter::Refusal::ChangedByAnotherProgram;
 }
 
-bool WriteListFile(Holding& holding)
+// Puts the count into slot 1, writes slots 1 to SlotCount and closes the file. True when the
+// file was replaced.
+bool writeStore(Holding& holding)
 {
     SequentialFile& file = holding.file;
     const bool opened = file.isOpen();
@@ -40,10 +41,70 @@ bool WriteListFile(Holding& holding)
     file.close();
     if (refused)
         holding.services.messages.show(Texts::textCannotBeSaved(refusedText));
-    const bool replaced = opened && !refused && !holding.error.isSet();
-    if (replaced)
-        holding.listFile.reshaped = false; // the file now holds the store as it is
-    return replaced;
+    return opened && !refused && !holding.error.isSet();
+}
+
+} // namespace
+
+void ShowListFileNotWritten(Holding& holding)
+{
+    const QString listFile = listFilePath(holding);
+    if (holding.file.writeRefusal() == WholeFileWriter::Refusal::NoCrashCopy)
+        holding.services.messages.show(
+            Texts::listFileNoCrashCopy(QDir::toNativeSeparators(crashCopyFolder())));
+    else if (isRegularFile(listFile))
+        holding.services.messages.show(Texts::listFileNotWritten(holding.error.description()));
+    else
+        holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
+    holding.error.clear();
+}
+
+WriteOpening OpenListFileForWriting(Holding& holding)
+{
+    if (holding.listFile.unreadable) {
+        holding.services.messages.show(Texts::listFileNotSavedUnreadable(listFilePath(holding)));
+        return WriteOpening::Unreadable;
+    }
+    for (int attempt = 0; attempt < mostWritesAfterAChange; ++attempt) {
+        if (!KeepListFileChangedOutside(holding) || !KeepDamagedListFile(holding))
+            return WriteOpening::NotKept;
+        holding.file.openForWriting(listFilePath(holding), holding.listFile.known);
+        if (!holding.error.isSet() && holding.file.isOpen())
+            return WriteOpening::Opened;
+        if (!foundChangedOnTheWay(holding))
+            break;
+        holding.error.clear();
+    }
+    // A missing list file or game folder is told as the start tells it, and once more after the
+    // reread; a file that is there is named with what kept it from being written.
+    const bool notFound = !isRegularFile(listFilePath(holding)) &&
+                          holding.file.writeRefusal() == WholeFileWriter::Refusal::None;
+    ShowListFileNotWritten(holding);
+    return notFound ? WriteOpening::Failed : WriteOpening::Refused;
+}
+
+bool WriteListFile(Holding& holding)
+{
+    for (int attempt = 1;; ++attempt) {
+        const bool opened = holding.file.isOpen();
+        if (writeStore(holding)) {
+            holding.listFile.reshaped = false; // the file now holds the store as it is
+            KeepDisplacedVersion(holding);
+            return true;
+        }
+        // A write that never opened leaves the error state for the reread's message.
+        if (!opened || !holding.error.isSet())
+            return false;
+        if (!foundChangedOnTheWay(holding) || attempt == mostWritesAfterAChange) {
+            ShowListFileNotWritten(holding);
+            KeepDisplacedVersion(holding);
+            return false;
+        }
+        holding.error.clear();
+        KeepDisplacedVersion(holding);
+        if (OpenListFileForWriting(holding) != WriteOpening::Opened)
+            return false;
+    }
 }
 
 void RereadListFile(Holding& holding)
@@ -76,9 +137,12 @@ void SaveAndReload(Holding& holding)
         return;
     }
     // A failed open still runs the writes, whose failure shows the message once more after the
-    // reread; a damaged or changed file that could not be kept is left alone and only read back.
-    const bool replaced = opening != WriteOpening::NotKept && WriteListFile(holding);
-    if (!replaced && holding.listFile.reshaped)
+    // reread; a damaged or changed file that could not be kept, or one that could not be
+    // written, is left alone and only read back.
+    const bool writes = opening == WriteOpening::Opened || opening == WriteOpening::Failed;
+    const bool replaced = writes && WriteListFile(holding);
+    // Another program's version that could not be kept is read as it is.
+    if (!replaced && (holding.listFile.reshaped || holding.listFile.changeNotKept))
         RereadReshapedListFile(holding);
     else
         RereadListFile(holding);

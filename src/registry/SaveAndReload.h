@@ -11,6 +11,7 @@ enum class WriteOpening {
     Opened,
     Failed,    // the list file's message was shown and the error state cleared
     NotKept,   // a damaged or changed list file could not be copied aside: it must not be written
+    Refused,   // the list file is there and could not be written; the user was told why
     Unreadable // the list file could not be read at start: it is never written
 };
 
@@ -18,9 +19,15 @@ enum class WriteOpening {
 WriteOpening OpenListFileForWriting(Holding& holding);
 
 // Puts the count into slot 1, writes slots 1 to SlotCount and closes the file. True when the
-// file was replaced. A text the file cannot hold is named in a message and nothing is written;
-// a failed write leaves the error state set.
+// file was replaced. A text the file cannot hold is named in a message and nothing is written.
+// Where another program replaced the file in the meantime, its version is kept aside and the
+// store written again. A file that could not be written is named in a message; a write that
+// never opened leaves the error state set.
 bool WriteListFile(Holding& holding);
+
+// Tells the user why the list file could not be written, and clears the error state: as not
+// found where it is missing, else what kept it from being written.
+void ShowListFileNotWritten(Holding& holding);
 
 // Reads SlotCount items back into the store, fills the names list and closes the file. Shows the
 // list file's message when the error state is set by the open or still set by the writes.

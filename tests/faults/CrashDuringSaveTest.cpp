@@ -12,39 +12,28 @@
 #include "holding/Texts.h"
 #include "platform/CrashCopy.h"
 #include "registry/ReadListFile.h"
+#include "registry/SaveAndReload.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #ifdef Q_OS_UNIX
-#include <unistd.h>
+#include <sys/stat.h>
 #endif
 
 using namespace tavrin;
 using namespace tavrin::test;
 
 namespace {
-
-// Runs the save helper on the folder, as an unprivileged user when this test runs as root.
-void startSave(QProcess& process, const QString& folderText)
-{
-#ifdef Q_OS_UNIX
-    if (runsAsRoot()) {
-        process.setChildProcessModifier([] {
-            constexpr uid_t nobody = 65534;
-            if (setgid(nobody) != 0 || setuid(nobody) != 0)
-                _exit(2);
-        });
-    }
-#endif
-    process.start(QStringLiteral(TAVRIN_SAVE_HELPER), {folderText});
-}
 
 // The program's own data folder, as the helper (named "tavrin") finds it.
 struct ProgramDataFolder
@@ -56,19 +45,58 @@ struct ProgramDataFolder
         openToEveryone(crashCopyFolder());
     }
     ~ProgramDataFolder() { QCoreApplication::setApplicationName(m_former); }
-    QStringList entries() const { return QDir(crashCopyFolder()).entryList(QDir::Files); }
+    QStringList entries() const
+    {
+        return QDir(crashCopyFolder()).entryList(QDir::Files | QDir::System | QDir::Hidden);
+    }
+    QString path(const QString& suffix) const
+    {
+        const QStringList names = QDir(crashCopyFolder()).entryList({QLatin1Char('*') + suffix});
+        return names.isEmpty() ? QString() : crashCopyFolder() + QLatin1Char('/') + names.first();
+    }
 
 private:
     QString m_former;
 };
 
-QStringList bigRegistry()
+QStringList registryOf(int campaigns)
 {
     QList<RecordItems> records;
-    for (int i = 0; i < 20000; ++i)
+    for (int i = 0; i < campaigns; ++i)
         records.append({QStringLiteral("Campaign %1").arg(i),
                         {QStringLiteral("C:\\Games\\Campaigns\\Campaign %1\\Equip97.eqp").arg(i)}});
     return listFileItems(records);
+}
+
+QStringList bigRegistry()
+{
+    return registryOf(20000);
+}
+
+// Starts the save helper on the game folder and kills it once the file it writes in place is
+// partly written. True when the kill left the file cut short: neither the old file nor the new.
+bool killMidWrite(const UnprivilegedProgram& saver, const QString& folderText,
+                  const QString& writtenFile, const QByteArray& oldBytes)
+{
+    QProcess save;
+    saver.start(save, {folderText});
+    if (!save.waitForReadyRead(30000))
+        return false;
+    QElapsedTimer waited;
+    waited.start();
+    qint64 size = QFileInfo(writtenFile).size();
+    while ((size == 0 || size >= oldBytes.size()) && waited.elapsed() < 10000 &&
+           save.state() == QProcess::Running) {
+        QThread::usleep(50);
+        size = QFileInfo(writtenFile).size();
+    }
+    save.kill();
+    save.waitForFinished(30000);
+    QFile file(writtenFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray found = file.readAll();
+    return found != oldBytes && !found.isEmpty() && found.size() < oldBytes.size();
 }
 
 } // namespace
@@ -80,6 +108,9 @@ class CrashDuringSaveTest : public QObject
 private slots:
     void aKilledInPlaceSaveLeavesTheOldFileOrTheNew()
     {
+        const UnprivilegedProgram saver(QStringLiteral(TAVRIN_SAVE_HELPER));
+        if (!saver.unavailable().isEmpty())
+            QSKIP(qPrintable(saver.unavailable()));
         ProgramDataFolder data;
         GameFolderRun f;
         openToEveryone(f.folder.fileSystemPath());
@@ -91,7 +122,7 @@ private slots:
         QFile::setPermissions(listFile, readable | writable);
         QFile::setPermissions(f.folder.fileSystemPath(), readable | enterable);
         QProcess whole;
-        startSave(whole, f.folder.folderText());
+        saver.start(whole, {f.folder.folderText()});
         QVERIFY(whole.waitForFinished(30000));
         QCOMPARE(whole.exitCode(), 0);
         const QByteArray newBytes = f.folder.listFileBytes();
@@ -108,7 +139,7 @@ private slots:
             QFile::setPermissions(f.folder.fileSystemPath(), readable | enterable);
 
             QProcess save;
-            startSave(save, f.folder.folderText());
+            saver.start(save, {f.folder.folderText()});
             QVERIFY(save.waitForReadyRead(30000)); // it has read the file
             QThread::usleep(QRandomGenerator::global()->bounded(60000));
             save.kill();
@@ -147,6 +178,7 @@ private slots:
         {
             CrashCopy copy(listFile);
             QVERIFY(copy.keep(oldBytes));
+            QVERIFY(copy.noteWritten("\"12\"\r\n\"New title\""));
             f.folder.writeListFileBytes("\"12\"\r\n\"New ti"); // cut short by the crash
             copy.leaveForNextStart();
         }
@@ -154,11 +186,145 @@ private slots:
         QCOMPARE(f.messages.messages, QStringList{Texts::listFileRestoredAfterCrash()});
         QCOMPARE(f.folder.listFileBytes(), oldBytes);
         QCOMPARE(f.namesList.items, (QStringList{"", "Old"}));
+        QCOMPARE(data.entries(), QStringList());
 
         f.messages.messages.clear();
         f.namesList.clear();
         LoadAtStartup(f.holding);
         QVERIFY(f.messages.messages.isEmpty());
+    }
+
+    // Killed in the middle of writing in place, then started again: the cut file is put back,
+    // also where the list file is a link; a file repaired by hand after the crash is kept as it
+    // is, and the copy from before the save beside it.
+    void aCutFileIsPutBackAndARepairedOneKept_data()
+    {
+        QTest::addColumn<bool>("throughLink");
+        QTest::addColumn<bool>("repairedByHand");
+        QTest::newRow("cut") << false << false;
+        QTest::newRow("cut, through a link") << true << false;
+        QTest::newRow("repaired by hand after the crash") << false << true;
+    }
+
+    void aCutFileIsPutBackAndARepairedOneKept()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Wine maps permission bits to no access right: a folder cannot refuse new files");
+#endif
+        QFETCH(bool, throughLink);
+        QFETCH(bool, repairedByHand);
+        const UnprivilegedProgram saver(QStringLiteral(TAVRIN_SAVE_HELPER));
+        if (!saver.unavailable().isEmpty())
+            QSKIP(qPrintable(saver.unavailable()));
+        ProgramDataFolder data;
+        GameFolderRun f;
+        f.folder.makeStockSet();
+        openToEveryone(f.folder.fileSystemPath());
+        f.folder.writeListFile(registryOf(100000));
+        const QByteArray oldBytes = f.folder.listFileBytes();
+
+        // The file that the save writes in place, in a folder that admits no new file.
+        QTemporaryDir elsewhere;
+        QString written = f.folder.fileSystemPath("Tavrin.txt");
+        QString lockedFolder = f.folder.fileSystemPath();
+        if (throughLink) {
+            openToEveryone(elsewhere.path());
+            lockedFolder = elsewhere.path();
+            written = elsewhere.filePath(QStringLiteral("Tavrin.txt"));
+            QVERIFY(QFile::rename(f.folder.fileSystemPath("Tavrin.txt"), written));
+            QVERIFY(QFile::link(written, f.folder.fileSystemPath("Tavrin.txt")));
+        }
+        bool cut = false;
+        for (int attempt = 0; attempt < 10 && !cut; ++attempt) {
+            QFile::setPermissions(lockedFolder, readable | writable | enterable);
+            for (const QString& name : data.entries())
+                QFile::remove(crashCopyFolder() + QLatin1Char('/') + name);
+            QFile file(written);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(oldBytes) == oldBytes.size());
+            file.close();
+            QFile::setPermissions(written, readable | writable);
+            QFile::setPermissions(lockedFolder, readable | enterable);
+            cut = killMidWrite(saver, f.folder.folderText(), written, oldBytes);
+        }
+        QFile::setPermissions(lockedFolder, readable | writable | enterable);
+        QVERIFY2(cut, "no kill landed in the middle of the write");
+
+        QByteArray repaired = oldBytes;
+        if (repairedByHand) {
+            repaired.replace("\"Campaign 7\"", "\"Campaign 7, repaired\"");
+            QFile file(written);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(repaired) == repaired.size());
+        }
+        LoadAtStartup(f.holding);
+        QFile file(written);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (repairedByHand) {
+            QCOMPARE(f.messages.messages, QStringList{Texts::listFileChangedSinceCrash(
+                                              QStringLiteral("Tavrin.txt.bak"))});
+            QVERIFY(file.readAll() == repaired);
+            QVERIFY(f.folder.readFile("Tavrin.txt.bak") == oldBytes);
+        } else {
+            QCOMPARE(f.messages.messages, QStringList{Texts::listFileRestoredAfterCrash()});
+            QVERIFY(file.readAll() == oldBytes);
+        }
+        QCOMPARE(data.entries(), QStringList());
+        QCOMPARE(f.holding.SlotCount, 2 + 10 * 100000);
+    }
+
+    // The data folder is the user's: what lies there under a copy's name is read only when it
+    // is a regular file of a size a copy may have, and never hangs or stops the start.
+    void strangeFilesInTheDataFolderAreNotRead_data()
+    {
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<QString>("kind");
+#ifndef Q_OS_WIN
+        QTest::newRow("the copy is a pipe") << ".copy"
+                                            << "pipe";
+        QTest::newRow("the note is a pipe") << ".note"
+                                            << "pipe";
+        QTest::newRow("the copy leads to /dev/zero") << ".copy"
+                                                     << "zero";
+#endif
+        QTest::newRow("the copy is too big") << ".copy"
+                                             << "big";
+    }
+
+    void strangeFilesInTheDataFolderAreNotRead()
+    {
+        QFETCH(QString, suffix);
+        QFETCH(QString, kind);
+        ProgramDataFolder data;
+        GameFolderRun f;
+        f.folder.makeStockSet();
+        f.folder.writeListFile(listFileItems({{"Old", {}}}));
+        const QString listFile = f.folder.fileSystemPath("Tavrin.txt");
+        {
+            CrashCopy copy(listFile);
+            QVERIFY(copy.keep(f.folder.listFileBytes()));
+            copy.leaveForNextStart();
+        }
+        const QString strange = data.path(suffix);
+        QVERIFY(QFile::remove(strange));
+        if (kind == QLatin1String("big")) {
+            QFile big(strange);
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(largestCrashCopy + 1));
+        }
+#ifndef Q_OS_WIN
+        if (kind == QLatin1String("pipe"))
+            QVERIFY(mkfifo(QFile::encodeName(strange).constData(), 0600) == 0);
+        if (kind == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), strange));
+#endif
+        const QByteArray cut = "\"12\"\r\n\"New ti";
+        f.folder.writeListFileBytes(cut);
+        QElapsedTimer timer;
+        timer.start();
+        LoadAtStartup(f.holding);
+        QVERIFY(timer.elapsed() < 5000);
+        QVERIFY(!f.messages.messages.contains(Texts::listFileRestoredAfterCrash()));
+        QCOMPARE(f.folder.listFileBytes(), cut);
+        QVERIFY(!f.folder.exists("Tavrin.txt.bak")); // nothing taken from it as a copy
+        QCOMPARE(data.entries(), QStringList());
     }
 
     // Game files are copied in place only where the game folder admits no new file; one cut

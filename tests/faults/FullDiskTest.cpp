@@ -92,7 +92,7 @@ void expectNothingLost(GameFolderRun& f, Expectations& e, const QByteArray& befo
     e.expect(after == before, QStringLiteral("the old list file of %1 bytes now holds %2")
                                   .arg(before.size())
                                   .arg(after.size()));
-    const QStringList expectedMessages{Texts::listFileNotFound(f.holding.GameFolder)};
+    const QStringList expectedMessages{Texts::listFileNotWritten(QStringLiteral("Disk full"))};
     e.expect(f.messages.messages == expectedMessages,
              QStringLiteral("messages: ") + f.messages.messages.join(QStringLiteral(" | ")));
     const QString stray = entriesBesides(f, {"Tavrin.txt", "filler"});
@@ -147,7 +147,7 @@ QString saveInPlaceOnFullDisk(GameFolderRun& f)
             f.holding.Slots.set(k, f.holding.Slots(k) + QString(400, QLatin1Char('x')));
         SaveAndReload(f.holding);
         const QByteArray after = f.folder.listFileBytes();
-        const QStringList expectedMessages{Texts::listFileNotFound(f.holding.GameFolder)};
+        const QStringList expectedMessages{Texts::listFileNotWritten(QStringLiteral("Disk full"))};
         if (after != before)
             qWarning("the list file of %d bytes now holds %d", int(before.size()),
                      int(after.size()));
@@ -224,7 +224,9 @@ QString restoreOnFullDisk(GameFolderRun& f, bool lockedFolder)
     const auto restore = [&] {
         Expectations e;
         LoadAtStartup(f.holding);
-        e.expect(f.messages.messages == QStringList{Texts::stockSetNotFound(f.holding.GameFolder)},
+        // The SSI folder is complete: the message says what failed.
+        const QString full = QStringLiteral("Equip97.eqp (Disk full)");
+        e.expect(f.messages.messages == QStringList{Texts::stockFilesNotRestored({full})},
                  QStringLiteral("messages: ") + f.messages.messages.join(QStringLiteral(" | ")));
         e.expect(f.folder.readFile(QStringLiteral("Equip97.eqp")) == "campaign Equip97.eqp",
                  QStringLiteral("the game folder's Equip97.eqp was not kept whole"));

@@ -150,6 +150,10 @@ private slots:
                  HostileFolder::copyMessages(ErrorNumber::PermissionDenied, slot));
         f.messages.messages.clear();
         LoadAtStartup(f.holding);
+        // SSI is complete: the message names the file that could not be put back, and why.
+        if (linkName == QLatin1String("Misc.txt"))
+            QCOMPARE(f.messages.messages,
+                     QStringList{Texts::stockFilesNotRestored({"Misc.txt (The file is a link)"})});
 
         QFile after(target);
         QVERIFY(after.open(QIODevice::ReadOnly));

@@ -4,6 +4,7 @@
 #include "support/Permissions.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
+#include "support/Unprivileged.h"
 #include "support/WorkingFolder.h"
 
 #include "gamefolder/InstallCampaign.h"
@@ -25,6 +26,17 @@ namespace {
 void makeReadOnly(const QString& path)
 {
     QFile::setPermissions(path, readable);
+}
+
+// Only Windows clears the attribute; elsewhere a read-only file is the owner's choice and is
+// not replaced, except by root, who writes it anyway.
+bool replacesReadOnlyFiles()
+{
+#ifdef Q_OS_WIN
+    return true;
+#else
+    return runsAsRoot();
+#endif
 }
 
 bool isReadOnly(const QString& path)
@@ -73,6 +85,8 @@ class ReadOnlyGameFilesTest : public QObject
 private slots:
     void stockSetIsRestoredOverReadOnlyFilesAndSsiIsOnlyRead()
     {
+        if (!replacesReadOnlyFiles())
+            QSKIP("read-only game files are replaced on Windows, or by root");
         ReadOnlyFixture f;
         QVERIFY(isReadOnly(f.folder.fileSystemPath("Misc.txt")));
 
@@ -87,6 +101,8 @@ private slots:
 
     void campaignIsInstalledOverReadOnlyGameFiles()
     {
+        if (!replacesReadOnlyFiles())
+            QSKIP("read-only game files are replaced on Windows, or by root");
         ReadOnlyFixture f;
         const QString equipment = f.folder.writeFile("Adler/Equip97.eqp", "Adler equipment");
         makeReadOnly(f.folder.fileSystemPath("Adler/Equip97.eqp"));

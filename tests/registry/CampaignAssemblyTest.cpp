@@ -246,8 +246,8 @@ private slots:
         QFile::setPermissions(f.folder.fileSystemPath("Tavrin.txt"), readable);
         const bool asExpected = runUnprivileged([&] {
             RegisterCampaign(f.holding);
-            return f.messages.messages ==
-                       QStringList{Texts::listFileNotFound(f.holding.GameFolder)} &&
+            return f.messages.messages == QStringList{Texts::listFileNotWritten(
+                                              QStringLiteral("The file is not writable"))} &&
                    f.holding.SlotCount == 12 && f.holding.SlotLimit == 22 &&
                    f.holding.Slots(12) == QStringLiteral("New campaign") &&
                    f.pendingFiles() == QStringList{f.campPath("Names.txt")} &&

@@ -225,6 +225,9 @@ private slots:
         SaveAndReload(f.holding);
         QCOMPARE(f.folder.readFile("Tavrin.txt.bak"), QByteArray("taken meanwhile"));
         QCOMPARE(f.folder.readFile("Tavrin.txt.bak2"), damaged);
+        // The start named another file: the user is told where the copy went.
+        QCOMPARE(f.messages.messages.value(1),
+                 Texts::damagedListFileKeptElsewhere("Tavrin.txt.bak2", "Tavrin.txt.bak"));
     }
 
 #ifdef Q_OS_UNIX

@@ -255,8 +255,11 @@ private slots:
                                       f.holding.Slots(12) == QStringLiteral("Empty");
             f.pickFile("Names.txt");
             ReviewAddFile(f.holding);
+            const QString message =
+                Texts::listFileNotWritten(QStringLiteral("The file is not writable"));
             return renameUndone && f.reviewEntries.items.isEmpty() &&
-                   f.holding.Slots(13).isEmpty() && f.messages.messages.size() == 4;
+                   f.holding.Slots(13).isEmpty() &&
+                   f.messages.messages == QStringList({message, message});
         });
         QVERIFY(asExpected);
     }

@@ -88,8 +88,9 @@ private slots:
         QVERIFY(f.messages.messages.isEmpty());
     }
 
-    // Root may write a read-only file, so this runs as an unprivileged user.
-    void unwritableListFileShowsTheMessageTwiceAndKeepsTheFile()
+    // Root may write a read-only file, so this runs as an unprivileged user. The file is there:
+    // "not found" would send the user looking for it.
+    void readOnlyListFileIsToldOnceAsNotWrittenAndKept()
     {
         RegistryFixture f;
         f.folder.writeListFile(listFileItems({{"Old title", {}}}));
@@ -101,8 +102,9 @@ private slots:
         const bool asExpected = runUnprivileged([&] {
             f.holding.Slots.set(2, QStringLiteral("Edited title"));
             SaveAndReload(f.holding);
-            const QString message = Texts::listFileNotFound(f.holding.GameFolder);
-            return f.messages.messages == QStringList{message, message} &&
+            const QString message =
+                Texts::listFileNotWritten(QStringLiteral("The file is not writable"));
+            return f.messages.messages == QStringList{message} &&
                    f.folder.listFileBytes() == before &&
                    f.holding.Slots(2) == QStringLiteral("Old title") &&
                    f.namesList.items == QStringList({"", "Old title"}) && !f.holding.error.isSet();

@@ -16,11 +16,9 @@
 #include <map>
 #include <memory>
 
-#ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#endif
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -103,7 +101,6 @@ const ShapeFolder& folderOf(Shape shape, qint64 size)
     return made;
 }
 
-#ifdef Q_OS_UNIX
 // The started program's peak resident set in megabytes, or a negative figure when it failed.
 double peakOfProgram(const QString& folder, bool readNothing)
 {
@@ -160,11 +157,9 @@ void readListFileShape(benchmark::State& state)
     state.counters["baseline_MB"] = baseMegabytes;
     state.counters["per_file_byte"] = (peak - baseMegabytes) / fileMegabytes;
 }
-#endif
 
 } // namespace
 
-#ifdef Q_OS_UNIX
 BENCHMARK(baselineProgramBeforeAnyListFile)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(readListFileShape)
     ->ArgNames({"shape", "MiB"})
@@ -174,7 +169,6 @@ BENCHMARK(readListFileShape)
     ->Args({EmptyItemsPastAHugeCount, 256})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-#endif
 
 int main(int argc, char** argv)
 {

@@ -64,12 +64,13 @@ windows_named_tavrin() {
     return 0
 }
 # Waits for a window named "Tavrin" other than the given ones to be shown and to hold the
-# keyboard, and prints it.
+# keyboard, and prints it. The window manager may still name an ended copy's window as the
+# active one, and X gives its number to a new window, even one made but not yet shown.
 wait_for_active_tavrin() {
     local id
     for _ in $(seq 1 300); do
         id=$(xdotool getactivewindow 2>/dev/null || true)
-        if [ -n "$id" ] && [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "Tavrin" ] &&
+        if [ -n "$id" ] && windows_named_tavrin | grep -qx "$id" &&
             ! printf '%s\n' "$@" | grep -qx "$id"; then
             echo "$id"
             return 0

@@ -1,5 +1,6 @@
 #include "FileExchange.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -12,6 +13,23 @@
 #endif
 
 namespace tavrin {
+
+namespace {
+const QString displacedSuffix = QStringLiteral("-old");
+} // namespace
+
+bool putBackHalfExchanged(const QString& target)
+{
+    const QFileInfo info(target);
+    if (info.exists() || info.isSymLink())
+        return false;
+    // The new file's name is the one WholeFileWriter::openBesides gives it.
+    const QDir folder = info.absoluteDir();
+    const QStringList aside = folder.entryList(
+        {QLatin1Char('.') + info.fileName() + QStringLiteral(".new-*") + displacedSuffix},
+        QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Time);
+    return !aside.isEmpty() && QFile::rename(folder.filePath(aside.constFirst()), target);
+}
 
 #ifdef Q_OS_WIN
 
@@ -26,7 +44,7 @@ Exchange exchangeIntoPlace(const QString& newFile, const QString& target, QStrin
 {
     const QString newNative = QFileInfo(newFile).absoluteFilePath().replace('/', '\\');
     const QString targetNative = QFileInfo(target).absoluteFilePath().replace('/', '\\');
-    displaced = newFile + QStringLiteral("-old");
+    displaced = newFile + displacedSuffix;
     const QString displacedNative = QFileInfo(displaced).absoluteFilePath().replace('/', '\\');
     if (ReplaceFileW(wide(targetNative), wide(newNative), wide(displacedNative),
                      REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))

@@ -21,4 +21,9 @@ Exchange exchangeIntoPlace(const QString& newFile, const QString& target, QStrin
 // Renames newFile over target, replacing it.
 bool renameOver(const QString& newFile, const QString& target);
 
+// Where an exchange stopped half-way (Windows moves target aside before it moves the new file
+// in, so a stop between the two leaves no target): puts the file that was moved aside back at
+// target, the newest such file where there are several. Whether it put one back.
+bool putBackHalfExchanged(const QString& target);
+
 } // namespace tavrin

@@ -5,6 +5,7 @@
 #include "holding/ListFileName.h"
 #include "holding/Texts.h"
 #include "platform/CrashCopy.h"
+#include "platform/FileExchange.h"
 #include "platform/PathText.h"
 #include "platform/WholeFileWriter.h"
 
@@ -152,6 +153,10 @@ void KeepDisplacedVersion(Holding& holding)
 void RestoreUnfinishedSave(Holding& holding)
 {
     const QString listFile = toFileSystemPath(listFilePath(holding));
+    if (putBackHalfExchanged(listFile)) {
+        holding.services.messages.show(Texts::listFileRestoredAfterCrash());
+        return;
+    }
     const QString dataFolder = QDir::toNativeSeparators(crashCopyFolder());
     switch (restoreUnfinishedWrite(listFile)) {
     case UnfinishedWrite::None:

@@ -22,9 +22,10 @@ bool KeepListFileChangedOutside(Holding& holding);
 // kept it aside under a hidden name): gives it a backup's name and tells the user.
 void KeepDisplacedVersion(Holding& holding);
 
-// At start-up, after a save in place that did not finish: puts the list file back as it was
-// before that save where the file is still as the save left it; otherwise leaves the file as it
-// is and keeps that copy as a backup. Tells the user either way.
+// At start-up, after a save that did not finish: puts back a list file that a swap moved aside
+// and stopped before it moved the new one in; after a save in place, puts the list file back as
+// it was before that save where the file is still as the save left it, and otherwise leaves the
+// file as it is and keeps that copy as a backup. Tells the user either way.
 void RestoreUnfinishedSave(Holding& holding);
 
 } // namespace tavrin

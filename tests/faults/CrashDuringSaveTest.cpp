@@ -194,6 +194,29 @@ private slots:
         QVERIFY(f.messages.messages.isEmpty());
     }
 
+    // Windows swaps a new list file in by moving the old one aside first: a stop between the two
+    // moves leaves no list file, the old one under its hidden name, and the new one beside it.
+    void aSwapStoppedHalfWayIsPutBack()
+    {
+        GameFolderRun f;
+        f.folder.makeStockSet();
+        f.folder.writeListFile(listFileItems({{"Old", {}}}));
+        const QByteArray oldBytes = f.folder.listFileBytes();
+        QVERIFY(QFile::rename(f.folder.fileSystemPath("Tavrin.txt"),
+                              f.folder.fileSystemPath(".Tavrin.txt.new-5eed-old")));
+        f.folder.writeFile(".Tavrin.txt.new-5eed", "the new file, never put in place");
+
+        LoadAtStartup(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{Texts::listFileRestoredAfterCrash()});
+        QCOMPARE(f.folder.listFileBytes(), oldBytes);
+        QCOMPARE(f.namesList.items, (QStringList{"", "Old"}));
+
+        f.messages.messages.clear();
+        f.namesList.clear();
+        LoadAtStartup(f.holding);
+        QVERIFY(f.messages.messages.isEmpty());
+    }
+
     // Killed in the middle of writing in place, then started again: the cut file is put back,
     // also where the list file is a link; a file repaired by hand after the crash is kept as it
     // is, and the copy from before the save beside it.

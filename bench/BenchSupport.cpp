@@ -49,6 +49,18 @@ const test::GameFolderFixture& bigListFileFolder()
 
 double peakMegabytes()
 {
+#ifdef Q_OS_LINUX
+    // The high-water mark of this program's own memory. getrusage's ru_maxrss would not do for
+    // a started program: Linux carries the starting process's peak over into it through fork
+    // and exec, so a benchmark that has just made a large list file would be counted.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').constFirst().toDouble() / 1024.0;
+        }
+    }
+#endif
 #ifdef Q_OS_UNIX
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

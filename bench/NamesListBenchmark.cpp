@@ -54,16 +54,21 @@ QStringList makeTitles(int count)
     return titles;
 }
 
-// A registry of the given titles and its pending record.
+// A registry of the given titles and its pending record, its texts packed as the list file's
+// reader leaves them.
 struct TitlesRegistry : HoldingFixture
 {
     explicit TitlesRegistry(const QStringList& titles)
     {
         holding.SlotCount = 2 + 10 * titles.size();
         holding.SlotLimit = holding.SlotCount + 10;
-        holding.Slots.makeAnew(holding.SlotLimit);
-        for (qsizetype r = 0; r < titles.size(); ++r)
-            holding.Slots.set(2 + 10 * r, titles[r]);
+        PackedTexts packed;
+        packed.appendEmpty(2);
+        for (const QString& title : titles) {
+            packed.append(title);
+            packed.appendEmpty(9);
+        }
+        holding.Slots.adopt(std::move(packed), holding.SlotLimit);
     }
 };
 

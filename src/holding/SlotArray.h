@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PackedTexts.h"
+#include "platform/PackedTexts.h"
 
 #include <QAnyStringView>
 #include <QString>

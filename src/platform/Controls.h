@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PackedTexts.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,10 +21,10 @@ public:
     // A sorted list puts the text at its sorted place.
     virtual void addItem(const QString& text) = 0;
     // The same as adding each text in turn; a list may do it faster.
-    virtual void addItems(const QStringList& texts)
+    virtual void addItems(PackedTexts texts)
     {
-        for (const QString& text : texts)
-            addItem(text);
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            addItem(texts.at(i).toString());
     }
     virtual int count() const = 0;
     virtual QString itemText(int index) const = 0;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <numeric>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace tavrin {
 
@@ -43,22 +45,28 @@ bool isAsciiDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
+// The code of the character at the index, of a text of one or two bytes a character.
+template <typename View> char16_t codeAt(View text, qsizetype index)
+{
+    return static_cast<char16_t>(text[index].unicode());
+}
+
 // Appends the number that starts at `from`, by value: leading zeros left out, the count of
 // digits first. Returns where the text goes on.
-qsizetype appendNumber(QByteArray& key, QStringView text, qsizetype from)
+template <typename View> qsizetype appendNumber(std::string& key, View text, qsizetype from)
 {
     qsizetype end = from;
-    while (end < text.size() && end - from < longestNumber && isAsciiDigit(text[end].unicode()))
+    while (end < text.size() && end - from < longestNumber && isAsciiDigit(codeAt(text, end)))
         ++end;
     qsizetype first = from;
-    while (first < end && text[first] == u'0')
+    while (first < end && codeAt(text, first) == u'0')
         ++first;
     const qsizetype digits = end - first;
-    key.append(numberMark);
-    key.append(static_cast<char>(digits >> 8));
-    key.append(static_cast<char>(digits & 0xff));
+    key.push_back(numberMark);
+    key.push_back(static_cast<char>(digits >> 8));
+    key.push_back(static_cast<char>(digits & 0xff));
     for (qsizetype i = first; i < end; ++i)
-        key.append(static_cast<char>(text[i].unicode()));
+        key.push_back(static_cast<char>(codeAt(text, i)));
     return end;
 }
 
@@ -117,7 +125,7 @@ bool isPunctuationOrSpace(QChar::Category category)
 }
 
 // A character outside ASCII, after decomposition and case folding.
-void appendOther(QByteArray& key, char16_t c)
+void appendOther(std::string& key, char16_t c)
 {
     const QChar::Category category = QChar::category(c);
     if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
@@ -128,18 +136,18 @@ void appendOther(QByteArray& key, char16_t c)
         return;
     }
     if (isPunctuationOrSpace(category)) {
-        key.append(otherPunctuationMark);
-        key.append(static_cast<char>(c >> 8));
-        key.append(static_cast<char>(c & 0xff));
+        key.push_back(otherPunctuationMark);
+        key.push_back(static_cast<char>(c >> 8));
+        key.push_back(static_cast<char>(c & 0xff));
         return;
     }
     if (c < 0x800) {
-        key.append(static_cast<char>(0xc0 | (c >> 6)));
+        key.push_back(static_cast<char>(0xc0 | (c >> 6)));
     } else {
-        key.append(static_cast<char>(0xe0 | (c >> 12)));
-        key.append(static_cast<char>(0x80 | ((c >> 6) & 0x3f)));
+        key.push_back(static_cast<char>(0xe0 | (c >> 12)));
+        key.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3f)));
     }
-    key.append(static_cast<char>(0x80 | (c & 0x3f)));
+    key.push_back(static_cast<char>(0x80 | (c & 0x3f)));
 }
 
 // Accented and other Latin letters up to U+024F in plain small letters, as decomposition, case
@@ -183,26 +191,19 @@ const char* latinSpelling(char16_t c)
     return latinSpellings()[c - firstLatinLetter].data();
 }
 
-void appendKey(QByteArray& key, QStringView text)
+// The key of a text whose letters all have a plain spelling (latin), or of a text already
+// decomposed and case folded.
+template <typename View> void appendPreparedKey(std::string& key, View text, bool latin)
 {
-    QString prepared;
-    const bool latin = std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c.unicode() < 0x80 || *latinSpelling(c.unicode()) != 0;
-    });
-    if (!latin) {
-        // Compatibility forms to their plain letters, accents split off their letter, case folded.
-        prepared = text.toString().normalized(QString::NormalizationForm_KD).toCaseFolded();
-        text = prepared;
-    }
     for (qsizetype i = 0; i < text.size();) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = codeAt(text, i);
         if (isAsciiDigit(c)) {
             i = appendNumber(key, text, i);
             continue;
         }
         ++i;
         if (c < 0x80)
-            key.append(asciiWeights[c]);
+            key.push_back(asciiWeights[c]);
         else if (latin)
             key.append(latinSpelling(c));
         else
@@ -210,52 +211,112 @@ void appendKey(QByteArray& key, QStringView text)
     }
 }
 
-std::string_view viewOf(const QByteArray& bytes, qsizetype from, qsizetype to)
+template <typename View> void appendKeyOf(std::string& key, View text)
 {
-    return {bytes.constData() + from, static_cast<std::size_t>(to - from)};
+    bool latin = true;
+    for (qsizetype i = 0; i < text.size() && latin; ++i) {
+        const char16_t c = codeAt(text, i);
+        latin = c < 0x80 || *latinSpelling(c) != 0;
+    }
+    if (latin) {
+        appendPreparedKey(key, text, true);
+        return;
+    }
+    // Compatibility forms to their plain letters, accents split off their letter, case folded.
+    const QString prepared =
+        text.toString().normalized(QString::NormalizationForm_KD).toCaseFolded();
+    appendPreparedKey(key, QStringView(prepared), false);
 }
 
-} // namespace
-
-QByteArray PeopleCollation::sortKey(QStringView text)
+void appendKey(std::string& key, QAnyStringView text)
 {
-    QByteArray key;
-    key.reserve(text.size() + 8);
+    text.visit([&key](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            const QString decoded = view.toString();
+            appendKeyOf(key, QStringView(decoded));
+        } else {
+            appendKeyOf(key, view);
+        }
+    });
+}
+
+std::string keyOf(QAnyStringView text)
+{
+    std::string key;
+    key.reserve(static_cast<std::size_t>(text.size()) + 8);
     appendKey(key, text);
     return key;
 }
 
-int PeopleCollation::compare(QStringView first, QStringView second)
+// Eight bytes of a key from the offset as one number that orders as the bytes do, zeros past
+// its end (a key that ends there comes first either way).
+quint64 eightBytesOf(std::string_view key, std::size_t offset)
 {
-    const QByteArray a = sortKey(first);
-    const QByteArray b = sortKey(second);
-    return viewOf(a, 0, a.size()).compare(viewOf(b, 0, b.size()));
+    quint64 bytes = 0;
+    for (std::size_t i = offset; i < offset + sizeof bytes; ++i)
+        bytes = (bytes << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return bytes;
 }
 
-std::vector<qsizetype> PeopleCollation::order(const QStringList& texts)
+} // namespace
+
+QByteArray PeopleCollation::sortKey(QAnyStringView text)
 {
-    qsizetype characters = 0;
-    for (const QString& text : texts)
-        characters += text.size();
-    QByteArray keys; // every text's key, one after the other
-    keys.reserve(characters + 4 * texts.size());
-    std::vector<qsizetype> ends; // where each key ends in keys
-    ends.reserve(static_cast<std::size_t>(texts.size()));
-    for (const QString& text : texts) {
-        appendKey(keys, text);
+    return QByteArray::fromStdString(keyOf(text));
+}
+
+int PeopleCollation::compare(QAnyStringView first, QAnyStringView second)
+{
+    return keyOf(first).compare(keyOf(second));
+}
+
+void PeopleCollation::sort(const PackedTexts& texts, std::vector<qsizetype>& indices)
+{
+    std::size_t characters = 0;
+    for (const qsizetype index : indices)
+        characters += static_cast<std::size_t>(texts.at(index).size());
+    std::string keys; // every text's key, one after the other
+    keys.reserve(characters + 4 * indices.size());
+    std::vector<std::size_t> ends; // where each key ends in keys, by place in indices
+    ends.reserve(indices.size());
+    for (const qsizetype index : indices) {
+        appendKey(keys, texts.at(index));
         ends.push_back(keys.size());
     }
-    const auto keyOf = [&](qsizetype i) {
-        const auto at = static_cast<std::size_t>(i);
-        return viewOf(keys, at == 0 ? 0 : ends[at - 1], ends[at]);
+    const std::string_view allKeys(keys);
+    const auto keyAt = [&](std::size_t place) {
+        const std::size_t from = place == 0 ? 0 : ends[place - 1];
+        return allKeys.substr(from, ends[place] - from);
     };
-    std::vector<qsizetype> order(ends.size());
-    std::iota(order.begin(), order.end(), qsizetype{0});
-    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-        const int byPeople = keyOf(a).compare(keyOf(b));
-        return byPeople != 0 ? byPeople < 0 : texts[a] < texts[b];
+    // Most keys differ in their first bytes: compared as one number, they need no look into
+    // the keys themselves.
+    struct Entry
+    {
+        quint64 firstBytes;
+        quint64 nextBytes;
+        std::size_t place;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(indices.size());
+    for (std::size_t place = 0; place < indices.size(); ++place) {
+        const std::string_view key = keyAt(place);
+        entries.push_back({eightBytesOf(key, 0), eightBytesOf(key, 8), place});
+    }
+    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
+        if (a.firstBytes != b.firstBytes)
+            return a.firstBytes < b.firstBytes;
+        if (a.nextBytes != b.nextBytes)
+            return a.nextBytes < b.nextBytes;
+        const int byPeople = keyAt(a.place).compare(keyAt(b.place));
+        if (byPeople != 0)
+            return byPeople < 0;
+        return QAnyStringView::compare(texts.at(indices[a.place]), texts.at(indices[b.place])) < 0;
     });
-    return order;
+    std::vector<qsizetype> sorted;
+    sorted.reserve(indices.size());
+    for (const Entry& entry : entries)
+        sorted.push_back(indices[entry.place]);
+    indices = std::move(sorted);
 }
 
 } // namespace tavrin

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "PackedTexts.h"
+
+#include <QAnyStringView>
 #include <QByteArray>
-#include <QString>
-#include <QStringList>
 
 #include <vector>
 
@@ -17,12 +18,12 @@ class PeopleCollation
 {
 public:
     // The key of a text: two texts are in people order as their keys are by bytes.
-    static QByteArray sortKey(QStringView text);
+    static QByteArray sortKey(QAnyStringView text);
     // < 0, 0 or > 0.
-    static int compare(QStringView first, QStringView second);
-    // The indices of the texts in that order, texts equal in it ordered by code. Each key is
+    static int compare(QAnyStringView first, QAnyStringView second);
+    // Puts the indices of texts in that order, texts equal in it ordered by code. Each key is
     // made once, into one block that is freed as the sort ends.
-    static std::vector<qsizetype> order(const QStringList& texts);
+    static void sort(const PackedTexts& texts, std::vector<qsizetype>& indices);
 };
 
 } // namespace tavrin

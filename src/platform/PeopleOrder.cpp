@@ -3,59 +3,35 @@
 #include "PeopleCollation.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace tavrin {
 
-bool comesBeforeForPeople(const QString& first, const QString& second)
+bool comesBeforeForPeople(QAnyStringView first, QAnyStringView second)
 {
     const int order = PeopleCollation::compare(first, second);
-    return order != 0 ? order < 0 : first < second;
+    return order != 0 ? order < 0 : QAnyStringView::compare(first, second) < 0;
 }
 
 namespace {
 
 using Indices = std::vector<qsizetype>;
 
-QStringList textsAt(const QStringList& texts, const Indices& indices)
+Indices allOf(const PackedTexts& texts)
 {
-    QStringList picked;
-    picked.reserve(static_cast<qsizetype>(indices.size()));
-    for (const qsizetype index : indices)
-        picked.append(texts[index]);
-    return picked;
+    Indices indices(static_cast<std::size_t>(texts.size()));
+    std::iota(indices.begin(), indices.end(), qsizetype{0});
+    return indices;
 }
 
-// The given indices (ascending) of the texts in people order, each text's sort key made once.
-Indices sortedByKeys(const QStringList& texts, Indices indices)
+// The order of texts given mostly as in the memo.
+Indices orderAfter(const PeopleOrderMemo& memo, const PackedTexts& texts)
 {
-    if (indices.size() == static_cast<std::size_t>(texts.size()))
-        return PeopleCollation::order(texts); // all of them: 0, 1, 2, ...
-    Indices sorted = PeopleCollation::order(textsAt(texts, indices));
-    for (qsizetype& index : sorted)
-        index = indices[static_cast<std::size_t>(index)];
-    return sorted;
-}
-
-} // namespace
-
-QStringList sortedForPeople(const QStringList& texts)
-{
-    return textsAt(texts, PeopleCollation::order(texts));
-}
-
-QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
-{
-    if (memo.texts.isEmpty()) {
-        // A first fill: nothing to keep, and no more than the sort's own memory.
-        memo.order = PeopleCollation::order(texts);
-        memo.texts = texts;
-        return textsAt(texts, memo.order);
-    }
     // Texts at the same place as last time keep their order among themselves.
     const qsizetype common = std::min(texts.size(), memo.texts.size());
     std::vector<bool> unchanged(static_cast<std::size_t>(texts.size()), false);
     for (qsizetype i = 0; i < common; ++i)
-        unchanged[static_cast<std::size_t>(i)] = texts[i] == memo.texts[i];
+        unchanged[static_cast<std::size_t>(i)] = texts.at(i) == memo.texts.at(i);
     Indices kept;
     kept.reserve(static_cast<std::size_t>(common));
     for (const qsizetype index : memo.order) {
@@ -67,26 +43,66 @@ QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
         if (!unchanged[static_cast<std::size_t>(i)])
             changed.push_back(i);
     }
-
-    const Indices sortedChanged = sortedByKeys(texts, std::move(changed));
+    PeopleCollation::sort(texts, changed);
 
     // Each changed text goes after the last kept text that does not come after it.
     Indices order;
     order.reserve(static_cast<std::size_t>(texts.size()));
     auto from = kept.cbegin();
-    for (const qsizetype index : sortedChanged) {
+    for (const qsizetype index : changed) {
         const auto to = std::upper_bound(from, kept.cend(), index, [&](qsizetype a, qsizetype b) {
-            return comesBeforeForPeople(texts[a], texts[b]);
+            return comesBeforeForPeople(texts.at(a), texts.at(b));
         });
         order.insert(order.end(), from, to);
         order.push_back(index);
         from = to;
     }
     order.insert(order.end(), from, kept.cend());
+    return order;
+}
 
-    memo.texts = texts;
-    memo.order = std::move(order);
-    return textsAt(texts, memo.order);
+PackedTexts packed(const QStringList& texts)
+{
+    PackedTexts packed;
+    packed.reserveTexts(texts.size());
+    for (const QString& text : texts)
+        packed.append(text);
+    return packed;
+}
+
+QStringList textsInOrder(const PeopleOrderMemo& memo)
+{
+    QStringList sorted;
+    sorted.reserve(static_cast<qsizetype>(memo.order.size()));
+    for (const qsizetype index : memo.order)
+        sorted.append(memo.texts.at(index).toString());
+    return sorted;
+}
+
+} // namespace
+
+void orderForPeople(PackedTexts texts, PeopleOrderMemo& memo)
+{
+    if (memo.texts.size() == 0) {
+        // A first fill: nothing to keep, and no more than the sort's own memory.
+        memo.order = allOf(texts);
+        PeopleCollation::sort(texts, memo.order);
+    } else {
+        memo.order = orderAfter(memo, texts);
+    }
+    memo.texts = std::move(texts);
+}
+
+QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
+{
+    orderForPeople(packed(texts), memo);
+    return textsInOrder(memo);
+}
+
+QStringList sortedForPeople(const QStringList& texts)
+{
+    PeopleOrderMemo memo;
+    return sortedForPeople(texts, memo);
 }
 
 } // namespace tavrin

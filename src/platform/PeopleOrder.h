@@ -1,5 +1,8 @@
 #pragma once
 
+#include "PackedTexts.h"
+
+#include <QAnyStringView>
 #include <QStringList>
 
 #include <vector>
@@ -9,21 +12,22 @@ namespace tavrin {
 // The order in which lists show titles and file entries to people: case-insensitive, accents
 // beside their letter, numbers by value, the empty text first, alike on every system. Texts that
 // are equal to people but not equal in code keep one fixed order among themselves.
-bool comesBeforeForPeople(const QString& first, const QString& second);
+bool comesBeforeForPeople(QAnyStringView first, QAnyStringView second);
 
-// The texts in that order, each sort key made once.
-QStringList sortedForPeople(const QStringList& texts);
-
-// What one sort leaves for the next: the texts as they were given and the order found.
+// Texts as they were given and their people order.
 struct PeopleOrderMemo
 {
-    QStringList texts;
+    PackedTexts texts;
     std::vector<qsizetype> order; // indices into texts, in people order
 };
 
-// The same, for texts given mostly as last time (a refill after one edit): the texts at the
-// same place as before keep their order without sort keys, only the others are sorted and put
-// in among them. The memo is updated for the next time.
+// Puts the texts and their people order in the memo, each sort key made once. For texts given
+// mostly as in the memo (a refill after one edit), the texts at the same place as before keep
+// their order without sort keys, only the others are sorted and put in among them.
+void orderForPeople(PackedTexts texts, PeopleOrderMemo& memo);
+
+// The texts in people order, by orderForPeople; the memo is updated for the next time.
 QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo);
+QStringList sortedForPeople(const QStringList& texts);
 
 } // namespace tavrin

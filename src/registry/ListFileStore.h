@@ -1,6 +1,6 @@
 #pragma once
 
-#include "holding/PackedTexts.h"
+#include "platform/PackedTexts.h"
 #include "holding/SlotArray.h"
 #include "platform/SequentialFile.h"
 

@@ -7,11 +7,11 @@ namespace tavrin {
 
 void FillNamesList(Holding& holding)
 {
-    QStringList titles;
-    titles.reserve(recordsBefore(holding.SlotCount) + 1);
+    PackedTexts titles;
+    titles.reserveTexts(recordsBefore(holding.SlotCount) + 1);
     for (const SlotIndex nameSlot : nameSlotsUpTo(holding.SlotCount))
-        titles.append(holding.Slots(nameSlot));
-    holding.controls.namesList->addItems(titles);
+        titles.append(holding.Slots.view(nameSlot));
+    holding.controls.namesList->addItems(std::move(titles));
 }
 
 } // namespace tavrin

@@ -33,12 +33,12 @@ void showReviewedEntries(Holding& holding)
 {
     ListBox& entries = *holding.controls.reviewEntries;
     entries.clear();
-    QStringList listed;
+    PackedTexts listed;
     for (const SlotIndex i : fileSlotsOf(holding.ReviewSlot)) {
         if (isListedFileSlot(holding.Slots(i)))
             listed.append(fileEntry(holding.Slots(i)));
     }
-    entries.addItems(listed);
+    entries.addItems(std::move(listed));
 }
 
 } // namespace

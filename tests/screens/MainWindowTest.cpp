@@ -7,6 +7,7 @@
 #include "ListEntries.h"
 #include "WindowControls.h"
 #include "holding/Texts.h"
+#include "platform/PeopleOrder.h"
 #include "registry/ReadListFile.h"
 #include "registry/SaveAndReload.h"
 #include "screens/ProgramWindows.h"
@@ -117,6 +118,47 @@ private slots:
         for (const QString& title : QStringList{"Zed", "b10", "", "adler", "B2"})
             f.holding.controls.namesList->addItem(title);
         QCOMPARE(f.listed(), expected);
+    }
+
+    // Each step leaves the list as sorting what it holds would: entries added one at a time,
+    // removed from either end or the middle, and a refill after a clear, which starts from what
+    // the list held before. Titles of one and of two bytes a character are mixed.
+    void entriesStayInOrderThroughAddsRemovalsAndRefills()
+    {
+        SortedListView list;
+        QStringList held{"b10", "Zed", "\u0141\u00f3d\u017a", "", "B2", "adler", "\u00c9lan"};
+        const auto fill = [&list](const QStringList& texts) {
+            PackedTexts packed;
+            for (const QString& text : texts)
+                packed.append(text);
+            list.addItems(std::move(packed));
+        };
+        const auto shown = [&list] {
+            QStringList texts;
+            for (int i = 0; i < list.count(); ++i)
+                texts.append(list.itemText(i));
+            return texts;
+        };
+        fill(held);
+        QCOMPARE(shown(), sortedForPeople(held));
+
+        for (const QString& added : QStringList{"\u03a9mega", "b3", "Zed", "a\r\nb"}) {
+            list.addItem(added);
+            held.append(added);
+            QCOMPARE(shown(), sortedForPeople(held));
+        }
+        for (const int row : {0, 4, list.count() - 3, list.count() - 1}) {
+            held.removeOne(list.itemText(row));
+            list.removeItem(row);
+            QCOMPARE(shown(), sortedForPeople(held));
+        }
+
+        list.clear();
+        QCOMPARE(list.count(), 0);
+        held[2] = QStringLiteral("Barbarossa"); // one title edited, as a refill after a rename
+        held.append(QStringLiteral("\u00e9lan"));
+        fill(held);
+        QCOMPARE(shown(), sortedForPeople(held));
     }
 
     void rowsAreOneLineEachAndScrollToTheEndOfTheWidestTitle()

@@ -22,9 +22,10 @@ void FakeListBox::addItem(const QString& text)
     items.insert(std::upper_bound(items.begin(), items.end(), text), text);
 }
 
-void FakeListBox::addItems(const QStringList& texts)
+void FakeListBox::addItems(PackedTexts texts)
 {
-    items.append(texts);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        items.append(texts.at(i).toString());
     if (m_sorted)
         std::stable_sort(items.begin(), items.end());
 }

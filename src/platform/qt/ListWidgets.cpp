@@ -60,15 +60,19 @@ void SortedListWidget::addItem(const QString& text)
     QListWidget::insertItem(first, text);
 }
 
-void SortedListWidget::addItems(const QStringList& texts)
+void SortedListWidget::addItems(PackedTexts texts)
 {
     if (QListWidget::count() != 0) {
-        for (const QString& text : texts)
-            addItem(text);
+        ListBox::addItems(std::move(texts));
         return;
     }
     // A refill mostly puts the same entries back: their order need not be worked out again.
-    QListWidget::insertItems(0, sortedForPeople(texts, m_lastFill));
+    orderForPeople(std::move(texts), m_lastFill);
+    QStringList sorted;
+    sorted.reserve(static_cast<qsizetype>(m_lastFill.order.size()));
+    for (const qsizetype index : m_lastFill.order)
+        sorted.append(m_lastFill.texts.at(index).toString());
+    QListWidget::insertItems(0, sorted);
 }
 
 QString SortedListWidget::itemText(int index) const

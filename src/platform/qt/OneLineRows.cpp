@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QtMath>
 
+#include <type_traits>
+
 namespace tavrin {
 
 namespace {
@@ -34,20 +36,28 @@ bool OneLineRows::measureFor(const QStyleOptionViewItem& option, const QModelInd
     return true;
 }
 
-qreal OneLineRows::textWidth(QStringView text) const
+qreal OneLineRows::textWidth(QAnyStringView text) const
 {
     qreal width = 0;
-    for (const QChar c : text) {
-        if (c.unicode() >= m_latinAdvances.size()) {
-            width += m_metrics->horizontalAdvance(c);
-            continue;
+    text.visit([&](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            width = textWidth(view.toString());
+        } else {
+            for (qsizetype i = 0; i < view.size(); ++i)
+                width += advanceOf(QChar(view[i]));
         }
-        qreal& advance = m_latinAdvances[c.unicode()];
-        if (advance == notMeasured)
-            advance = m_metrics->horizontalAdvance(c);
-        width += advance;
-    }
+    });
     return width;
+}
+
+qreal OneLineRows::advanceOf(QChar c) const
+{
+    if (c.unicode() >= m_latinAdvances.size())
+        return m_metrics->horizontalAdvance(c);
+    qreal& advance = m_latinAdvances[c.unicode()];
+    if (advance == notMeasured)
+        advance = m_metrics->horizontalAdvance(c);
+    return advance;
 }
 
 int OneLineRows::rowWidthFor(qreal textWidth) const

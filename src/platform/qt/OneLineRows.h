@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QFontMetricsF>
 #include <QStyledItemDelegate>
 
@@ -21,11 +22,13 @@ protected:
     // The width of a row showing the text on one line, margins included; after measureFor.
     int rowWidth(QStringView text) const;
     // The text's width alone, unrounded.
-    qreal textWidth(QStringView text) const;
+    qreal textWidth(QAnyStringView text) const;
     int rowWidthFor(qreal textWidth) const;
     int rowHeight() const { return m_rowHeight; }
 
 private:
+    qreal advanceOf(QChar c) const;
+
     mutable QFont m_font;
     mutable std::optional<QFontMetricsF> m_metrics;
     mutable std::array<qreal, 256> m_latinAdvances{};

@@ -5,14 +5,21 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace tavrin {
 
 namespace {
 
-bool hasLineBreak(QStringView text)
+bool hasLineBreak(QAnyStringView text)
 {
-    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    // Line breaks are single bytes and code units in every encoding a view may have.
+    return text.visit([](auto view) {
+        return std::any_of(view.begin(), view.end(), [](auto c) {
+            const auto code = static_cast<char16_t>(QChar(c).unicode());
+            return code == u'\n' || code == u'\r';
+        });
+    });
 }
 
 // The text as its one-line row shows it.
@@ -29,8 +36,8 @@ QString oneLine(const QString& text)
 
 } // namespace
 
-// The entries of a SortedListView, in their order. A row shows its text on one line; the exact
-// text is the row's edit data (the rows cannot be edited).
+// The entries of a SortedListView: the texts as they were given, and their order. A row shows
+// its text on one line; the exact text is the row's edit data (the rows cannot be edited).
 class SortedTexts : public QAbstractListModel
 {
 public:
@@ -38,17 +45,17 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
-        return parent.isValid() ? 0 : static_cast<int>(m_texts.size());
+        return parent.isValid() ? 0 : count();
     }
 
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (!index.isValid() || index.row() >= m_texts.size())
+        if (!index.isValid() || index.row() >= count())
             return {};
         if (role == Qt::DisplayRole)
-            return oneLine(m_texts[index.row()]);
+            return oneLine(textAt(index.row()));
         if (role == Qt::EditRole)
-            return m_texts[index.row()];
+            return textAt(index.row());
         return {};
     }
 
@@ -58,31 +65,56 @@ public:
                                : Qt::NoItemFlags;
     }
 
-    const QStringList& texts() const { return m_texts; }
+    int count() const { return static_cast<int>(m_entries.order.size()); }
+    QAnyStringView viewAt(int row) const
+    {
+        return m_entries.texts.at(m_entries.order[static_cast<std::size_t>(row)]);
+    }
+    QString textAt(int row) const { return viewAt(row).toString(); }
+    // In the order they were given.
+    const PackedTexts& texts() const { return m_entries.texts; }
 
-    void setTexts(QStringList texts)
+    void setEntries(PeopleOrderMemo entries)
     {
         beginResetModel();
-        m_texts = std::move(texts);
+        m_entries = std::move(entries);
         endResetModel();
+    }
+
+    // Leaves no entries.
+    PeopleOrderMemo takeEntries()
+    {
+        beginResetModel();
+        PeopleOrderMemo taken = std::move(m_entries);
+        m_entries = {};
+        endResetModel();
+        return taken;
     }
 
     void insert(int row, const QString& text)
     {
         beginInsertRows({}, row, row);
-        m_texts.insert(row, text);
+        m_entries.texts.append(text);
+        m_entries.order.insert(m_entries.order.begin() + row, m_entries.texts.size() - 1);
         endInsertRows();
     }
 
     void remove(int row)
     {
         beginRemoveRows({}, row, row);
-        m_texts.removeAt(row);
+        const qsizetype removed = m_entries.order[static_cast<std::size_t>(row)];
+        m_entries.order.erase(m_entries.order.begin() + row);
+        const qsizetype after = m_entries.texts.size() - removed - 1;
+        m_entries.texts.keepRuns({{0, removed}, {removed + 1, after}});
+        for (qsizetype& index : m_entries.order) {
+            if (index > removed)
+                --index;
+        }
         endRemoveRows();
     }
 
 private:
-    QStringList m_texts;
+    PeopleOrderMemo m_entries;
 };
 
 namespace {
@@ -107,19 +139,31 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         if (measureFor(option, index) || !m_widest)
-            m_widest = widestOf(0, static_cast<int>(m_texts.texts().size()));
+            m_widest = widestOfAll();
         return {rowWidthFor(*m_widest), rowHeight()};
     }
 
 private:
+    qreal widthOf(QAnyStringView text) const
+    {
+        return hasLineBreak(text) ? textWidth(oneLine(text.toString())) : textWidth(text);
+    }
+
     qreal widestOf(int first, int end) const
     {
         qreal widest = 0;
-        const QStringList& texts = m_texts.texts();
-        for (int row = first; row < end; ++row) {
-            const QString& text = texts[row];
-            widest = std::max(widest, textWidth(hasLineBreak(text) ? oneLine(text) : text));
-        }
+        for (int row = first; row < end; ++row)
+            widest = std::max(widest, widthOf(m_texts.viewAt(row)));
+        return widest;
+    }
+
+    // In the order the texts were given, which reads them one after the other.
+    qreal widestOfAll() const
+    {
+        qreal widest = 0;
+        const PackedTexts& texts = m_texts.texts();
+        for (qsizetype i = 0; i < texts.size(); ++i)
+            widest = std::max(widest, widthOf(texts.at(i)));
         return widest;
     }
 
@@ -142,37 +186,44 @@ SortedListView::SortedListView(QWidget* parent) : QListView(parent), m_texts(new
 
 void SortedListView::clear()
 {
-    m_texts->setTexts({});
+    if (count() != 0)
+        m_lastFill = m_texts->takeEntries();
 }
 
 void SortedListView::addItem(const QString& text)
 {
     // After the last entry that does not come after the text: equal entries keep their order.
-    const QStringList& texts = m_texts->texts();
-    const auto place = std::upper_bound(texts.cbegin(), texts.cend(), text, comesBeforeForPeople);
-    m_texts->insert(static_cast<int>(place - texts.cbegin()), text);
+    int first = 0;
+    int last = count();
+    while (first < last) {
+        const int middle = first + (last - first) / 2;
+        if (comesBeforeForPeople(text, m_texts->viewAt(middle)))
+            last = middle;
+        else
+            first = middle + 1;
+    }
+    m_texts->insert(first, text);
 }
 
-void SortedListView::addItems(const QStringList& texts)
+void SortedListView::addItems(PackedTexts texts)
 {
     if (count() != 0) {
-        for (const QString& text : texts)
-            addItem(text);
+        ListBox::addItems(std::move(texts));
         return;
     }
     // A refill mostly puts the same entries back: their order need not be worked out again.
-    m_texts->setTexts(sortedForPeople(texts, m_lastFill));
+    orderForPeople(std::move(texts), m_lastFill);
+    m_texts->setEntries(std::exchange(m_lastFill, {}));
 }
 
 int SortedListView::count() const
 {
-    return static_cast<int>(m_texts->texts().size());
+    return m_texts->count();
 }
 
 QString SortedListView::itemText(int index) const
 {
-    const QStringList& texts = m_texts->texts();
-    return index >= 0 && index < texts.size() ? texts[index] : QString();
+    return index >= 0 && index < count() ? m_texts->textAt(index) : QString();
 }
 
 int SortedListView::selectedIndex() const

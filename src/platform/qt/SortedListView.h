@@ -21,7 +21,7 @@ public:
 
     void clear() override;
     void addItem(const QString& text) override;
-    void addItems(const QStringList& texts) override;
+    void addItems(PackedTexts texts) override;
     int count() const override;
     QString itemText(int index) const override;
     int selectedIndex() const override;
@@ -33,7 +33,7 @@ signals:
 
 private:
     SortedTexts* m_texts;
-    PeopleOrderMemo m_lastFill; // the order of the last bulk fill, a start for the next
+    PeopleOrderMemo m_lastFill; // the entries before the last clear(), a start for the next fill
 };
 
 } // namespace tavrin

@@ -3,7 +3,7 @@
 // records are moved down over the ones left out.
 #include "support/TestMain.h"
 
-#include "holding/PackedTexts.h"
+#include "platform/PackedTexts.h"
 
 #include <QTest>
 

@@ -12,6 +12,7 @@
 #include "platform/PathText.h"
 #include "registry/SaveAndReload.h"
 #include "registry/StorableText.h"
+#include "registry/StoreRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -191,45 +192,16 @@ QString setFolderLabel(const QString& variantFolder, const QString& downloadName
     return variantFolder.isEmpty() ? downloadName : QDir::toNativeSeparators(variantFolder);
 }
 
-// Puts a new record before the pending one and writes the list file; on failure the store is
+// Puts a new record before the pending one and saves the list file; on failure the store is
 // as it was.
 bool registerRecord(Holding& holding, const QString& title, const QStringList& paths)
 {
-    const SlotIndex slotCount = holding.SlotCount;
-    const SlotIndex slotLimit = holding.SlotLimit;
-    // Only the pending record moves, so it is all a failed write has to put back.
-    QStringList pending;
-    holding.Slots.resizeTo(holding.SlotLimit + slotsPerRecord);
-    for (const SlotIndex i : slotsOfRecord(slotCount)) {
-        pending.append(holding.Slots(i));
-        holding.Slots.set(i + slotsPerRecord, pending.constLast());
-    }
-    holding.Slots.set(slotCount, title);
-    qsizetype next = 0;
-    for (const SlotIndex i : fileSlotsOf(slotCount))
-        holding.Slots.set(i, next < paths.size() ? paths.at(next++) : QString());
-    holding.SlotCount += slotsPerRecord;
-    holding.SlotLimit += slotsPerRecord;
-
-    holding.error.clear();
-    const bool written =
-        OpenListFileForWriting(holding) == WriteOpening::Opened && WriteListFile(holding);
-    if (!written) {
-        if (holding.error.isSet()) {
-            holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
-            holding.error.clear();
-        }
-        holding.Slots.resizeTo(slotLimit);
-        qsizetype next = 0;
-        for (const SlotIndex i : slotsOfRecord(slotCount))
-            holding.Slots.set(i, pending.at(next++));
-        holding.SlotCount = slotCount;
-        holding.SlotLimit = slotLimit;
-        return false;
-    }
-    holding.controls.namesList->clear();
-    RereadListFile(holding);
-    return true;
+    const SlotIndex nameSlot = holding.SlotCount;
+    InsertRecord(holding, nameSlot, QStringList{title} + paths);
+    if (SaveStoreChange(holding))
+        return true;
+    TakeOutRecord(holding, nameSlot);
+    return false;
 }
 
 } // namespace

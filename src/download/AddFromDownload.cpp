@@ -7,8 +7,8 @@
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
-#include "platform/ContentCheck.h"
 #include "platform/EntryName.h"
+#include "platform/FileFingerprint.h"
 #include "platform/PathText.h"
 #include "registry/SaveAndReload.h"
 #include "registry/StorableText.h"
@@ -19,6 +19,8 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
+
+#include <limits>
 
 namespace tavrin {
 
@@ -116,10 +118,10 @@ private:
 
 struct Placement
 {
-    QString staged;   // relative to the staged files
-    QString folder;   // SCENARIO or MAP
-    QString fileName; // as it came
-    QByteArray digest;
+    QString staged;     // relative to the staged files
+    QString folder;     // SCENARIO or MAP
+    QString fileName;   // as it came
+    quint64 digest = 0; // ContentHash of its bytes
 };
 
 QString placedPathText(const Placement& placement)
@@ -162,10 +164,10 @@ QStringList settlePlacements(QList<Placement>& placements, QList<Placement>& use
 {
     FolderNames present(gameFolder);
     QStringList clashes;
-    QHash<QString, QByteArray> taken; // lower-case placed path, digest
+    QHash<QString, quint64> taken; // lower-case placed path, digest
     QList<Placement> kept;
     for (Placement& placement : placements) {
-        placement.digest = staged.checkOf(placement.staged);
+        placement.digest = staged.hashOf(placement.staged);
         const QString key = placedPathText(placement).toLower();
         if (taken.contains(key)) {
             if (taken.value(key) != placement.digest &&
@@ -177,8 +179,9 @@ QStringList settlePlacements(QList<Placement>& placements, QList<Placement>& use
         const QString there = present.sameNameIn(placement.folder, placement.fileName);
         if (there.isEmpty())
             kept.append(placement);
-        else if (contentCheckOf(gameFolder + QLatin1Char('/') + placement.folder +
-                                QLatin1Char('/') + there) == placement.digest)
+        else if (contentHashOfFile(gameFolder + QLatin1Char('/') + placement.folder +
+                                       QLatin1Char('/') + there,
+                                   std::numeric_limits<qint64>::max()) == placement.digest)
             used.append(placement);
         else
             clashes.append(placement.folder + QLatin1Char('\\') + there);

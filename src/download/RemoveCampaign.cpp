@@ -5,8 +5,8 @@
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
-#include "platform/ContentCheck.h"
 #include "platform/EntryName.h"
+#include "platform/FileFingerprint.h"
 #include "platform/PathText.h"
 #include "registry/SaveAndReload.h"
 #include "registry/StoreRecords.h"
@@ -67,10 +67,14 @@ QSet<QString> namedElsewhere(const QString& campaignsFolder, const QString& ownF
     return named;
 }
 
-bool stillAsPlaced(const QString& file, const QByteArray& digest)
+// A file that cannot be read, or a note without its hash, never counts as unchanged.
+bool stillAsPlaced(const QString& file, const std::optional<quint64>& digest)
 {
     const QFileInfo info(file);
-    return !file.isEmpty() && info.isFile() && !info.isSymLink() && contentCheckOf(file) == digest;
+    if (file.isEmpty() || !info.isFile() || info.isSymLink() || !digest)
+        return false;
+    const std::optional<quint64> now = contentHashOfFile(file, info.size());
+    return now && *now == *digest;
 }
 
 // Takes the record out and saves the list file; on failure the store is as it was.

@@ -7,17 +7,20 @@
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
-#include "platform/ContentCheck.h"
 #include "platform/EntryName.h"
+#include "platform/FileFingerprint.h"
 #include "platform/PathText.h"
 #include "registry/SaveAndReload.h"
 #include "registry/StorableText.h"
+#include "registry/StoreRecords.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QTemporaryDir>
+
+#include <limits>
 
 namespace tavrin {
 
@@ -115,10 +118,10 @@ private:
 
 struct Placement
 {
-    QString staged;   // relative to the staged files
-    QString folder;   // SCENARIO or MAP
-    QString fileName; // as it came
-    QByteArray digest;
+    QString staged;     // relative to the staged files
+    QString folder;     // SCENARIO or MAP
+    QString fileName;   // as it came
+    quint64 digest = 0; // ContentHash of its bytes
 };
 
 QString placedPathText(const Placement& placement)
@@ -161,10 +164,10 @@ QStringList settlePlacements(QList<Placement>& placements, QList<Placement>& use
 {
     FolderNames present(gameFolder);
     QStringList clashes;
-    QHash<QString, QByteArray> taken; // lower-case placed path, digest
+    QHash<QString, quint64> taken; // lower-case placed path, digest
     QList<Placement> kept;
     for (Placement& placement : placements) {
-        placement.digest = staged.checkOf(placement.staged);
+        placement.digest = staged.hashOf(placement.staged);
         const QString key = placedPathText(placement).toLower();
         if (taken.contains(key)) {
             if (taken.value(key) != placement.digest &&
@@ -176,8 +179,9 @@ QStringList settlePlacements(QList<Placement>& placements, QList<Placement>& use
         const QString there = present.sameNameIn(placement.folder, placement.fileName);
         if (there.isEmpty())
             kept.append(placement);
-        else if (contentCheckOf(gameFolder + QLatin1Char('/') + placement.folder +
-                                QLatin1Char('/') + there) == placement.digest)
+        else if (contentHashOfFile(gameFolder + QLatin1Char('/') + placement.folder +
+                                       QLatin1Char('/') + there,
+                                   std::numeric_limits<qint64>::max()) == placement.digest)
             used.append(placement);
         else
             clashes.append(placement.folder + QLatin1Char('\\') + there);
@@ -191,45 +195,16 @@ QString setFolderLabel(const QString& variantFolder, const QString& downloadName
     return variantFolder.isEmpty() ? downloadName : QDir::toNativeSeparators(variantFolder);
 }
 
-// Puts a new record before the pending one and writes the list file; on failure the store is
+// Puts a new record before the pending one and saves the list file; on failure the store is
 // as it was.
 bool registerRecord(Holding& holding, const QString& title, const QStringList& paths)
 {
-    const SlotIndex slotCount = holding.SlotCount;
-    const SlotIndex slotLimit = holding.SlotLimit;
-    // Only the pending record moves, so it is all a failed write has to put back.
-    QStringList pending;
-    holding.Slots.resizeTo(holding.SlotLimit + slotsPerRecord);
-    for (const SlotIndex i : slotsOfRecord(slotCount)) {
-        pending.append(holding.Slots(i));
-        holding.Slots.set(i + slotsPerRecord, pending.constLast());
-    }
-    holding.Slots.set(slotCount, title);
-    qsizetype next = 0;
-    for (const SlotIndex i : fileSlotsOf(slotCount))
-        holding.Slots.set(i, next < paths.size() ? paths.at(next++) : QString());
-    holding.SlotCount += slotsPerRecord;
-    holding.SlotLimit += slotsPerRecord;
-
-    holding.error.clear();
-    const bool written =
-        OpenListFileForWriting(holding) == WriteOpening::Opened && WriteListFile(holding);
-    if (!written) {
-        if (holding.error.isSet()) {
-            holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
-            holding.error.clear();
-        }
-        holding.Slots.resizeTo(slotLimit);
-        qsizetype next = 0;
-        for (const SlotIndex i : slotsOfRecord(slotCount))
-            holding.Slots.set(i, pending.at(next++));
-        holding.SlotCount = slotCount;
-        holding.SlotLimit = slotLimit;
-        return false;
-    }
-    holding.controls.namesList->clear();
-    RereadListFile(holding);
-    return true;
+    const SlotIndex nameSlot = holding.SlotCount;
+    InsertRecord(holding, nameSlot, QStringList{title} + paths);
+    if (SaveStoreChange(holding))
+        return true;
+    TakeOutRecord(holding, nameSlot);
+    return false;
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "CampaignManifest.h"
 
 #include <QFile>
+#include <QtEndian>
+
+#include <cctype>
 
 namespace tavrin {
 
@@ -8,6 +11,27 @@ namespace {
 
 const char firstLine[] =
     "Tavrin added this campaign from a download and placed these files for it.";
+
+// Sixteen hex digits: the hash's eight bytes, lowest first.
+constexpr qsizetype digestDigits = 16;
+
+QByteArray digestText(const std::optional<quint64>& digest)
+{
+    if (!digest)
+        return QByteArray(digestDigits, '-');
+    QByteArray bytes(sizeof(quint64), Qt::Uninitialized);
+    qToLittleEndian(*digest, bytes.data());
+    return bytes.toHex();
+}
+
+std::optional<quint64> digestFrom(const QByteArray& text)
+{
+    for (const char c : text) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return std::nullopt;
+    }
+    return qFromLittleEndian<quint64>(QByteArray::fromHex(text).constData());
+}
 
 } // namespace
 
@@ -21,9 +45,9 @@ QByteArray manifestBytes(const CampaignManifest& manifest)
     QByteArray bytes = QByteArray(firstLine) + "\r\n";
     bytes += "title=" + manifest.title.toUtf8() + "\r\n";
     for (const CampaignManifest::PlacedFile& file : manifest.placed)
-        bytes += "placed=" + file.digest.toHex() + ' ' + file.path.toUtf8() + "\r\n";
+        bytes += "placed=" + digestText(file.digest) + ' ' + file.path.toUtf8() + "\r\n";
     for (const CampaignManifest::PlacedFile& file : manifest.used)
-        bytes += "uses=" + file.digest.toHex() + ' ' + file.path.toUtf8() + "\r\n";
+        bytes += "uses=" + digestText(file.digest) + ' ' + file.path.toUtf8() + "\r\n";
     return bytes;
 }
 
@@ -43,10 +67,10 @@ bool readManifest(const QString& fileSystemPath, CampaignManifest& manifest)
         } else if (line.startsWith("placed=") || line.startsWith("uses=")) {
             const QByteArray value = line.mid(line.indexOf('=') + 1);
             const qsizetype space = value.indexOf(' ');
-            if (space != 16)
+            if (space != digestDigits)
                 return false;
             const CampaignManifest::PlacedFile file{QString::fromUtf8(value.mid(space + 1)),
-                                                    QByteArray::fromHex(value.left(space))};
+                                                    digestFrom(value.left(space))};
             (line.startsWith("placed=") ? manifest.placed : manifest.used).append(file);
         }
     }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace tavrin {
 
 // The note Tavrin keeps in the folder of a campaign it added from a download: what it placed in
@@ -12,8 +14,10 @@ struct CampaignManifest
 {
     struct PlacedFile
     {
-        QString path;      // below the game folder, backslashes: "SCENARIO\Name.scn"
-        QByteArray digest; // the check of the bytes placed (platform/ContentCheck.h)
+        QString path; // below the game folder, backslashes: "SCENARIO\Name.scn"
+        // The ContentHash of the bytes placed; none where the note's text is no hash, and then
+        // the file cannot be told unchanged.
+        std::optional<quint64> digest;
     };
 
     QString title;

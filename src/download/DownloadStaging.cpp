@@ -3,7 +3,7 @@
 #include "CampaignManifest.h"
 #include "holding/Texts.h"
 #include "platform/ArchiveReader.h"
-#include "platform/ContentCheck.h"
+#include "platform/ContentHash.h"
 #include "platform/EntryName.h"
 
 #include <QDir>
@@ -124,7 +124,7 @@ bool DownloadStaging::writeFile(const QStringList& parts, Next next, qint64& unp
     };
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
         return notWritten();
-    ContentCheck check;
+    ContentHash hash;
     static const QByteArray zeros(blockSize, '\0');
     qint64 end = 0;
     for (;;) {
@@ -149,11 +149,11 @@ bool DownloadStaging::writeFile(const QStringList& parts, Next next, qint64& unp
             return refuse(Texts::downloadBomb(m_downloadName));
         for (qint64 gap = offset - end; gap > 0; gap -= qMin(gap, blockSize)) {
             const qint64 run = qMin(gap, blockSize);
-            check.add(zeros.constData(), run);
+            hash.add(QByteArrayView(zeros.constData(), run));
             if (out.write(zeros.constData(), run) != run)
                 return notWritten();
         }
-        check.add(data, count);
+        hash.add(QByteArrayView(data, count));
         if (out.write(data, count) != count)
             return notWritten();
         end = offset + count;
@@ -163,9 +163,9 @@ bool DownloadStaging::writeFile(const QStringList& parts, Next next, qint64& unp
     out.close();
     if (out.error() != QFileDevice::NoError)
         return notWritten();
-    if (!m_checks.contains(relative))
+    if (!m_hashes.contains(relative))
         m_files.append(relative);
-    m_checks.insert(relative, check.result());
+    m_hashes.insert(relative, hash.value());
     return true;
 }
 

@@ -27,8 +27,8 @@ public:
     // The files unpacked, relative to the staging folder, with forward slashes.
     const QStringList& files() const { return m_files; }
     const QString& failure() const { return m_failure; }
-    // The check of each file's bytes (platform/ContentCheck.h), taken as it was written.
-    QByteArray checkOf(const QString& file) const { return m_checks.value(file); }
+    // The ContentHash of each file's bytes, taken as it was written.
+    quint64 hashOf(const QString& file) const { return m_hashes.value(file); }
 
     // The name Tavrin keeps for its own note in a campaign's folder; no download may bring it.
     static bool isReservedName(const QStringList& parts);
@@ -52,7 +52,7 @@ private:
     AddProgress& m_progress;
     QString m_downloadName;
     QStringList m_files;
-    QHash<QString, QByteArray> m_checks;
+    QHash<QString, quint64> m_hashes;
     QByteArray m_buffer; // for files read from a folder
     QSet<QString> m_madeFolders;
     QString m_failure;

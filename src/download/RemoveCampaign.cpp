@@ -5,10 +5,11 @@
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
-#include "platform/ContentCheck.h"
 #include "platform/EntryName.h"
+#include "platform/FileFingerprint.h"
 #include "platform/PathText.h"
 #include "registry/SaveAndReload.h"
+#include "registry/StoreRecords.h"
 
 #include <QDir>
 #include <QFile>
@@ -66,51 +67,28 @@ QSet<QString> namedElsewhere(const QString& campaignsFolder, const QString& ownF
     return named;
 }
 
-bool stillAsPlaced(const QString& file, const QByteArray& digest)
+// A file that cannot be read, or a note without its hash, never counts as unchanged.
+bool stillAsPlaced(const QString& file, const std::optional<quint64>& digest)
 {
     const QFileInfo info(file);
-    return !file.isEmpty() && info.isFile() && !info.isSymLink() && contentCheckOf(file) == digest;
+    if (file.isEmpty() || !info.isFile() || info.isSymLink() || !digest)
+        return false;
+    const std::optional<quint64> now = contentHashOfFile(file, info.size());
+    return now && *now == *digest;
 }
 
+// Takes the record out and saves the list file; on failure the store is as it was.
 bool removeRecord(Holding& holding, SlotIndex nameSlot)
 {
-    const SlotIndex slotCount = holding.SlotCount;
-    const SlotIndex slotLimit = holding.SlotLimit;
-    // The removed record, for putting the store back as it was when the list file is not written.
-    QStringList removed;
-    for (const SlotIndex i : slotsOfRecord(nameSlot))
-        removed.append(holding.Slots(i));
-    for (SlotIndex i = nameSlot; i + slotsPerRecord <= holding.SlotLimit; ++i)
-        holding.Slots.set(i, holding.Slots(i + slotsPerRecord));
-    holding.SlotCount -= slotsPerRecord;
-    holding.SlotLimit -= slotsPerRecord;
-    holding.Slots.resizeTo(holding.SlotLimit);
+    const SlotIndex reviewSlot = holding.ReviewSlot;
+    const QStringList removed = TakeOutRecord(holding, nameSlot);
     if (holding.ReviewSlot > nameSlot)
         holding.ReviewSlot -= slotsPerRecord;
-
-    holding.error.clear();
-    const bool written =
-        OpenListFileForWriting(holding) == WriteOpening::Opened && WriteListFile(holding);
-    if (!written) {
-        if (holding.error.isSet()) {
-            holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
-            holding.error.clear();
-        }
-        holding.Slots.resizeTo(slotLimit);
-        for (SlotIndex i = slotLimit; i >= nameSlot + slotsPerRecord; --i)
-            holding.Slots.set(i, holding.Slots(i - slotsPerRecord));
-        qsizetype next = 0;
-        for (const SlotIndex i : slotsOfRecord(nameSlot))
-            holding.Slots.set(i, removed.at(next++));
-        holding.SlotCount = slotCount;
-        holding.SlotLimit = slotLimit;
-        if (holding.ReviewSlot >= nameSlot)
-            holding.ReviewSlot += slotsPerRecord;
-        return false;
-    }
-    holding.controls.namesList->clear();
-    RereadListFile(holding);
-    return true;
+    if (SaveStoreChange(holding))
+        return true;
+    InsertRecord(holding, nameSlot, removed);
+    holding.ReviewSlot = reviewSlot;
+    return false;
 }
 
 } // namespace

@@ -38,26 +38,6 @@ bool pendingRecordIsEmpty(const Holding& holding)
     return true;
 }
 
-// What a registration changes, to put back when the list file could not be written.
-struct RegistrationSnapshot
-{
-    SlotIndex slotCount;
-    SlotIndex slotLimit;
-    QString countSlot;
-    QString title;
-    QString summary;
-};
-
-void restore(Holding& holding, const RegistrationSnapshot& before)
-{
-    holding.SlotCount = before.slotCount;
-    holding.SlotLimit = before.slotLimit;
-    holding.Slots.resizeTo(before.slotLimit);
-    holding.Slots.set(1, before.countSlot);
-    holding.controls.setupTitle->setText(before.title);
-    holding.controls.setupSummary->setCaption(before.summary);
-}
-
 } // namespace
 
 void AssembleCampaign(Holding& holding)
@@ -110,28 +90,21 @@ void RegisterCampaign(Holding& holding)
     }
     if (RefuseTakenTitle(holding, pendingTitle, holding.SlotCount))
         return;
-    if (OpenListFileForWriting(holding) != WriteOpening::Opened)
-        return;
 
-    const RegistrationSnapshot before{holding.SlotCount, holding.SlotLimit, holding.Slots(1),
-                                      holding.controls.setupTitle->text(),
-                                      holding.controls.setupSummary->caption()};
-    holding.controls.setupSummary->setCaption(QString());
-    holding.controls.setupTitle->setText(QString());
-    holding.SlotCount = holding.SlotLimit;
+    // The pending record becomes the last registered one, the next one starts empty.
+    const SlotIndex slotCount = holding.SlotCount;
+    const SlotIndex slotLimit = holding.SlotLimit;
+    holding.SlotCount = slotLimit;
     holding.SlotLimit += slotsPerRecord;
     holding.Slots.resizeTo(holding.SlotLimit);
-
-    if (!WriteListFile(holding)) {
-        if (holding.error.isSet()) {
-            holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
-            holding.error.clear();
-        }
-        restore(holding, before); // the names list was not touched
-        return;
+    if (!SaveStoreChange(holding)) {
+        holding.SlotCount = slotCount;
+        holding.SlotLimit = slotLimit;
+        holding.Slots.resizeTo(slotLimit);
+        return; // the equipment files page and the names list were not touched
     }
-    holding.controls.namesList->clear();
-    RereadListFile(holding);
+    holding.controls.setupSummary->setCaption(QString());
+    holding.controls.setupTitle->setText(QString());
 }
 
 } // namespace tavrin

@@ -127,6 +127,21 @@ void RereadListFile(Holding& holding)
     FillNamesList(holding);
 }
 
+bool SaveStoreChange(Holding& holding)
+{
+    const QString countSlot = holding.Slots(1);
+    holding.error.clear();
+    if (OpenListFileForWriting(holding) == WriteOpening::Opened && WriteListFile(holding)) {
+        holding.controls.namesList->clear();
+        RereadListFile(holding);
+        return true;
+    }
+    if (holding.error.isSet()) // a write that never opened
+        ShowListFileNotWritten(holding);
+    holding.Slots.set(1, countSlot);
+    return false;
+}
+
 void SaveAndReload(Holding& holding)
 {
     holding.error.clear();

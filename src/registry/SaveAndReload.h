@@ -29,6 +29,12 @@ bool WriteListFile(Holding& holding);
 // found where it is missing, else what kept it from being written.
 void ShowListFileNotWritten(Holding& holding);
 
+// Saves a change made to the store, as a registration or a removal does: writes the list file
+// and, when it was replaced, reads it back and refills the names list. When it was not, the
+// user has been told why, once, the error state is clear and the count slot holds what the file
+// holds: false, and the caller takes its change back.
+bool SaveStoreChange(Holding& holding);
+
 // Reads SlotCount items back into the store, fills the names list and closes the file. Shows the
 // list file's message when the error state is set by the open or still set by the writes.
 void RereadListFile(Holding& holding);

@@ -5,7 +5,7 @@
 #include "download/CampaignManifest.h"
 #include "download/RemoveCampaign.h"
 #include "holding/Texts.h"
-#include "platform/ContentCheck.h"
+#include "platform/FileFingerprint.h"
 
 #include <QTest>
 
@@ -128,17 +128,34 @@ private slots:
     {
         RemovalFixture f;
         QVERIFY(f.added);
-        const QByteArray digest =
-            contentCheckOf(f.folder.fileSystemPath("SSI/Equip97.eqp")).toHex();
+        const std::optional<quint64> digest =
+            contentHashOfFile(f.folder.fileSystemPath("SSI/Equip97.eqp"), 1 << 20);
+        QVERIFY(digest);
         f.folder.writeFile("Campaigns/Blitz/Tavrin-added.txt",
-                           "Tavrin added this campaign from a download and placed these files for "
-                           "it.\r\ntitle=Blitz\r\nplaced=" +
-                               digest + " SSI\\Equip97.eqp\r\nplaced=" + digest +
-                               " SCENARIO\\..\\SSI\\Equip97.eqp\r\n");
+                           manifestBytes({"Blitz",
+                                          {{"SSI\\Equip97.eqp", digest},
+                                           {"SCENARIO\\..\\SSI\\Equip97.eqp", digest}},
+                                          {}}));
         const CampaignRemoval removal = FindForRemoval(f.holding, "Blitz");
         QCOMPARE(removal.removable, QStringList());
         QVERIFY(RemoveCampaign(f.holding, removal, true));
         QCOMPARE(treeOf(f.folder.fileSystemPath("SSI")), f.stock);
+    }
+
+    // A note as earlier builds wrote it is still read, and its hashes still checked; a file
+    // whose hash cannot be read from the note is kept.
+    void aNoteOfAnEarlierAddStillTakesItsFiles()
+    {
+        RemovalFixture f;
+        QVERIFY(f.added);
+        f.folder.writeFile("Campaigns/Blitz/Tavrin-added.txt",
+                           "Tavrin added this campaign from a download and placed these files for "
+                           "it.\r\ntitle=Blitz\r\nplaced=b851cb4acbde7133 SCENARIO\\One.scn\r\n"
+                           "placed=zzzzzzzzzzzzzzzz SCENARIO\\One.txt\r\n");
+        const CampaignRemoval removal = FindForRemoval(f.holding, "Blitz");
+        QVERIFY(removal.fromDownload);
+        QCOMPARE(removal.removable, QStringList{"SCENARIO\\One.scn"});
+        QCOMPARE(removal.kept, QStringList{"SCENARIO\\One.txt"});
     }
 
     void aListFileThatCannotBeWrittenRemovesNothing()

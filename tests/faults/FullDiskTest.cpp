@@ -1,13 +1,17 @@
-// A save, a registration or a file copy that runs out of disk space must leave the old file
-// whole and tell the user. Each case runs in a child process on a 256 KiB tmpfs mounted over the
-// game folder, filled up until less room is left than the list file needs.
+// A save, a registration, an add from a download, a removal or a file copy that runs out of
+// disk space must leave the old file whole and tell the user. Each case runs in a child process on
+// a 256 KiB tmpfs mounted over the game folder, filled up until less room is left than the list
+// file needs.
 #include "FaultFixture.h"
 #include "TinyDisk.h"
+#include "support/ArchiveBuilder.h"
 #include "support/Permissions.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
+#include "download/AddFromDownload.h"
+#include "download/RemoveCampaign.h"
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Texts.h"
 #include "registry/CampaignAssembly.h"
@@ -15,6 +19,7 @@
 #include "registry/SaveAndReload.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <functional>
@@ -86,7 +91,8 @@ QString entriesBesides(const GameFolderRun& f, const QStringList& expected)
 }
 
 // The old file, word for word; one message; nothing left behind by the failed write.
-void expectNothingLost(GameFolderRun& f, Expectations& e, const QByteArray& before)
+void expectNothingLost(GameFolderRun& f, Expectations& e, const QByteArray& before,
+                       const QStringList& entries = {"Tavrin.txt", "filler"})
 {
     const QByteArray after = f.folder.listFileBytes();
     e.expect(after == before, QStringLiteral("the old list file of %1 bytes now holds %2")
@@ -95,7 +101,7 @@ void expectNothingLost(GameFolderRun& f, Expectations& e, const QByteArray& befo
     const QStringList expectedMessages{Texts::listFileNotWritten(QStringLiteral("Disk full"))};
     e.expect(f.messages.messages == expectedMessages,
              QStringLiteral("messages: ") + f.messages.messages.join(QStringLiteral(" | ")));
-    const QString stray = entriesBesides(f, {"Tavrin.txt", "filler"});
+    const QString stray = entriesBesides(f, entries);
     e.expect(stray.isEmpty(), stray);
     e.expect(!f.holding.error.isSet(), QStringLiteral("the error state was left set"));
 }
@@ -203,6 +209,71 @@ QString registerOnFullDisk(GameFolderRun& f)
     return e.failure();
 }
 
+class NoCancel : public AddProgress
+{
+public:
+    bool keepGoing(qint64, qint64) override { return true; }
+};
+
+class FirstVariant : public VariantChoice
+{
+public:
+    int choose(const QStringList&) override { return 0; }
+};
+
+// Everything the registry shows, to compare before and after a change that was not saved.
+QStringList storeAndNames(const GameFolderRun& f)
+{
+    QStringList seen{QString::number(f.holding.SlotCount)};
+    for (SlotIndex i = 0; i <= f.holding.SlotLimit; ++i)
+        seen.append(f.holding.Slots(i));
+    return seen + f.namesList.items;
+}
+
+// An add from a download, or the removal of a campaign added so, that cannot save the list
+// file: nothing of it stays in the game folder, and the registry shows what the file holds.
+QString downloadOnFullDisk(GameFolderRun& f, bool removal)
+{
+    Expectations e;
+    QTemporaryDir downloads;
+    const QString download = downloads.filePath(QStringLiteral("Blitz.zip"));
+    if (!writeArchive(download, "zip", {{"Equip97.eqp", "blitz set"}, {"One.scn", "one"}}))
+        return QStringLiteral("could not write the download");
+    NoCancel progress;
+    FirstVariant variants;
+    f.folder.writeListFile(listFileItems(twentyCampaigns()));
+    ReadListFile(f.holding);
+    if (removal && !AddFromDownload(f.holding, download, progress, variants).added)
+        return QStringLiteral("the campaign to remove was not added");
+    f.messages.messages.clear();
+    // Room for the staged files of the add, not for them and the list file.
+    if (!fillFreeSpace(f.folder.fileSystemPath(), removal ? roomLeft : 4 * roomLeft))
+        return QStringLiteral("could not fill the disk");
+    const QByteArray before = f.folder.listFileBytes();
+    const QStringList entries = f.gameFolderEntries();
+    const auto tree = treeOf(f.folder.fileSystemPath());
+    const QStringList registry = storeAndNames(f);
+
+    const auto change = [&] {
+        return removal ? RemoveCampaign(f.holding,
+                                        FindForRemoval(f.holding, QStringLiteral("Blitz")), true)
+                       : AddFromDownload(f.holding, download, progress, variants).added;
+    };
+    e.expect(!change(), QStringLiteral("the change was reported done"));
+    expectNothingLost(f, e, before, entries);
+    e.expect(treeOf(f.folder.fileSystemPath()) == tree,
+             QStringLiteral("the game folder's files changed"));
+    e.expect(storeAndNames(f) == registry,
+             QStringLiteral("the store or the names list no longer show the file"));
+
+    // With room again, the same change is saved.
+    QFile::remove(f.folder.fileSystemPath(QStringLiteral("filler")));
+    e.expect(change(), QStringLiteral("the change failed once there was room"));
+    e.expect(f.folder.listFileLines().contains(QStringLiteral("Blitz")) != removal,
+             QStringLiteral("the list file does not show the change made with room"));
+    return e.failure();
+}
+
 // The stock restore at start-up copies an SSI file larger than the room left over the
 // campaign's file of that name: the campaign's file stays whole and the user is told. In a
 // locked game folder (no new file may be made, its files may be written) the copies are
@@ -268,6 +339,9 @@ const std::map<QString, Scenario>& scenarios()
         {QStringLiteral("save"), saveOnFullDisk},
         {QStringLiteral("save in place"), saveInPlaceOnFullDisk},
         {QStringLiteral("registration"), registerOnFullDisk},
+        {QStringLiteral("add from a download"),
+         [](GameFolderRun& f) { return downloadOnFullDisk(f, false); }},
+        {QStringLiteral("removal"), [](GameFolderRun& f) { return downloadOnFullDisk(f, true); }},
         {QStringLiteral("stock restore"),
          [](GameFolderRun& f) { return restoreOnFullDisk(f, false); }},
         {QStringLiteral("stock restore in place"),

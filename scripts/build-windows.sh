@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Windows program on Debian or Ubuntu: installs the MinGW-w64 cross compiler and
 # Wine where missing, builds Qt and libarchive for Windows once into a cache outside the work
-# tree, cross-builds the program, its tests and the stand-in game, and packs
-# build/windows/Tavrin-<version>-windows-x64.zip with exactly the libraries the program loads.
+# tree, cross-builds the program, its tests, the stand-in game and the names-list benchmark,
+# and packs build/windows/Tavrin-<version>-windows-x64.zip with exactly the libraries the
+# program loads.
 # Leaves the toolkit's folder in build/windows/toolkit-prefix.txt for the Windows test round.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,14 +12,16 @@ bash scripts/install-deps.sh
 bash scripts/install-deps.sh --windows
 
 qt=$(bash scripts/windows/cross-qt.sh)
-# The Windows round runs the names-list benchmark beside the Linux build's.
+# The Windows round runs the names-list benchmark beside the Linux build's; only that one is
+# built for Windows (the Linux build makes them all).
 benchmark=$(bash scripts/windows/cross-benchmark.sh)
 libarchive=$(bash scripts/windows/cross-libarchive.sh)
 out=$root/build/windows
 cross=$out/cross
 
 "$qt/bin/qt-cmake" -S . -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_BENCHMARKS=ON -Dbenchmark_DIR="$benchmark/lib/cmake/benchmark" \
+    -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_BENCHMARKS=ON -DTAVRIN_BENCHMARKS_ONLY=bench_nameslist \
+    -Dbenchmark_DIR="$benchmark/lib/cmake/benchmark" \
     -DTAVRIN_LIBARCHIVE_PREFIX="$libarchive" >/dev/null
 cmake --build "$cross" --parallel "${TAVRIN_JOBS:-$(nproc)}"
 

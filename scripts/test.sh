@@ -2,8 +2,8 @@
 # Builds everything and runs every test, in four rounds so that plain failures show first:
 #   1. the formatting of the tracked C++ sources, the normal build (benchmarks built, not run)
 #      and its tests;
-#   2. the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the list-file fuzzer, built with clang, for a bounded time;
+#   2. the same tests built with clang, AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the list-file fuzzer, from that same build, for a bounded time;
 #   4. the Windows program and its tests, cross-built and run under Wine.
 # Set TAVRIN_FUZZ_SECONDS to fuzz for longer (or 0 to skip the fuzzer), TAVRIN_WINDOWS=0 to
 # skip the Windows round, TAVRIN_JOBS to build and test with fewer parallel jobs than cores.
@@ -14,47 +14,69 @@ bash scripts/install-deps.sh
 jobs=${TAVRIN_JOBS:-$(nproc)}
 fuzz_seconds=${TAVRIN_FUZZ_SECONDS:-60}
 
-echo "== Formatting"
+# Each round's time, printed at the end (also when a round fails), to see where a run goes.
+timings=()
+round_name="" round_start=$SECONDS
+end_round() {
+    if [ -n "$round_name" ]; then
+        timings+=("$(printf '%4d s  %s' $((SECONDS - round_start)) "$round_name")")
+    fi
+    round_name=""
+}
+round() {
+    end_round
+    round_name=$1 round_start=$SECONDS
+    echo "== $1"
+}
+print_timings() {
+    end_round
+    echo "Time per round:"
+    printf '  %s\n' "${timings[@]}"
+    printf '  %4d s  in all\n' "$SECONDS"
+}
+scratch=""
+trap 'print_timings; [ -z "$scratch" ] || rm -rf "$scratch"' EXIT
+
+round "Formatting"
 # Every tracked C++ source as clang-format (the repository's .clang-format) would write it.
 git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror ||
     { echo "Format the files above with clang-format -i." >&2; exit 1; }
 
-echo "== Tests"
+round "Tests"
 cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_BENCHMARKS=ON >/dev/null
 cmake --build build/test --parallel "$jobs"
 ctest --test-dir build/test --output-on-failure --parallel "$jobs"
 
-echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-cmake -S . -B build/sanitize -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_SANITIZE=ON >/dev/null
-cmake --build build/sanitize --parallel "$jobs"
+round "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+# One clang build serves this round and the fuzzer's: the fuzzer needs clang, and instruments
+# the same logic with the same sanitizers, so a second build would compile it all again.
+cmake -S . -B build/clang -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_SANITIZE=ON \
+    -DTAVRIN_FUZZ=ON >/dev/null
+cmake --build build/clang --parallel "$jobs"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:strict_string_checks=1 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build/sanitize --output-on-failure --parallel "$jobs"
+    ctest --test-dir build/clang --output-on-failure --parallel "$jobs"
 
 if [ "$fuzz_seconds" -gt 0 ]; then
-    echo "== List-file fuzzer, ${fuzz_seconds} s"
-    cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_FUZZ=ON >/dev/null
-    cmake --build build/fuzz --parallel "$jobs" --target fuzz_listfile
+    round "List-file fuzzer, ${fuzz_seconds} s"
     # New inputs go to build/fuzz/corpus; fuzz/corpus holds the seeds and is only read.
     mkdir -p build/fuzz/corpus build/fuzz/artifacts
     # Each input writes and replaces a few small files: keep them in memory when possible.
     scratch=$(mktemp -d "$( [ -w /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")/tavrin-fuzz.XXXXXX")
-    trap 'rm -rf "$scratch"' EXIT
-    if ! TMPDIR="$scratch" build/fuzz/fuzz/fuzz_listfile \
+    if ! TMPDIR="$scratch" build/clang/fuzz/fuzz_listfile \
         -max_total_time="$fuzz_seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
         -dict=fuzz/listfile.dict -artifact_prefix=build/fuzz/artifacts/ -print_final_stats=1 \
         build/fuzz/corpus fuzz/corpus; then
         echo "The fuzzer found a list file that is mishandled: see build/fuzz/artifacts/." >&2
-        echo "Replay it with build/fuzz/fuzz/fuzz_listfile FILE, fix it and keep it as a case" >&2
+        echo "Replay it with build/clang/fuzz/fuzz_listfile FILE, fix it and keep it as a case" >&2
         echo "in tests/registry/FuzzRegressionTest.cpp." >&2
         exit 1
     fi
 fi
 if [ "${TAVRIN_WINDOWS:-1}" != 0 ]; then
-    echo "== Windows program and its tests under Wine"
+    round "Windows program and its tests under Wine"
     bash scripts/windows/test-round.sh
 fi
 echo "All tests passed."

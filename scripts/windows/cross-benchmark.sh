@@ -10,17 +10,13 @@ version=$(dpkg-query -W -f='${Version}' libbenchmark-dev | sed 's/[+~-].*//')
 # Debian's source reads no version from git: give it the package's, as its own build does.
 options=(-DGIT_VERSION="$version" -DCMAKE_BUILD_TYPE=Release -DBENCHMARK_ENABLE_TESTING=OFF -DBENCHMARK_ENABLE_GTEST_TESTS=OFF
          -DBENCHMARK_ENABLE_WERROR=OFF -DBENCHMARK_ENABLE_INSTALL=ON -DBUILD_SHARED_LIBS=OFF)
-key=$( (echo "$version"; printf '%s\n' "${options[@]}"; cat "$here/mingw-toolchain.cmake") |
-       sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavrin
-prefix=$cache/benchmark-$version-mingw-$key
+# shellcheck source=cache.sh
+source "$here/cache.sh"
+key=$(cache_key "$version" "${options[@]}")
+prefix=$tavrin_cache/benchmark-$version-mingw-$key
+print_if_cached "$prefix" && exit 0
 
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-work=$cache/benchmark-build-$key
+work=$tavrin_cache/benchmark-build-$key
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
 echo "Building Google Benchmark $version for Windows once into $prefix (under a minute)." >&2

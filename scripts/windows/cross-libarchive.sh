@@ -19,17 +19,14 @@ archive_options=(-DENABLE_OPENSSL=OFF -DENABLE_MBEDTLS=OFF -DENABLE_NETTLE=OFF -
                  -DENABLE_CPIO=OFF -DENABLE_CAT=OFF -DENABLE_UNZIP=OFF -DENABLE_TEST=OFF
                  -DENABLE_COVERAGE=OFF -DENABLE_WERROR=OFF -DENABLE_ZLIB=ON -DENABLE_LZMA=ON
                  -DENABLE_BZip2=ON -DCMAKE_BUILD_TYPE=Release)
-key=$( (echo "$archive_version $lzma_version $bzip2_version"; printf '%s\n' "${archive_options[@]}"
-        cat "$here/mingw-toolchain.cmake" "$0") | sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavrin
-prefix=$cache/libarchive-$archive_version-mingw-$key
+# shellcheck source=cache.sh
+source "$here/cache.sh"
+# This script's own build steps are part of the key as well.
+key=$(cache_key "$archive_version $lzma_version $bzip2_version" "${archive_options[@]}" -- "$0")
+prefix=$tavrin_cache/libarchive-$archive_version-mingw-$key
+print_if_cached "$prefix" && exit 0
 
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-work=$cache/libarchive-build-$key
+work=$tavrin_cache/libarchive-build-$key
 rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix/lib" "$prefix/include"
 echo "Building libarchive $archive_version for Windows once into $prefix (about a minute)." >&2

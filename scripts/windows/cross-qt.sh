@@ -10,17 +10,13 @@ options=(-xplatform win32-g++ -release -shared -nomake examples -nomake tests
          -no-opengl -no-dbus -no-icu -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype
          -no-libjpeg -no-feature-sql -no-feature-network -no-feature-printsupport
          -no-feature-xml -no-feature-concurrent -no-feature-tabletevent -qt-host-path /usr)
-key=$( (echo "$qt_version"; printf '%s\n' "${options[@]}"; cat "$here/mingw-toolchain.cmake") |
-       sha256sum | cut -c1-12)
-cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavrin
-prefix=$cache/qt-$qt_version-mingw-$key
+# shellcheck source=cache.sh
+source "$here/cache.sh"
+key=$(cache_key "$qt_version" "${options[@]}")
+prefix=$tavrin_cache/qt-$qt_version-mingw-$key
+print_if_cached "$prefix" && exit 0
 
-if [ -f "$prefix/.complete" ]; then
-    echo "$prefix"
-    exit 0
-fi
-
-work=$cache/qt-build-$key
+work=$tavrin_cache/qt-build-$key
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
 echo "Building Qt $qt_version for Windows once into $prefix." >&2

@@ -39,6 +39,9 @@ fail() {
     kill "$manager" 2>/dev/null || true
     exit 1
 }
+# A command of the steps below that fails without a check of its own still says where the
+# check stopped (bash runs no ERR trap for one that fails inside the helper functions).
+trap 'fail "the command on line $LINENO of end-to-end.sh failed"' ERR
 
 [ -f "$game/Tavrin/tavrin.exe" ] && [ -f "$game/Tavrin/README.txt" ] ||
     fail "the zip does not hold Tavrin\\tavrin.exe and Tavrin\\README.txt"
@@ -159,7 +162,7 @@ done
 keys Tab Tab Tab space
 wineserver -w 2>/dev/null || true
 [ "$(starts)" -eq 1 ] || fail "from its own folder: the game was started"
-link=$(ls "$HOME/Desktop/"*.lnk 2>/dev/null | head -n1)
+link=$(ls "$HOME/Desktop/"*.lnk 2>/dev/null | head -n1 || true)
 [ -n "$link" ] || fail "no shortcut on the desktop"
 check_installed stock
 
@@ -176,7 +179,7 @@ wineserver -w 2>/dev/null || true
 WINEDLLOVERRIDES="mscoree,mshtml=" wine winemenubuilder.exe \
     "C:\\users\\$(whoami)\\Desktop\\$(basename "$link")" >>"$log" 2>&1 || true
 wineserver -w 2>/dev/null || true
-entry=$(ls "$HOME/Desktop/"*.desktop 2>/dev/null | head -n1)
+entry=$(ls "$HOME/Desktop/"*.desktop 2>/dev/null | head -n1 || true)
 [ -n "$entry" ] || fail "Wine's menu builder wrote no desktop entry for the shortcut"
 WINEPATH= gio launch "$entry" >>"$log" 2>&1 || fail "gio could not launch $entry"
 wait_for_start 3 "from the menu builder's desktop entry ($(grep '^Exec=' "$entry"))"

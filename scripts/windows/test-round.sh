@@ -6,6 +6,7 @@ set -uo pipefail
 cd "$(dirname "$0")/../.."
 root=$(pwd)
 bash scripts/build-windows.sh || exit 1
+built=$SECONDS
 qt=$(cat build/windows/toolkit-prefix.txt) # the toolkit the build just used, built once
 export root qt
 # shellcheck source=wine-env.sh
@@ -72,6 +73,7 @@ for scale in 1 1.5; do
     fi
 done
 grep -h '^SKIP' "$logs"/*.log | sed 's/^SKIP *: /    skipped under Wine: /'
+tested=$SECONDS
 total=$(( ${#tests[@]} + 6 ))
 echo "$(( (total - ${#failed[@]}) * 100 / total ))% tests passed, ${#failed[@]} tests failed" \
      "out of $total ($passed test functions passed, $failures failed, $skipped skipped)"
@@ -83,4 +85,6 @@ fi
 version=$(cat "$cross/tavrin-version.txt")
 xvfb-run -a -s "-screen 0 1024x768x24" bash scripts/windows/end-to-end.sh \
     "$root/build/windows/Tavrin-$version-windows-x64.zip" "$cross/PG2UK102G.exe" \
-    "$root/build/windows/main-window.png"
+    "$root/build/windows/main-window.png" || exit 1
+echo "Windows round: $built s to build, $((tested - built)) s of tests under Wine," \
+     "$((SECONDS - tested)) s end to end"

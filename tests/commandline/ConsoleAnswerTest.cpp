@@ -15,9 +15,9 @@ using namespace tavrin::test;
 
 namespace {
 
-const char helpHolds[] = "--start <title>";
-
 #ifdef Q_OS_WIN
+
+const char helpHolds[] = "--start <title>";
 
 // A console of this test's own, in place of whatever it had, for as long as this lives: the
 // console that cmd or PowerShell would have. The standard handles are given back afterwards.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/PackedTexts.h"
 #include "holding/SlotArray.h"
+#include "platform/PackedTexts.h"
 #include "platform/SequentialFile.h"
 
 #include <QString>

@@ -14,6 +14,12 @@
 #include <cerrno>
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
+#endif
+#ifdef Q_OS_LINUX
+#include <cctype>
+#include <dirent.h>
+#include <string>
 #endif
 
 namespace tavrin {
@@ -48,6 +54,51 @@ QString privateLockFilePath(const QString& fileSystemPath)
     return QDir(folder).filePath(QStringLiteral("tavrin-") + key + QStringLiteral(".lock"));
 }
 
+#ifdef Q_OS_LINUX
+// Whether any process this user may see has the file open. Every holder keeps its lock file
+// open, the Windows program under Wine too (and Wine's server for it).
+bool isOpenInAnyProcess(const QString& path)
+{
+    struct stat file;
+    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
+        return true; // cannot tell: taken as held
+    DIR* processes = ::opendir("/proc");
+    if (!processes)
+        return true;
+    bool open = false;
+    while (const dirent* process = ::readdir(processes)) {
+        if (!std::isdigit(static_cast<unsigned char>(process->d_name[0])))
+            continue;
+        const std::string handlesPath = std::string("/proc/") + process->d_name + "/fd";
+        DIR* handles = ::opendir(handlesPath.c_str());
+        if (!handles)
+            continue; // ended meanwhile, or another user's
+        while (const dirent* handle = ::readdir(handles)) {
+            struct stat opened;
+            const std::string handlePath = handlesPath + '/' + handle->d_name;
+            if (handle->d_name[0] != '.' && ::stat(handlePath.c_str(), &opened) == 0 &&
+                opened.st_dev == file.st_dev && opened.st_ino == file.st_ino) {
+                open = true;
+                break;
+            }
+        }
+        ::closedir(handles);
+        if (open)
+            break;
+    }
+    ::closedir(processes);
+    return open;
+}
+
+// A lock file of this user's own was made by one of this user's processes, whose open files
+// this process may see.
+bool isOwnedByThisUser(const QString& path)
+{
+    struct stat file;
+    return ::stat(QFile::encodeName(path).constData(), &file) == 0 && file.st_uid == ::geteuid();
+}
+#endif
+
 // A lock whose holder is gone, though its process number may name a running process: process
 // numbers come round again, soon under Wine, which hands them out afresh each time its server
 // starts. On Windows a holder keeps its lock file open, so the file can be removed only once the
@@ -55,14 +106,20 @@ QString privateLockFilePath(const QString& fileSystemPath)
 // number is all there is: a lock in this process's own number was left by an earlier process
 // that had it, since this one has not claimed the folder yet, and one in the number of no
 // process at all was left by a copy that was killed, perhaps another user's, whose lock the
-// toolkit leaves alone.
-bool leftBehind(const QLockFile& lock)
+// toolkit leaves alone. On Linux a lock of this user's that no process has open is left behind
+// whatever it says: the Windows program under Wine writes its Windows process number and
+// Wine's spelling of the machine's name, which say nothing here.
+bool leftBehind(const QLockFile& lock, [[maybe_unused]] const QString& lockFilePath)
 {
     if (lock.error() != QLockFile::LockFailedError)
         return false;
 #ifdef Q_OS_WIN
     return true;
 #else
+#ifdef Q_OS_LINUX
+    if (isOwnedByThisUser(lockFilePath))
+        return !isOpenInAnyProcess(lockFilePath);
+#endif
     qint64 holder = 0;
     QString host;
     QString program;
@@ -128,8 +185,8 @@ bool FolderLock::claimAt(const QString& lockFilePath)
     auto lock = std::make_unique<QLockFile>(lockFilePath);
     // Stale only when its process is gone, however long a copy has been running.
     lock->setStaleLockTime(0);
-    if (lock->tryLock(0) ||
-        (leftBehind(*lock) && removeLeftLock(*lock, lockFilePath) && lock->tryLock(0))) {
+    if (lock->tryLock(0) || (leftBehind(*lock, lockFilePath) &&
+                             removeLeftLock(*lock, lockFilePath) && lock->tryLock(0))) {
         m_lock = std::move(lock);
         return true;
     }

@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -162,6 +163,39 @@ private slots:
                  QStringLiteral("message: ") + Texts::gameFolderInUse(folder.folderText()));
         QVERIFY(other.process->waitForFinished(10000));
     }
+
+#ifdef Q_OS_LINUX
+    // The Windows program under Wine writes a lock in its Windows process number (which here
+    // may name any process) and Wine's spelling of the machine's name. Ended by force, it
+    // leaves a lock that no process has open, which the next copy takes over; while a process
+    // has it open, it is held.
+    void aLockOfTheWindowsProgramIsHeldWhileOpenAndTakenOverAfter()
+    {
+        GameFolderFixture folder;
+        const QString lockFile = folder.fileSystemPath(FolderLock::fileName());
+        const QByteArray wineLock = QByteArray::number(getppid()) + "\ntavrin\n" +
+                                    QSysInfo::machineHostName().toUpper().toLatin1() +
+                                    "\n40453558-f752-4edc-8cda-ff9a53ccd550\n\n";
+        QFile file(lockFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(wineLock);
+        file.close();
+        {
+            QFile holder(lockFile);
+            QVERIFY(holder.open(QIODevice::ReadOnly));
+            FolderLock refused;
+            QVERIFY(!refused.claim(folder.fileSystemPath()));
+        }
+        QCOMPARE(folder.readFile(FolderLock::fileName()), wineLock);
+
+        FolderLock now;
+        QVERIFY(now.claim(folder.fileSystemPath()));
+        Copy other = startCopy(folder.fileSystemPath()); // and it is held again
+        QCOMPARE(other.said,
+                 QStringLiteral("message: ") + Texts::gameFolderInUse(folder.folderText()));
+        QVERIFY(other.process->waitForFinished(10000));
+    }
+#endif
 
     // One folder under two paths is one game folder: its copies would save one list file.
     void twoSpellingsOfOneFolderAreOneClaim()

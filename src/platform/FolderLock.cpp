@@ -55,47 +55,49 @@ QString privateLockFilePath(const QString& fileSystemPath)
 }
 
 #ifdef Q_OS_LINUX
+bool isSameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Whether the process has the file open; false for a process that ended meanwhile or is
+// another user's.
+bool hasOpen(const char* process, const struct stat& file)
+{
+    const std::string handlesPath = std::string("/proc/") + process + "/fd";
+    DIR* handles = ::opendir(handlesPath.c_str());
+    if (!handles)
+        return false;
+    bool open = false;
+    while (const dirent* handle = ::readdir(handles)) {
+        struct stat opened;
+        const std::string handlePath = handlesPath + '/' + handle->d_name;
+        if (handle->d_name[0] != '.' && ::stat(handlePath.c_str(), &opened) == 0 &&
+            isSameFile(opened, file)) {
+            open = true;
+            break;
+        }
+    }
+    ::closedir(handles);
+    return open;
+}
+
 // Whether any process this user may see has the file open. Every holder keeps its lock file
 // open, the Windows program under Wine too (and Wine's server for it).
-bool isOpenInAnyProcess(const QString& path)
+bool isOpenInAnyProcess(const struct stat& file)
 {
-    struct stat file;
-    if (::stat(QFile::encodeName(path).constData(), &file) != 0)
-        return true; // cannot tell: taken as held
     DIR* processes = ::opendir("/proc");
     if (!processes)
-        return true;
+        return true; // cannot tell: taken as held
     bool open = false;
     while (const dirent* process = ::readdir(processes)) {
-        if (!std::isdigit(static_cast<unsigned char>(process->d_name[0])))
-            continue;
-        const std::string handlesPath = std::string("/proc/") + process->d_name + "/fd";
-        DIR* handles = ::opendir(handlesPath.c_str());
-        if (!handles)
-            continue; // ended meanwhile, or another user's
-        while (const dirent* handle = ::readdir(handles)) {
-            struct stat opened;
-            const std::string handlePath = handlesPath + '/' + handle->d_name;
-            if (handle->d_name[0] != '.' && ::stat(handlePath.c_str(), &opened) == 0 &&
-                opened.st_dev == file.st_dev && opened.st_ino == file.st_ino) {
-                open = true;
-                break;
-            }
-        }
-        ::closedir(handles);
+        open = std::isdigit(static_cast<unsigned char>(process->d_name[0])) &&
+               hasOpen(process->d_name, file);
         if (open)
             break;
     }
     ::closedir(processes);
     return open;
-}
-
-// A lock file of this user's own was made by one of this user's processes, whose open files
-// this process may see.
-bool isOwnedByThisUser(const QString& path)
-{
-    struct stat file;
-    return ::stat(QFile::encodeName(path).constData(), &file) == 0 && file.st_uid == ::geteuid();
 }
 #endif
 
@@ -117,8 +119,12 @@ bool leftBehind(const QLockFile& lock, [[maybe_unused]] const QString& lockFileP
     return true;
 #else
 #ifdef Q_OS_LINUX
-    if (isOwnedByThisUser(lockFilePath))
-        return !isOpenInAnyProcess(lockFilePath);
+    // A lock file of this user's own was made by one of this user's processes, whose open files
+    // this process may see.
+    struct stat file;
+    if (::stat(QFile::encodeName(lockFilePath).constData(), &file) == 0 &&
+        file.st_uid == ::geteuid())
+        return !isOpenInAnyProcess(file);
 #endif
     qint64 holder = 0;
     QString host;

@@ -11,6 +11,15 @@ namespace {
 constexpr quint64 smallestBlock = 1 << 17;
 } // namespace
 
+PackedTexts PackedTexts::of(const QStringList& texts)
+{
+    PackedTexts packed;
+    packed.reserveTexts(texts.size());
+    for (const QString& text : texts)
+        packed.append(text);
+    return packed;
+}
+
 PackedTexts::~PackedTexts()
 {
     std::free(m_bytes);

@@ -2,6 +2,7 @@
 
 #include <QAnyStringView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <vector>
@@ -21,6 +22,9 @@ public:
     PackedTexts& operator=(PackedTexts&& other) noexcept;
     PackedTexts(const PackedTexts&) = delete;
     PackedTexts& operator=(const PackedTexts&) = delete;
+
+    // The texts of the list, in its order.
+    static PackedTexts of(const QStringList& texts);
 
     qsizetype size() const { return static_cast<qsizetype>(m_ends.size()); }
     // Valid until the texts next change.

@@ -61,24 +61,6 @@ Indices orderAfter(const PeopleOrderMemo& memo, const PackedTexts& texts)
     return order;
 }
 
-PackedTexts packed(const QStringList& texts)
-{
-    PackedTexts packed;
-    packed.reserveTexts(texts.size());
-    for (const QString& text : texts)
-        packed.append(text);
-    return packed;
-}
-
-QStringList textsInOrder(const PeopleOrderMemo& memo)
-{
-    QStringList sorted;
-    sorted.reserve(static_cast<qsizetype>(memo.order.size()));
-    for (const qsizetype index : memo.order)
-        sorted.append(memo.texts.at(index).toString());
-    return sorted;
-}
-
 } // namespace
 
 void orderForPeople(PackedTexts texts, PeopleOrderMemo& memo)
@@ -93,9 +75,18 @@ void orderForPeople(PackedTexts texts, PeopleOrderMemo& memo)
     memo.texts = std::move(texts);
 }
 
+QStringList textsInOrder(const PeopleOrderMemo& memo)
+{
+    QStringList sorted;
+    sorted.reserve(static_cast<qsizetype>(memo.order.size()));
+    for (const qsizetype index : memo.order)
+        sorted.append(memo.texts.at(index).toString());
+    return sorted;
+}
+
 QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
 {
-    orderForPeople(packed(texts), memo);
+    orderForPeople(PackedTexts::of(texts), memo);
     return textsInOrder(memo);
 }
 

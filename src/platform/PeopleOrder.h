@@ -26,6 +26,9 @@ struct PeopleOrderMemo
 // their order without sort keys, only the others are sorted and put in among them.
 void orderForPeople(PackedTexts texts, PeopleOrderMemo& memo);
 
+// The memo's texts in their order.
+QStringList textsInOrder(const PeopleOrderMemo& memo);
+
 // The texts in people order, by orderForPeople; the memo is updated for the next time.
 QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo);
 QStringList sortedForPeople(const QStringList& texts);

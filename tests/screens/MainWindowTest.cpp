@@ -128,10 +128,7 @@ private slots:
         SortedListView list;
         QStringList held{"b10", "Zed", "\u0141\u00f3d\u017a", "", "B2", "adler", "\u00c9lan"};
         const auto fill = [&list](const QStringList& texts) {
-            PackedTexts packed;
-            for (const QString& text : texts)
-                packed.append(text);
-            list.addItems(std::move(packed));
+            list.addItems(PackedTexts::of(texts));
         };
         const auto shown = [&list] {
             QStringList texts;

@@ -68,11 +68,7 @@ void SortedListWidget::addItems(PackedTexts texts)
     }
     // A refill mostly puts the same entries back: their order need not be worked out again.
     orderForPeople(std::move(texts), m_lastFill);
-    QStringList sorted;
-    sorted.reserve(static_cast<qsizetype>(m_lastFill.order.size()));
-    for (const qsizetype index : m_lastFill.order)
-        sorted.append(m_lastFill.texts.at(index).toString());
-    QListWidget::insertItems(0, sorted);
+    QListWidget::insertItems(0, textsInOrder(m_lastFill));
 }
 
 QString SortedListWidget::itemText(int index) const

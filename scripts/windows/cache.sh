@@ -26,3 +26,23 @@ cache_key() {
 print_if_cached() {
     [ -f "$1/.complete" ] && echo "$1"
 }
+
+# Unpacks Debian's source packages into the folder, first adding a deb-src line for the mirror
+# the machine already uses where there is none.
+#   fetch_debian_sources FOLDER PACKAGE...
+fetch_debian_sources() {
+    local folder=$1
+    shift
+    # Not grep -q: ending the pipe early would fail apt-get, and the test with it, under pipefail.
+    # shellcheck disable=SC2143
+    if [ -z "$(apt-get source --print-uris "$1" 2>/dev/null | grep -F .dsc)" ]; then
+        bash "$(dirname "${BASH_SOURCE[0]}")/add-deb-src.sh" >&2
+    fi
+    (cd "$folder" && apt-get source -qq "$@" >&2)
+}
+
+# Prints the folder that fetch_debian_sources unpacked a source into, by its name's start.
+#   source_folder FOLDER NAME
+source_folder() {
+    find "$1" -maxdepth 1 -mindepth 1 -type d -name "$2*" | head -n1
+}

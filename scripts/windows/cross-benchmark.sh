@@ -20,11 +20,8 @@ work=$tavrin_cache/benchmark-build-$key
 rm -rf "$work" "$prefix"
 mkdir -p "$work"
 echo "Building Google Benchmark $version for Windows once into $prefix (under a minute)." >&2
-if ! apt-get source --print-uris benchmark 2>/dev/null | grep -qF .dsc; then
-    bash "$here/add-deb-src.sh" >&2
-fi
-(cd "$work" && apt-get source -qq benchmark >&2)
-source_dir=$(find "$work" -maxdepth 1 -mindepth 1 -type d -name 'benchmark-*' | head -n1)
+fetch_debian_sources "$work" benchmark
+source_dir=$(source_folder "$work" benchmark-)
 cmake -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
     -DCMAKE_INSTALL_PREFIX="$prefix" "${options[@]}" >&2
 cmake --build "$work/build" --parallel "${TAVRIN_JOBS:-$(nproc)}" >&2

@@ -31,11 +31,8 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work" "$prefix/lib" "$prefix/include"
 echo "Building libarchive $archive_version for Windows once into $prefix (about a minute)." >&2
 
-if [ -z "$(apt-get source --print-uris libarchive 2>/dev/null | grep -F .dsc)" ]; then
-    bash "$here/add-deb-src.sh" >&2
-fi
-(cd "$work" && apt-get source -qq libarchive xz-utils bzip2 >&2)
-source_of() { find "$work" -maxdepth 1 -mindepth 1 -type d -name "$1-*" | head -n1; }
+fetch_debian_sources "$work" libarchive xz-utils bzip2
+source_of() { source_folder "$work" "$1-"; }
 jobs=${TAVRIN_JOBS:-$(nproc)}
 cross_cmake=(-G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake"
              -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix"

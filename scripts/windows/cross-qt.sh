@@ -22,13 +22,9 @@ mkdir -p "$work"
 echo "Building Qt $qt_version for Windows once into $prefix." >&2
 started=$(date +%s)
 
-# The source package needs a deb-src line for the mirror the machine already uses.
-if ! apt-get source --print-uris qt6-base >/dev/null 2>&1 ||
-   [ -z "$(apt-get source --print-uris qt6-base 2>/dev/null | grep -F .dsc)" ]; then
-    bash "$here/add-deb-src.sh" >&2
-fi
-(cd "$work" && apt-get source -qq qt6-base >&2)
-source_dir=$(find "$work" -maxdepth 1 -mindepth 1 -type d \( -name 'qt6-base-*' -o -name 'qtbase*' \) | head -n1)
+fetch_debian_sources "$work" qt6-base
+source_dir=$(source_folder "$work" qt6-base-)
+[ -n "$source_dir" ] || source_dir=$(source_folder "$work" qtbase)
 
 mkdir -p "$work/build"
 (

@@ -8,7 +8,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+~-].*//')
 options=(-xplatform win32-g++ -release -shared -nomake examples -nomake tests
          -no-opengl -no-dbus -no-icu -qt-zlib -qt-pcre -qt-libpng -qt-harfbuzz -qt-freetype
-         -no-libjpeg -no-feature-sql -no-feature-network -no-feature-printsupport
+         -no-libjpeg -no-feature-sql -no-feature-printsupport
          -no-feature-xml -no-feature-concurrent -no-feature-tabletevent -qt-host-path /usr)
 # shellcheck source=cache.sh
 source "$here/cache.sh"

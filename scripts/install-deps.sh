@@ -13,6 +13,11 @@ if [ "${1:-}" = "--windows" ]; then
     packages=(g++-mingw-w64-x86-64-posix wine wine64 fonts-wine dpkg-dev zip unzip xvfb xauth
               xdotool imagemagick libz-mingw-w64-dev libarchive-dev liblzma-dev libbz2-dev
               openbox libglib2.0-bin)
+elif [ "${1:-}" = "--package" ]; then
+    # The Debian package: CPack runs dpkg-shlibdeps (dpkg-dev) under fakeroot; lintian,
+    # desktop-file-validate and appstreamcli check what it made.
+    packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libarchive-dev dpkg-dev
+              fakeroot lintian desktop-file-utils appstream)
 else
     # fonts-dejavu-core: the plain faces the windows fall back on where Georgia or the toolkit's
     # own font is missing, and the one font folder the Wine round's offscreen platform reads.

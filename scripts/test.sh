@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, in four rounds so that plain failures show first:
+# Builds everything and runs every test, in rounds so that plain failures show first:
 #   1. the formatting of the tracked C++ sources, the normal build (benchmarks built, not run)
-#      and its tests;
+#      and its tests; the Debian package, checked and its installed program run;
 #   2. the same tests built with clang, AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the list-file fuzzer, from that same build, for a bounded time;
 #   4. the Windows program and its tests, cross-built and run under Wine.
@@ -47,6 +47,12 @@ cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_BENCHMARKS=ON >/dev/null
 cmake --build build/test --parallel "$jobs"
 ctest --test-dir build/test --output-on-failure --parallel "$jobs"
+
+round "Debian package"
+# Built for release, checked by lintian and the desktop and metainfo validators, then unpacked
+# into a fresh folder whose program is run.
+package=$(TAVRIN_JOBS=$jobs bash scripts/build-deb.sh | tail -n1)
+bash scripts/check-deb.sh "$package" build/test/tools/standin-game/PG2UK102G.exe
 
 round "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 # One clang build serves this round and the fuzzer's: the fuzzer needs clang, and instruments

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Linux program for release and packs it as a Debian package, then checks the
+# package with lintian, its menu entry with desktop-file-validate and its metainfo with
+# appstreamcli. Leaves build/deb/tavrin_<version>_amd64.deb and prints its path.
+# TAVRIN_JOBS sets the parallel jobs of the build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh --package
+
+jobs=${TAVRIN_JOBS:-$(nproc)}
+build=build/deb-build
+# Debian's hardening flags (relro, fortify, stack protector), as a Debian build would use them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+cmake --build "$build" --parallel "$jobs" --target tavrin
+(cd "$build" && fakeroot cpack -G DEB >/dev/null)
+
+mkdir -p build/deb
+rm -f build/deb/*.deb
+package=$(find "$build" -maxdepth 1 -name 'tavrin_*.deb' -print -quit)
+mv "$package" build/deb/
+package=build/deb/$(basename "$package")
+
+# lintian's errors and warnings fail the build.
+lintian --fail-on error,warning "$package"
+contents=$(mktemp -d)
+trap 'rm -rf "$contents"' EXIT
+dpkg-deb -x "$package" "$contents"
+desktop-file-validate "$contents/usr/share/applications/tavrin.desktop"
+appstreamcli validate --no-net "$contents/usr/share/metainfo/org.tavrin.tavrin.metainfo.xml"
+echo "$package"

@@ -1,5 +1,6 @@
 #include "InstallCampaign.h"
 
+#include "GameLaunch.h"
 #include "GameProgram.h"
 #include "LoadAtStartup.h"
 #include "ReplacedFiles.h"
@@ -17,8 +18,6 @@
 namespace tavrin {
 
 namespace {
-
-constexpr int hiddenWindow = 0;
 
 QString stockNameOf(const QString& targetName)
 {
@@ -152,14 +151,14 @@ void finishStartSequence(Holding& holding)
         return;
     }
     holding.controls.mainWindow->unload();
-    const QString program = findGameProgram(holding.GameFolder);
-    if (program.isEmpty()) {
+    const ProgramStart game = gameStart(holding.GameFolder);
+    if (game.programText.isEmpty()) {
         holding.services.messages.show(Texts::gameNotFound(holding.GameFolder));
     } else {
-        holding.services.processStarter.start(holding.error, program, hiddenWindow);
+        holding.services.processStarter.start(holding.error, game);
         if (holding.error.isSet())
             holding.services.messages.show(
-                Texts::gameNotStarted(program, holding.error.description()));
+                Texts::gameNotStarted(game.programText, holding.error.description()));
     }
     holding.error.clear();
     holding.services.programEnd.end();

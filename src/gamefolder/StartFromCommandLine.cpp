@@ -25,10 +25,10 @@ int answerCommandLine(const CommandLineOptions& options, MessageService& message
     return mistake ? 2 : 0;
 }
 
-void WatchedProcessStarter::start(ErrorState& error, const QString& programText, int windowStyle)
+void WatchedProcessStarter::start(ErrorState& error, const ProgramStart& program)
 {
     ErrorState ownError;
-    m_starter.start(ownError, programText, windowStyle);
+    m_starter.start(ownError, program);
     if (ownError.isSet())
         error.set(ownError.number(), ownError.description());
     else

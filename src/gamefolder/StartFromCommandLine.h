@@ -31,7 +31,7 @@ class WatchedProcessStarter : public ProcessStarter
 {
 public:
     explicit WatchedProcessStarter(ProcessStarter& starter) : m_starter(starter) {}
-    void start(ErrorState& error, const QString& programText, int windowStyle) override;
+    void start(ErrorState& error, const ProgramStart& program) override;
     bool gameStarted() const { return m_gameStarted; }
 
 private:

@@ -37,14 +37,21 @@ std::wstring shortFormWhereTooLong(const QString& path)
 } // namespace
 #endif
 
-void QtProcessStarter::start(ErrorState& error, const QString& programText, int windowStyle)
+void QtProcessStarter::start(ErrorState& error, const ProgramStart& start)
 {
-    const QString program = toFileSystemPath(programText);
+    const QString program = toFileSystemPath(start.programText);
+    const QString workingFolder = start.workingFolderText.isEmpty()
+                                      ? QDir::currentPath()
+                                      : toFileSystemPath(start.workingFolderText);
+    if (!QFileInfo(workingFolder).isDir()) {
+        error.set(ErrorNumber::PathNotFound);
+        return;
+    }
     if (!QFileInfo(program).isFile()) {
         error.set(ErrorNumber::FileNotFound);
         return;
     }
-    const ProgramLaunch launch = programLaunch(program);
+    const ProgramLaunch launch = programLaunch(program, start.arguments);
     if (!launch.refusal.isEmpty()) {
         error.set(ErrorNumber::PathFileAccessError, launch.refusal);
         return;
@@ -52,15 +59,18 @@ void QtProcessStarter::start(ErrorState& error, const QString& programText, int 
     QProcess process;
     process.setProgram(launch.program);
     process.setArguments(launch.arguments);
-    if (!launch.winePrefix.isEmpty()) {
+    process.setWorkingDirectory(workingFolder);
+    if (!launch.environment.isEmpty()) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("WINEPREFIX"), launch.winePrefix);
+        for (const auto& [name, value] : launch.environment)
+            environment.insert(name, value);
         process.setProcessEnvironment(environment);
     }
 #ifdef Q_OS_WIN
     // The game inherits the current directory; a long one is handed on in its short form too.
     const std::wstring applicationName = shortFormWhereTooLong(program);
-    const std::wstring currentDirectory = shortFormWhereTooLong(QDir::currentPath());
+    const std::wstring currentDirectory = shortFormWhereTooLong(workingFolder);
+    const int windowStyle = start.windowStyle;
     process.setCreateProcessArgumentsModifier([windowStyle, &applicationName, &currentDirectory](
                                                   QProcess::CreateProcessArguments* arguments) {
         if (!applicationName.empty())
@@ -70,8 +80,6 @@ void QtProcessStarter::start(ErrorState& error, const QString& programText, int 
         arguments->startupInfo->dwFlags |= STARTF_USESHOWWINDOW;
         arguments->startupInfo->wShowWindow = static_cast<WORD>(windowStyle);
     });
-#else
-    Q_UNUSED(windowStyle);
 #endif
     if (!process.startDetached())
         error.set(ErrorNumber::PathFileAccessError, process.errorString());

@@ -1,18 +1,30 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tavrin {
 
 class ErrorState;
 
-// Starts an executable with no arguments and returns at once; the process inherits the
-// program's current directory. Fails, setting the error state, when it cannot be started.
+// What to start, and how.
+struct ProgramStart
+{
+    QString programText;
+    QStringList arguments;
+    // The folder the program starts in, as a stored path; empty for the program's current
+    // directory.
+    QString workingFolderText;
+    int windowStyle = 1;
+};
+
+// Starts an executable and returns at once. Fails, setting the error state, when it cannot be
+// started.
 class ProcessStarter
 {
 public:
     virtual ~ProcessStarter() = default;
-    virtual void start(ErrorState& error, const QString& programText, int windowStyle) = 0;
+    virtual void start(ErrorState& error, const ProgramStart& program) = 0;
 };
 
 // Starts real processes. On Windows the window style is passed to the new process
@@ -20,7 +32,7 @@ public:
 class QtProcessStarter : public ProcessStarter
 {
 public:
-    void start(ErrorState& error, const QString& programText, int windowStyle) override;
+    void start(ErrorState& error, const ProgramStart& program) override;
 };
 
 } // namespace tavrin

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 namespace tavrin {
@@ -17,6 +18,37 @@ bool isWindowsProgram(const QString& program)
 {
     QFile file(program);
     return file.open(QIODevice::ReadOnly) && file.read(2) == "MZ";
+}
+
+bool holdsDirectDrawWrapper(const QString& folder)
+{
+    const QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& file : files) {
+        if (file.compare(QLatin1String("ddraw.dll"), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The overrides to start with: the wrapper's first, then whatever the environment already
+// asks for; the environment's own word on ddraw wins.
+QString dllOverridesWithWrapper()
+{
+    const QString given = qEnvironmentVariable("WINEDLLOVERRIDES");
+    static const QRegularExpression namesDirectDraw(
+        QStringLiteral("(^|[;,])\\s*ddraw(\\.dll)?\\s*[=,;]|(^|[;,])\\s*ddraw(\\.dll)?\\s*$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (namesDirectDraw.match(given).hasMatch())
+        return given;
+    const QString wrapper = QStringLiteral("ddraw=n,b");
+    return given.isEmpty() ? wrapper : wrapper + QLatin1Char(';') + given;
+}
+
+// The virtual desktop's size that the variable asks for, "640x480" for any text that is none.
+QString wineDesktopSize(const QString& asked)
+{
+    static const QRegularExpression size(QStringLiteral("^[1-9][0-9]{2,4}x[1-9][0-9]{2,4}$"));
+    return size.match(asked.trimmed()).hasMatch() ? asked.trimmed() : QStringLiteral("640x480");
 }
 #endif
 
@@ -46,9 +78,9 @@ QString driveLinksFor(const QString& gameFolder)
 #endif
 }
 
-ProgramLaunch programLaunch(const QString& program)
+ProgramLaunch programLaunch(const QString& program, const QStringList& arguments)
 {
-    ProgramLaunch launch{program, {}, {}, {}};
+    ProgramLaunch launch{program, arguments, {}, {}};
 #ifndef Q_OS_WIN
     if (!isWindowsProgram(program))
         return launch;
@@ -58,9 +90,20 @@ ProgramLaunch programLaunch(const QString& program)
                                         "programs, was not found on the path.");
         return launch;
     }
+    const QFileInfo programFile(program);
     launch.program = wine;
-    launch.arguments = {QFileInfo(program).absoluteFilePath()};
-    launch.winePrefix = winePrefixOf(QFileInfo(program).absolutePath());
+    launch.arguments = QStringList{programFile.absoluteFilePath()} + arguments;
+    const QString desktop = qEnvironmentVariable(wineDesktopVariable);
+    if (!desktop.isEmpty())
+        launch.arguments =
+            QStringList{QStringLiteral("explorer"),
+                        QStringLiteral("/desktop=Tavrin,") + wineDesktopSize(desktop)} +
+            launch.arguments;
+    const QString prefix = winePrefixOf(programFile.absolutePath());
+    if (!prefix.isEmpty())
+        launch.environment.append({QStringLiteral("WINEPREFIX"), prefix});
+    if (holdsDirectDrawWrapper(programFile.absolutePath()))
+        launch.environment.append({QStringLiteral("WINEDLLOVERRIDES"), dllOverridesWithWrapper()});
 #endif
     return launch;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -19,11 +21,17 @@ struct ProgramLaunch
 {
     QString program;
     QStringList arguments;
-    QString winePrefix; // for WINEPREFIX; empty leaves the environment's own
-    QString refusal;    // why it cannot be started at all; empty when it can be tried
+    // Variables to set for it (WINEPREFIX, WINEDLLOVERRIDES), over the program's own.
+    QList<QPair<QString, QString>> environment;
+    QString refusal; // why it cannot be started at all; empty when it can be tried
 };
 
-// Always a direct start on Windows.
-ProgramLaunch programLaunch(const QString& program);
+// The variable that asks for a Windows game to be started in a virtual desktop of its own
+// under Wine: its size ("640x480"), or any other text for 640 by 480.
+inline constexpr char wineDesktopVariable[] = "TAVRIN_WINE_DESKTOP";
+
+// Always a direct start on Windows. Under Wine, a DirectDraw wrapper beside the program
+// (ddraw.dll) is used in place of Wine's own, which it otherwise ignores.
+ProgramLaunch programLaunch(const QString& program, const QStringList& arguments = {});
 
 } // namespace tavrin

@@ -1,0 +1,242 @@
+#include "support/GameFolderFixture.h"
+#include "support/HoldingFixture.h"
+#include "support/ListFileItems.h"
+#include "support/TestMain.h"
+#include "support/WorkingFolder.h"
+
+#include "gamefolder/GameLaunch.h"
+#include "gamefolder/InstallCampaign.h"
+#include "platform/PathText.h"
+#include "platform/WinePrefix.h"
+#include "registry/ReadListFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace tavrin;
+using namespace tavrin::test;
+
+namespace {
+
+// The store's launch settings with one task; primary unless said otherwise.
+QByteArray settingsWithTask(const QString& path, const QString& arguments,
+                            const QString& workingDir, bool primary = true)
+{
+    return QStringLiteral(R"({"gameId": "1207659063", "name": "Panzer General 2",
+"playTasks": [{"category": "tool", "isPrimary": false, "path": "Manual.pdf", "type": "FileTask"},
+{"category": "game", "isPrimary": %1, "path": "%2", "arguments": "%3", "workingDir": "%4",
+"type": "FileTask"}]})")
+        .arg(primary ? QStringLiteral("true") : QStringLiteral("false"), path, arguments,
+             workingDir)
+        .toUtf8();
+}
+
+// A temporary folder with a program named wine on the path, and the environment given back
+// when the test ends.
+struct FakeWineOnPath
+{
+    FakeWineOnPath()
+    {
+        QFile wine(QDir(bin.path()).filePath(QStringLiteral("wine")));
+        wine.open(QIODevice::WriteOnly);
+        wine.write("#!/bin/sh\n");
+        wine.close();
+        wine.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", bin.path().toLocal8Bit());
+    }
+    ~FakeWineOnPath()
+    {
+        for (const auto& [name, value] : saved) {
+            if (value.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, value);
+        }
+    }
+    FakeWineOnPath(const FakeWineOnPath&) = delete;
+    FakeWineOnPath& operator=(const FakeWineOnPath&) = delete;
+
+    QTemporaryDir bin;
+    QList<QPair<const char*, QByteArray>> saved{
+        {"PATH", qgetenv("PATH")},
+        {"WINEDLLOVERRIDES", qEnvironmentVariableIsSet("WINEDLLOVERRIDES")
+                                 ? qgetenv("WINEDLLOVERRIDES")
+                                 : QByteArray()},
+        {wineDesktopVariable, qEnvironmentVariableIsSet(wineDesktopVariable)
+                                  ? qgetenv(wineDesktopVariable)
+                                  : QByteArray()}};
+};
+
+QString valueOf(const ProgramLaunch& launch, const QString& name)
+{
+    for (const auto& [variable, value] : launch.environment) {
+        if (variable == name)
+            return value;
+    }
+    return QStringLiteral("<not set>");
+}
+
+} // namespace
+
+class GameLaunchTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The primary task's program is started only when it is one of the game's programs in the
+    // game folder, and in a working folder there; otherwise the game starts as it would without
+    // the settings.
+    void storeSettingsNameTheProgramItsArgumentsAndFolder_data()
+    {
+        QTest::addColumn<QString>("settingsName");
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("workingFolder");
+        const QByteArray store = settingsWithTask("PG2UK220.EXE", "-window -nointro", "");
+        QTest::newRow("the primary task") << "goggame-1207659063.info" << store << "PG2UK220.EXE"
+                                          << QStringList{"-window", "-nointro"} << "";
+        QTest::newRow("in upper case") << "GOGGAME-1207659063.INFO" << store << "PG2UK220.EXE"
+                                       << QStringList{"-window", "-nointro"} << "";
+        QTest::newRow("a working folder and a quoted argument")
+            << "goggame-1.info"
+            << settingsWithTask("pg2uk220.exe", R"(-profile \"two words\")", "Data")
+            << "PG2UK220.EXE" << QStringList{"-profile", "two words"} << "Data";
+        QTest::newRow("no primary task")
+            << "goggame-1.info" << settingsWithTask("PG2UK220.EXE", "-window", "", false)
+            << "PG2UK102G.exe" << QStringList{} << "";
+        QTest::newRow("another program")
+            << "goggame-1.info" << settingsWithTask("DOSBOX\\\\dosbox.exe", "-conf x", "")
+            << "PG2UK102G.exe" << QStringList{} << "";
+        QTest::newRow("a program outside the game folder")
+            << "goggame-1.info" << settingsWithTask("..\\\\PG2UK220.EXE", "", "") << "PG2UK102G.exe"
+            << QStringList{} << "";
+        QTest::newRow("a working folder outside it")
+            << "goggame-1.info" << settingsWithTask("PG2UK220.EXE", "", "..") << "PG2UK102G.exe"
+            << QStringList{} << "";
+        QTest::newRow("a program that is not there")
+            << "goggame-1.info" << settingsWithTask("PANZER2.EXE", "", "") << "PG2UK102G.exe"
+            << QStringList{} << "";
+        QTest::newRow("not settings at all") << "goggame-1.info" << QByteArray("{\"playTasks\": [")
+                                             << "PG2UK102G.exe" << QStringList{} << "";
+    }
+
+    void storeSettingsNameTheProgramItsArgumentsAndFolder()
+    {
+        QFETCH(QString, settingsName);
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, program);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, workingFolder);
+        GameFolderFixture folder;
+        folder.writeFile("PG2UK102G.exe", "program");
+        folder.writeFile("PG2UK220.EXE", "program");
+        folder.writeFile("Data/Gui97.txt", "text");
+        folder.writeFile(settingsName, settings);
+
+        const ProgramStart start = gameStart(folder.folderText());
+        QCOMPARE(start.programText, joinPath(folder.folderText(), program));
+        QCOMPARE(start.arguments, arguments);
+        QCOMPARE(start.workingFolderText, workingFolder.isEmpty()
+                                              ? folder.folderText()
+                                              : joinPath(folder.folderText(), workingFolder));
+        QCOMPARE(start.windowStyle, 0);
+    }
+
+    void startRunsTheStoreTaskWithItsArgumentsInItsFolder()
+    {
+        HoldingFixture f;
+        GameFolderFixture folder;
+        WorkingFolder inGameFolder(folder.fileSystemPath());
+        f.holding.GameFolder = folder.folderText();
+        folder.installStandInGame("PG2UK220.EXE");
+        QDir(folder.fileSystemPath()).mkdir("Data");
+        folder.writeFile("goggame-1207659063.info",
+                         settingsWithTask("PG2UK220.EXE", "-window", "Data"));
+        folder.writeListFile(listFileItems({{"Bulge", {}}}));
+        ReadListFile(f.holding);
+        f.namesList.select("Bulge");
+
+        RunStartSequence(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{});
+        QCOMPARE(f.programEnd.ends, 1);
+        QFile record(folder.fileSystemPath("Data/standin-game-ran.txt"));
+        for (int i = 0; i < 250 && !(record.open(QIODevice::ReadOnly) &&
+                                     record.peek(1 << 16).endsWith("end\n"));
+             ++i) {
+            record.close();
+            QTest::qWait(20);
+        }
+        const QString ran = QString::fromUtf8(record.readAll());
+        QVERIFY2(
+            ran.contains("folder " + QDir(folder.fileSystemPath("Data")).canonicalPath() + "\n"),
+            qPrintable(ran));
+        QVERIFY2(ran.contains("arguments 1\nargument -window\n"), qPrintable(ran));
+    }
+
+    // Under Wine a DirectDraw wrapper beside the game works only when asked for by an override;
+    // a virtual desktop is there for whoever asks for one.
+    void windowsGameUnderWineGetsTheWrapperAndTheDesktop_data()
+    {
+        QTest::addColumn<bool>("wrapper");
+        QTest::addColumn<QByteArray>("givenOverrides");
+        QTest::addColumn<QByteArray>("desktop");
+        QTest::addColumn<QString>("overrides");
+        QTest::addColumn<QStringList>("argumentsBefore");
+        QTest::newRow("no wrapper")
+            << false << QByteArray() << QByteArray() << "<not set>" << QStringList{};
+        QTest::newRow("a wrapper")
+            << true << QByteArray() << QByteArray() << "ddraw=n,b" << QStringList{};
+        QTest::newRow("a wrapper and overrides of the player's")
+            << true << QByteArray("dinput8=n,b") << QByteArray() << "ddraw=n,b;dinput8=n,b"
+            << QStringList{};
+        QTest::newRow("the player's own word on ddraw")
+            << true << QByteArray("winmm,ddraw=b") << QByteArray() << "winmm,ddraw=b"
+            << QStringList{};
+        QTest::newRow("a desktop of a size")
+            << false << QByteArray() << QByteArray("800x600") << "<not set>"
+            << QStringList{"explorer", "/desktop=Tavrin,800x600"};
+        QTest::newRow("a desktop of no size")
+            << false << QByteArray() << QByteArray("yes") << "<not set>"
+            << QStringList{"explorer", "/desktop=Tavrin,640x480"};
+    }
+
+    void windowsGameUnderWineGetsTheWrapperAndTheDesktop()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows starts its programs itself.");
+#else
+        QFETCH(bool, wrapper);
+        QFETCH(QByteArray, givenOverrides);
+        QFETCH(QByteArray, desktop);
+        QFETCH(QString, overrides);
+        QFETCH(QStringList, argumentsBefore);
+        FakeWineOnPath wine;
+        if (givenOverrides.isEmpty())
+            qunsetenv("WINEDLLOVERRIDES");
+        else
+            qputenv("WINEDLLOVERRIDES", givenOverrides);
+        if (desktop.isEmpty())
+            qunsetenv(wineDesktopVariable);
+        else
+            qputenv(wineDesktopVariable, desktop);
+        GameFolderFixture folder;
+        folder.writeFile("PG2UK220.EXE", "MZ a Windows program");
+        if (wrapper)
+            folder.writeFile("DDRAW.DLL", "MZ a wrapper");
+
+        const ProgramLaunch launch =
+            programLaunch(folder.fileSystemPath("PG2UK220.EXE"), {"-window"});
+        QVERIFY2(launch.refusal.isEmpty(), qPrintable(launch.refusal));
+        QCOMPARE(launch.program, QDir(wine.bin.path()).filePath("wine"));
+        const QStringList arguments{folder.fileSystemPath("PG2UK220.EXE"), "-window"};
+        QCOMPARE(launch.arguments, argumentsBefore + arguments);
+        QCOMPARE(valueOf(launch, "WINEDLLOVERRIDES"), overrides);
+#endif
+    }
+};
+
+TAVRIN_REGISTER_TEST(GameLaunchTest)
+
+#include "GameLaunchTest.moc"

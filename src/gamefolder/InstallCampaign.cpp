@@ -22,7 +22,7 @@ namespace {
 QString stockNameOf(const QString& targetName)
 {
     const QString name = fileNamePart(targetName);
-    for (const QString& stock : stockFileNames()) {
+    for (const QString& stock : stockNamesOfEveryEdition()) {
         if (name.compare(stock, Qt::CaseInsensitive) == 0)
             return stock;
     }

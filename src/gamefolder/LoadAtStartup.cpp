@@ -68,7 +68,7 @@ void LoadAtStartup(Holding& holding)
     ReplacedFiles replaced(holding);
     bool sourceMissing = false;
     QStringList notRestored;
-    for (const QString& name : stockFileNames()) {
+    for (const QString& name : stockSetOf(holding.GameFolder)) {
         const QString source = stockSourceText(holding.GameFolder, name);
         const QString destination = joinExisting(holding.GameFolder, name);
         if (!replaced.keepBeforeReplacing(destination, source))

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 
@@ -16,6 +17,16 @@ inline const std::array<QString, 6>& stockFileNames()
     };
     return names;
 }
+
+// The six names, and the French and German forms of the four texts among them (GUI97.FRA,
+// NAMES.DEU, …), which those editions of the game read in place of the .txt files.
+const QStringList& stockNamesOfEveryEdition();
+
+// The stock set of the edition in the game folder, in the order of stockFileNames(): each text
+// in every form of it that SSI holds (its .txt, .fra or .deu), or, where SSI holds none, in the
+// form of the edition's other texts there; the equipment file and Panzer2.dat. Each in its usual
+// spelling: SSI's own is found by stockSourceText.
+QStringList stockSetOf(const QString& gameFolder);
 
 // The game folder's SSI subfolder, and a stock file in it, as they are spelt there (a store
 // edition names them in capitals).

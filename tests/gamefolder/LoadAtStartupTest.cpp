@@ -9,6 +9,7 @@
 #include "holding/Texts.h"
 
 #include <QMap>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace tavrin;
@@ -116,6 +117,51 @@ private slots:
                 QVERIFY(!f.folder.exists(name));
         }
         QVERIFY(!f.holding.error.isSet());
+    }
+
+    // The French and German editions read their texts from .fra and .deu files: those that SSI
+    // holds are the stock set, and a text missing from it is looked for in the edition's form.
+    void languageEditionsRestoreTheirOwnTexts_data()
+    {
+        QTest::addColumn<QStringList>("stock");
+        QTest::addColumn<bool>("told");
+        const QStringList french{"Equip97.eqp", "EQUIP97.FRA", "GUI97.FRA",
+                                 "MISC.FRA",    "PANZER2.DAT", "NAMES.FRA"};
+        QTest::newRow("a French set") << french << false;
+        QTest::newRow("a German set in lower case")
+            << QStringList{"equip97.eqp", "equip97.deu", "gui97.deu",
+                           "misc.deu",    "panzer2.dat", "names.deu"}
+            << false;
+        QTest::newRow("both English and French texts")
+            << QStringList{"Equip97.eqp", "Equip97.txt", "EQUIP97.FRA", "Gui97.txt",
+                           "Misc.txt",    "Panzer2.dat", "Names.txt"}
+            << false;
+        QTest::newRow("a French set without its names") << french.mid(0, 5) << true;
+    }
+
+    void languageEditionsRestoreTheirOwnTexts()
+    {
+        QFETCH(QStringList, stock);
+        QFETCH(bool, told);
+        StartupFixture f;
+        f.folder.writeListFile({"2", ""});
+        for (const QString& name : stock)
+            f.folder.writeFile("SSI/" + name, "stock " + name.toLatin1());
+
+        LoadAtStartup(f.holding);
+        QCOMPARE(f.messages.messages,
+                 told ? QStringList{Texts::stockSetNotFound(f.folder.folderText())}
+                      : QStringList{});
+        // The game reads names without regard to case: so are they compared here.
+        QStringList restored = QDir(f.folder.fileSystemPath()).entryList(QDir::Files);
+        restored.removeOne("Tavrin.txt");
+        QCOMPARE(restored.size(), stock.size());
+        for (const QString& name : std::as_const(restored)) {
+            const qsizetype source = stock.indexOf(QRegularExpression(
+                QRegularExpression::escape(name), QRegularExpression::CaseInsensitiveOption));
+            QVERIFY2(source >= 0, qPrintable(name));
+            QCOMPARE(f.folder.readFile(name), "stock " + stock.at(source).toLatin1());
+        }
     }
 
     // The program unpacked into a folder of its own inside the game folder (Tavrin\\tavrin.exe),

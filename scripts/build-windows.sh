@@ -18,6 +18,10 @@ benchmark=$(bash scripts/windows/cross-benchmark.sh)
 libarchive=$(bash scripts/windows/cross-libarchive.sh)
 out=$root/build/windows
 cross=$out/cross
+# A build made with another toolkit keeps that toolkit in its CMake cache: start it anew.
+if [ -d "$cross" ] && [ "$(cat "$out/toolkit-prefix.txt" 2>/dev/null)" != "$qt" ]; then
+    rm -rf "$cross"
+fi
 
 "$qt/bin/qt-cmake" -S . -B "$cross" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS=-Werror -DTAVRIN_BENCHMARKS=ON -DTAVRIN_BENCHMARKS_ONLY=bench_nameslist \

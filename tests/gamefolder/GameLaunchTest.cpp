@@ -32,6 +32,7 @@ QByteArray settingsWithTask(const QString& path, const QString& arguments,
         .toUtf8();
 }
 
+#ifndef Q_OS_WIN
 // A temporary folder with a program named wine on the path, and the environment given back
 // when the test ends.
 struct FakeWineOnPath
@@ -76,6 +77,8 @@ QString valueOf(const ProgramLaunch& launch, const QString& name)
     }
     return QStringLiteral("<not set>");
 }
+
+#endif
 
 } // namespace
 

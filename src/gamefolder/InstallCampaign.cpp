@@ -2,6 +2,7 @@
 
 #include "GameProgram.h"
 #include "LoadAtStartup.h"
+#include "PlacedSet.h"
 #include "ReplacedFiles.h"
 #include "StockSet.h"
 #include "TargetName.h"
@@ -111,6 +112,7 @@ void installRecord(Holding& holding, SlotIndex nameSlot)
             installFile(holding, slot, programs, replaced);
     }
     replaced.tell();
+    PlaceCampaignSet(holding, nameSlot);
 }
 
 // The same as InstallCampaign, for the first record, in slot order, whose title is exactly the

@@ -53,7 +53,8 @@ bool readFolder(const QString& text, PlacedSetNote::Folder& folder)
     return false;
 }
 
-// "SCENARIO\Name.scn": a plain file name directly in one of the two folders.
+// "SCENARIO\Name.scn": a plain file name directly in one of the two folders (no stream of a
+// file either, as Windows reads "Name.scn:stream").
 bool readPath(const QString& text, PlacedSetNote::Entry& entry)
 {
     const QStringList parts = text.split(QLatin1Char('\\'));
@@ -61,7 +62,8 @@ bool readPath(const QString& text, PlacedSetNote::Entry& entry)
         return false;
     const QString& name = parts[1];
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
-        name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        name.contains(QLatin1Char('/')) || name.contains(QLatin1Char(':')) ||
+        name.contains(QChar(0)))
         return false;
     entry.name = name;
     return true;

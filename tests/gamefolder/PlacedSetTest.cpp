@@ -6,11 +6,13 @@
 #include "gamefolder/PlacedSet.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
+#include "platform/ContentHash.h"
 
 #include <QCollator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QtEndian>
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -349,22 +351,57 @@ private slots:
         QCOMPARE(f.placementTree(), before);
     }
 
-    void takeOutThatFailsNamesTheNoteAndStartWaits()
+    void noteThatNamesAnythingElseIsNotFollowed_data()
     {
+        QTest::addColumn<QByteArray>("line"); // {hash}: that of the file the line names
+        QTest::addColumn<QString>("named");   // relative to the game folder
+        QTest::newRow("no note at all")
+            << QByteArray("placed=SCENARIO\\Poland.cam") << "SCENARIO/Poland.cam";
+        QTest::newRow("a folder other than SCENARIO and MAP")
+            << QByteArray("placed={hash} SSI\\Names.txt") << "SSI/Names.txt";
+        QTest::newRow("a path out of SCENARIO")
+            << QByteArray("placed={hash} SCENARIO\\..\\Names.txt") << "Names.txt";
+        QTest::newRow("a name with a slash")
+            << QByteArray("placed={hash} SCENARIO\\../Names.txt") << "Names.txt";
+        QTest::newRow("a kept name out of the kept folder")
+            << QByteArray("kept=---------------- 1 SCENARIO\\..") << "Tavrin-kept";
+    }
+
+    void noteThatNamesAnythingElseIsNotFollowed()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, named);
         PlacementFixture f;
         f.writeGameFiles({"SCENARIO/Poland.cam"});
-        f.folder.writeFile("Tavrin-placed.txt", "placed=SCENARIO\\Poland.cam\r\n");
+        QDir().mkpath(f.folder.fileSystemPath("Tavrin-kept"));
+        ContentHash hash;
+        hash.add(f.folder.readFile(named));
+        QByteArray hashText(sizeof(quint64), Qt::Uninitialized);
+        qToLittleEndian(hash.value(), hashText.data());
+        const QByteArray note = line.startsWith("placed=SCENARIO")
+                                    ? line
+                                    : "Tavrin placed these files into SCENARIO and MAP at Start; "
+                                      "its next start takes them out.\r\n" +
+                                          line.replace("{hash}", hashText.toHex()) + "\r\n";
+        f.folder.writeFile("Tavrin-placed.txt", note);
         f.registerRecords({{"Blitz", {f.addCampaign("Blitz", "Blitz", blitzSet)}}});
-        const QMap<QString, QByteArray> before = f.placementTree();
+        const QMap<QString, QByteArray> before = f.tree();
         const QString failed =
             f.shownPath("Tavrin-placed.txt") + " (" + Texts::placedSetNoteUnreadable() + ")";
 
         LoadAtStartup(f.holding);
         QCOMPARE(f.messages.messages, QStringList{Texts::placedSetNotTakenOut(failed)});
+        QVERIFY(f.folder.exists(named));
+        // Start does not place another set over one it cannot take out.
         RunStartSequenceFor(f.holding, "Blitz");
         QCOMPARE(f.messages.messages.mid(1), QStringList{Texts::earlierSetInTheWay(failed)});
-        QCOMPARE(f.placementTree(), before);
         QCOMPARE(f.programEnd.ends, 0);
+        const QMap<QString, QByteArray> after = f.tree();
+        for (auto entry = before.cbegin(); entry != before.cend(); ++entry) {
+            if (!entry.key().startsWith("Equip97")) // the equipment install ran
+                QCOMPARE(after.value(entry.key()), entry.value());
+        }
+        QVERIFY(!f.folder.exists("SCENARIO/Blitz.cam"));
     }
 };
 

@@ -76,9 +76,9 @@ QString campaignFolderOf(const Holding& holding, SlotIndex nameSlot)
         if (!folder.isEmpty() && holdsNote(folder))
             return folder;
     }
-    if (anyFile)
-        return {};
     const QString title = holding.Slots(nameSlot);
+    if (anyFile || title.isEmpty()) // the empty title stands for the game's own campaign
+        return {};
     const QStringList folders =
         QDir(toFileSystemPath(campaigns))
             .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);

@@ -112,15 +112,19 @@ private slots:
         f.registerRecords(
             {{"Blitz 2008", {f.addCampaign("Blitz 2008", "Blitz 2008", blitzSet)}},
              {"MillerBlitz+", {f.addCampaign("MillerBlitz", "MillerBlitz+", blitzSet)}}});
+        const QMap<QString, QByteArray> before = f.placementTree();
+        // Started one after another with no start of Tavrin between (as after a take-out that
+        // failed at start-up): each Start takes the set before it out first.
         for (const QString campaign : {"MillerBlitz+", "Blitz 2008", "MillerBlitz+"}) {
-            LoadAtStartup(f.holding);
             start(f, campaign);
             QCOMPARE(f.holding.CurrentText, QString());
             const QString folderName = QString(campaign).remove('+');
             for (const QString& file : blitzSet)
                 QCOMPARE(f.folder.readFile(file), PlacementFixture::bytesOf(folderName, file));
         }
+        QVERIFY(TakeOutPlacedSet(f.holding));
         QCOMPARE(f.messages.messages, QStringList{});
+        QCOMPARE(f.placementTree(), before);
     }
 
     void playersFileOfTheSameNameIsKeptAndComesBack_data()

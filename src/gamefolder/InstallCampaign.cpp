@@ -3,6 +3,7 @@
 #include "GameLaunch.h"
 #include "GameProgram.h"
 #include "LoadAtStartup.h"
+#include "PlacedSet.h"
 #include "ReplacedFiles.h"
 #include "StockSet.h"
 #include "TargetName.h"
@@ -110,6 +111,7 @@ void installRecord(Holding& holding, SlotIndex nameSlot)
             installFile(holding, slot, programs, replaced);
     }
     replaced.tell();
+    PlaceCampaignSet(holding, nameSlot);
 }
 
 // The same as InstallCampaign, for the first record, in slot order, whose title is exactly the

@@ -1,6 +1,7 @@
 #include "LoadAtStartup.h"
 
 #include "InstructionTexts.h"
+#include "PlacedSet.h"
 #include "ReplacedFiles.h"
 #include "StockSet.h"
 #include "holding/Holding.h"
@@ -88,6 +89,7 @@ void LoadAtStartup(Holding& holding)
         holding.services.messages.show(Texts::stockSetNotFound(holding.GameFolder));
     if (!notRestored.isEmpty())
         holding.services.messages.show(Texts::stockFilesNotRestored(notRestored));
+    TakeOutPlacedSet(holding);
     holding.error.clear();
 }
 

@@ -483,3 +483,88 @@ inline QString removeFilesFailed(const QString& files)
 }
 
 } // namespace tavrin::Texts
+
+// Start's placing of an added campaign's scenario set and map pictures into the game's SCENARIO
+// and MAP folders, and its taking out at the next start.
+namespace tavrin::Texts {
+
+// files: one per line.
+inline QString placedFilesChanged(const QString& files, const QString& keptFolder)
+{
+    return QStringLiteral("These files were changed after Start placed them for a campaign, so "
+                          "they were left where they are. Any file of yours they covered stays "
+                          "in ") +
+           keptFolder + QStringLiteral(":\n") + files;
+}
+
+// files: one per line, each with its reason.
+inline QString placedSetNotTakenOut(const QString& files)
+{
+    return QStringLiteral("The campaign placed at the last Start could not be taken out of the "
+                          "game's SCENARIO and MAP folders in full, Tavrin tries again at the "
+                          "next start. These could not be deleted or moved back:\n") +
+           files;
+}
+
+// files: one per line, each with its reason.
+inline QString earlierSetInTheWay(const QString& files)
+{
+    return QStringLiteral("The campaign placed at the last Start could not be taken out of the "
+                          "game's SCENARIO and MAP folders, so the game was not started. These "
+                          "could not be deleted or moved back:\n") +
+           files;
+}
+
+// notTakenBack: one per line, each with its reason; empty when everything placed went again.
+inline QString campaignNotPlaced(const QString& file, const QString& reason,
+                                 const QString& notTakenBack)
+{
+    const QString notPlaced =
+        QStringLiteral("The campaign could not be placed in the game's SCENARIO and MAP folders, "
+                       "so the game was not started: ") +
+        file + QStringLiteral(" (") + reason + QStringLiteral(").");
+    if (notTakenBack.isEmpty())
+        return notPlaced + QStringLiteral(" Everything placed was taken back out.");
+    return notPlaced +
+           QStringLiteral(" These could not be taken back out, Tavrin tries again at "
+                          "the next start:\n") +
+           notTakenBack;
+}
+
+// The reasons in the messages above.
+inline QString placedSetNoteUnreadable()
+{
+    return QStringLiteral("it is not a note Tavrin can read");
+}
+
+inline QString placementFolderIsLink()
+{
+    return QStringLiteral("it is a link, and Tavrin places files only in the game folder");
+}
+
+inline QString placementNotAFolder()
+{
+    return QStringLiteral("it is not a folder");
+}
+
+inline QString placementFolderNotMade()
+{
+    return QStringLiteral("the folder could not be made");
+}
+
+inline QString placementFileUnreadable()
+{
+    return QStringLiteral("it could not be read");
+}
+
+inline QString placementFileChangedWhileCopied()
+{
+    return QStringLiteral("it changed while it was copied");
+}
+
+inline QString placementNameTaken()
+{
+    return QStringLiteral("another file took its name");
+}
+
+} // namespace tavrin::Texts

@@ -78,6 +78,9 @@ class GameFolderSearchTest : public QObject
 private slots:
     void gameFoldersAreFoundWhereTheLaunchersKeepThem()
     {
+#ifdef Q_OS_WIN
+        QSKIP("The launchers and their prefixes are those of Linux.");
+#endif
         LaunchersHome launchers;
         GameFolderFixture current;
         current.writeFile("PG2UK102G.exe", "program");

@@ -1,4 +1,5 @@
 #include "gamefolder/GameFolderClaim.h"
+#include "gamefolder/GameFolderSearch.h"
 #include "gamefolder/LoadAtStartup.h"
 #include "gamefolder/StartFromCommandLine.h"
 #include "holding/Holding.h"
@@ -26,6 +27,11 @@ int main(int argc, char* argv[])
     QtMessageBox messages;
     const CommandLineOptions options = parseCommandLine(QCoreApplication::arguments());
     using Request = CommandLineOptions::Request;
+    if (options.request == Request::FindGames) {
+        CommandLineOptions listing = options;
+        listing.answer = gameFoldersListing(findGameFolders(searchPlacesOfThisProgram()));
+        return answerCommandLine(listing, messages);
+    }
     if (options.request != Request::NormalStart && options.request != Request::StartCampaign &&
         options.request != Request::AddDownload)
         return answerCommandLine(options, messages);

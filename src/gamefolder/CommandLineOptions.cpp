@@ -60,6 +60,12 @@ CommandLineOptions parseCommandLine(const QStringList& givenArguments)
                        "same."),
         QStringLiteral("path"));
     parser.addOption(addOption);
+    const QCommandLineOption findGamesOption(
+        QStringLiteral("find-games"),
+        QStringLiteral("List the game folders found here, beside Tavrin and in the Wine prefixes "
+                       "of Wine, Heroic, Lutris, Bottles and Steam, each with where it was "
+                       "found."));
+    parser.addOption(findGamesOption);
     parser.addPositionalArgument(QStringLiteral("path"),
                                  QStringLiteral("A download to add, as with --add."),
                                  QStringLiteral("[path]"));
@@ -82,6 +88,10 @@ CommandLineOptions parseCommandLine(const QStringList& givenArguments)
         options.request = CommandLineOptions::Request::ShowVersion;
         options.answer = QCoreApplication::applicationName() + QLatin1Char(' ') +
                          QCoreApplication::applicationVersion();
+        return options;
+    }
+    if (parser.isSet(findGamesOption)) {
+        options.request = CommandLineOptions::Request::FindGames;
         return options;
     }
     const QStringList positional = parser.positionalArguments();

@@ -14,6 +14,7 @@ struct CommandLineOptions
         AddDownload,   // --add PATH, or a path alone: add a campaign from a download
         ShowHelp,      // --help
         ShowVersion,   // --version
+        FindGames,     // --find-games: list the game folders found on this machine
         ShowMistake,   // an option the program does not know, a missing value, a stray word
     };
 

@@ -1,5 +1,6 @@
 #include "GameLaunch.h"
 
+#include "GameFolderSearch.h"
 #include "GameProgram.h"
 #include "platform/ExistingSpelling.h"
 #include "platform/PathText.h"
@@ -70,14 +71,23 @@ std::optional<ProgramStart> primaryTask(const QString& gameFolderText, const QSt
         const std::optional<QString> folder = inGameFolder(gameFolderText, workingDir);
         if (!folder || !QFileInfo(toFileSystemPath(*folder)).isDir())
             return std::nullopt;
-        return ProgramStart{
-            *program, QProcess::splitCommand(task.value(QLatin1String("arguments")).toString()),
-            *folder, hiddenWindow};
+        ProgramStart start;
+        start.programText = *program;
+        start.arguments = QProcess::splitCommand(task.value(QLatin1String("arguments")).toString());
+        start.workingFolderText = *folder;
+        return start;
     }
     return std::nullopt;
 }
 
 } // namespace
+
+QString missingLauncherWine(const WineRunner& runner)
+{
+    if (runner.kind == WineRunner::Kind::System || QFileInfo(runner.binary).isExecutable())
+        return {};
+    return runner.binary.isEmpty() ? QStringLiteral("its own wine") : runner.binary;
+}
 
 ProgramStart gameStart(const QString& gameFolderText)
 {
@@ -86,11 +96,20 @@ ProgramStart gameStart(const QString& gameFolderText)
         QDir(toFileSystemPath(gameFolderText))
             .entryList({QStringLiteral("goggame-*.info")}, QDir::Files | QDir::Hidden);
     settings.sort();
+    std::optional<ProgramStart> start;
     for (const QString& name : std::as_const(settings)) {
-        if (const std::optional<ProgramStart> task = primaryTask(gameFolderText, name))
-            return *task;
+        start = primaryTask(gameFolderText, name);
+        if (start)
+            break;
     }
-    return ProgramStart{findGameProgram(gameFolderText), {}, gameFolderText, hiddenWindow};
+    if (!start) {
+        start = ProgramStart{};
+        start->programText = findGameProgram(gameFolderText);
+        start->workingFolderText = gameFolderText;
+    }
+    start->windowStyle = hiddenWindow;
+    start->wine = launcherRunnerFor(toFileSystemPath(gameFolderText), QDir::homePath());
+    return *start;
 }
 
 } // namespace tavrin

@@ -157,6 +157,10 @@ void finishStartSequence(Holding& holding)
     if (game.programText.isEmpty()) {
         holding.services.messages.show(Texts::gameNotFound(holding.GameFolder));
     } else {
+        const QString missingWine = missingLauncherWine(game.wine);
+        if (!missingWine.isEmpty())
+            holding.services.messages.show(
+                Texts::launcherWineNotFound(game.wine.launcher, missingWine));
         holding.services.processStarter.start(holding.error, game);
         if (holding.error.isSet())
             holding.services.messages.show(

@@ -229,6 +229,13 @@ inline QString gameNotStarted(const QString& program, const QString& reason)
            reason;
 }
 
+// Before the game starts, where the launcher that keeps the game folder names a wine that is gone.
+inline QString launcherWineNotFound(const QString& launcher, const QString& wine)
+{
+    return launcher + QStringLiteral(" runs this game with ") + wine +
+           QStringLiteral(", which was not found: the game is started with the system's wine.");
+}
+
 // In place of the platform's text, for a stored target that may not be written.
 inline QString fileNameNotAllowed(const QString& targetName)
 {

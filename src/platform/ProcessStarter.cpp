@@ -51,7 +51,7 @@ void QtProcessStarter::start(ErrorState& error, const ProgramStart& start)
         error.set(ErrorNumber::FileNotFound);
         return;
     }
-    const ProgramLaunch launch = programLaunch(program, start.arguments);
+    const ProgramLaunch launch = programLaunch(program, start.arguments, start.wine);
     if (!launch.refusal.isEmpty()) {
         error.set(ErrorNumber::PathFileAccessError, launch.refusal);
         return;

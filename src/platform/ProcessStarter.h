@@ -7,6 +7,19 @@ namespace tavrin {
 
 class ErrorState;
 
+// What runs a Windows program outside Windows: the system's wine, a launcher's own wine build,
+// or Steam's Proton ("proton run"), each in its prefix.
+struct WineRunner
+{
+    enum class Kind { System, WineBinary, Proton };
+    Kind kind = Kind::System;
+    QString binary; // the wine binary, or the proton script; empty for the system's wine
+    QString prefix; // WINEPREFIX; for Proton the compatibility data folder; empty: the game's own
+    QString steamFolder;  // for Proton: the Steam client's folder
+    QString dllOverrides; // the launcher's, before the player's own; empty for none
+    QString launcher;     // who set it up, to name in messages ("Lutris"); empty for none
+};
+
 // What to start, and how.
 struct ProgramStart
 {
@@ -16,6 +29,7 @@ struct ProgramStart
     // directory.
     QString workingFolderText;
     int windowStyle = 1;
+    WineRunner wine;
 };
 
 // Starts an executable and returns at once. Fails, setting the error state, when it cannot be

@@ -30,18 +30,23 @@ bool holdsDirectDrawWrapper(const QString& folder)
     return false;
 }
 
-// The overrides to start with: the wrapper's first, then whatever the environment already
-// asks for; the environment's own word on ddraw wins.
-QString dllOverridesWithWrapper()
+// The overrides to start with, then whatever the environment already asks for; the
+// environment's own word on a library wins.
+QString withPlayersOverrides(const QString& overrides)
 {
     const QString given = qEnvironmentVariable("WINEDLLOVERRIDES");
-    static const QRegularExpression namesDirectDraw(
-        QStringLiteral("(^|[;,])\\s*ddraw(\\.dll)?\\s*[=,;]|(^|[;,])\\s*ddraw(\\.dll)?\\s*$"),
-        QRegularExpression::CaseInsensitiveOption);
-    if (namesDirectDraw.match(given).hasMatch())
-        return given;
-    const QString wrapper = QStringLiteral("ddraw=n,b");
-    return given.isEmpty() ? wrapper : wrapper + QLatin1Char(';') + given;
+    QStringList kept;
+    for (const QString& entry : overrides.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString library = entry.section(QLatin1Char('='), 0, 0).trimmed();
+        const QRegularExpression named(QStringLiteral("(^|[;,])\\s*%1(\\.dll)?\\s*([=,;]|$)")
+                                           .arg(QRegularExpression::escape(library)),
+                                       QRegularExpression::CaseInsensitiveOption);
+        if (!named.match(given).hasMatch())
+            kept.append(entry);
+    }
+    if (!given.isEmpty())
+        kept.append(given);
+    return kept.join(QLatin1Char(';'));
 }
 
 // The virtual desktop's size that the variable asks for, "640x480" for any text that is none.
@@ -78,32 +83,57 @@ QString driveLinksFor(const QString& gameFolder)
 #endif
 }
 
-ProgramLaunch programLaunch(const QString& program, const QStringList& arguments)
+ProgramLaunch programLaunch(const QString& program, const QStringList& arguments,
+                            const WineRunner& runner)
 {
     ProgramLaunch launch{program, arguments, {}, {}};
 #ifndef Q_OS_WIN
     if (!isWindowsProgram(program))
         return launch;
-    const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"));
-    if (wine.isEmpty()) {
-        launch.refusal = QStringLiteral("it is a Windows program, and wine, which runs Windows "
-                                        "programs, was not found on the path.");
-        return launch;
-    }
     const QFileInfo programFile(program);
-    launch.program = wine;
-    launch.arguments = QStringList{programFile.absoluteFilePath()} + arguments;
+    QStringList before;
+    const bool ownBinary =
+        runner.kind != WineRunner::Kind::System && QFileInfo(runner.binary).isExecutable();
+    if (ownBinary) {
+        launch.program = runner.binary;
+        if (runner.kind == WineRunner::Kind::Proton) {
+            before.append(QStringLiteral("run"));
+            launch.environment.append({QStringLiteral("STEAM_COMPAT_DATA_PATH"), runner.prefix});
+            launch.environment.append(
+                {QStringLiteral("STEAM_COMPAT_CLIENT_INSTALL_PATH"), runner.steamFolder});
+        } else if (!runner.prefix.isEmpty()) {
+            launch.environment.append({QStringLiteral("WINEPREFIX"), runner.prefix});
+        }
+    } else {
+        launch.program = QStandardPaths::findExecutable(QStringLiteral("wine"));
+        if (launch.program.isEmpty()) {
+            launch.refusal = QStringLiteral("it is a Windows program, and wine, which runs "
+                                            "Windows programs, was not found on the path.");
+            return launch;
+        }
+        // The launcher's prefix, where its own wine is gone; Proton keeps its in "pfx".
+        QString prefix = runner.prefix;
+        if (runner.kind == WineRunner::Kind::Proton && !prefix.isEmpty())
+            prefix += QStringLiteral("/pfx");
+        if (prefix.isEmpty())
+            prefix = winePrefixOf(programFile.absolutePath());
+        if (!prefix.isEmpty())
+            launch.environment.append({QStringLiteral("WINEPREFIX"), prefix});
+    }
     const QString desktop = qEnvironmentVariable(wineDesktopVariable);
     if (!desktop.isEmpty())
-        launch.arguments =
-            QStringList{QStringLiteral("explorer"),
-                        QStringLiteral("/desktop=Tavrin,") + wineDesktopSize(desktop)} +
-            launch.arguments;
-    const QString prefix = winePrefixOf(programFile.absolutePath());
-    if (!prefix.isEmpty())
-        launch.environment.append({QStringLiteral("WINEPREFIX"), prefix});
+        before += {QStringLiteral("explorer"),
+                   QStringLiteral("/desktop=Tavrin,") + wineDesktopSize(desktop)};
+    launch.arguments = before + QStringList{programFile.absoluteFilePath()} + arguments;
+    QString overrides = ownBinary ? runner.dllOverrides : QString();
     if (holdsDirectDrawWrapper(programFile.absolutePath()))
-        launch.environment.append({QStringLiteral("WINEDLLOVERRIDES"), dllOverridesWithWrapper()});
+        overrides = overrides.isEmpty() ? QStringLiteral("ddraw=n,b")
+                                        : QStringLiteral("ddraw=n,b;") + overrides;
+    if (!overrides.isEmpty())
+        launch.environment.append(
+            {QStringLiteral("WINEDLLOVERRIDES"), withPlayersOverrides(overrides)});
+#else
+    Q_UNUSED(runner);
 #endif
     return launch;
 }

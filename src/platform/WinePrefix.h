@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessStarter.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -32,6 +34,9 @@ inline constexpr char wineDesktopVariable[] = "TAVRIN_WINE_DESKTOP";
 
 // Always a direct start on Windows. Under Wine, a DirectDraw wrapper beside the program
 // (ddraw.dll) is used in place of Wine's own, which it otherwise ignores.
-ProgramLaunch programLaunch(const QString& program, const QStringList& arguments = {});
+// With a runner of a launcher, through that launcher's wine or Proton, falling back on the
+// system's wine where its binary is gone.
+ProgramLaunch programLaunch(const QString& program, const QStringList& arguments = {},
+                            const WineRunner& runner = {});
 
 } // namespace tavrin

@@ -138,11 +138,12 @@ private slots:
         CommandLineFixture f;
         WatchedProcessStarter starter(f.processStarter);
         ErrorState error;
-        starter.start(error, {f.folder.folderText() + "\\Missing.exe", {}, {}, 0});
+        starter.start(error, ProgramStart{f.folder.folderText() + "\\Missing.exe", {}, {}, 0, {}});
         QVERIFY(error.isSet());
         QVERIFY(!starter.gameStarted());
         error.clear();
-        starter.start(error, {f.folder.folderText() + "\\PG2UK102G.exe", {}, {}, 0});
+        starter.start(error,
+                      ProgramStart{f.folder.folderText() + "\\PG2UK102G.exe", {}, {}, 0, {}});
         QVERIFY(!error.isSet());
         QVERIFY(starter.gameStarted());
         f.programEnd.ends = 1; // let the game finish

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/ProcessStarter.h"
+
+#include <QList>
+#include <QString>
+
+namespace tavrin {
+
+// A folder that holds the game's program, where it was found, and how the launcher that keeps
+// it runs Windows programs (the system's wine where none does).
+struct FoundGameFolder
+{
+    QString folder; // a file system path
+    QString where;
+    WineRunner runner;
+};
+
+struct GameSearchPlaces
+{
+    QString currentFolder;
+    QString programFolder;
+    QString homeFolder;         // empty: no launcher is looked at
+    QString winePrefixVariable; // $WINEPREFIX
+};
+
+// The game folders, each once: the current folder, the program's own folder and the one above
+// it, then those in the Wine prefixes of the launchers (LauncherPrefixes.h): the game folders
+// their settings name, then any folder of drive C, a few levels down, that holds a game program.
+QList<FoundGameFolder> findGameFolders(const GameSearchPlaces& places);
+
+// The folders, one per line with where each was found, for --find-games.
+QString gameFoldersListing(const QList<FoundGameFolder>& found);
+
+// The places of this process: its current and own folders, the home folder, $WINEPREFIX.
+GameSearchPlaces searchPlacesOfThisProgram();
+
+// How the launcher that keeps the game folder runs it; the system's wine where none does.
+WineRunner launcherRunnerFor(const QString& gameFolder, const QString& homeFolder);
+
+} // namespace tavrin

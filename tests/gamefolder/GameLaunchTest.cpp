@@ -139,7 +139,8 @@ private slots:
         folder.writeFile(settingsName, settings);
 
         const ProgramStart start = gameStart(folder.folderText());
-        QCOMPARE(start.programText, joinPath(folder.folderText(), program));
+        // Where the file system ignores case, the program is named as the settings spell it.
+        QCOMPARE(start.programText.toLower(), joinPath(folder.folderText(), program).toLower());
         QCOMPARE(start.arguments, arguments);
         QCOMPARE(start.workingFolderText, workingFolder.isEmpty()
                                               ? folder.folderText()

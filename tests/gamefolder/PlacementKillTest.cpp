@@ -7,6 +7,7 @@
 #include "gamefolder/LoadAtStartup.h"
 #include "gamefolder/PlacedSet.h"
 
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTest>
 
@@ -14,6 +15,17 @@ using namespace tavrin;
 using namespace tavrin::test;
 
 namespace {
+
+QString helperPath()
+{
+#ifdef Q_OS_WIN
+    // Built beside the test executables; a path from the build system would be a Unix one
+    // when the tests run under Wine.
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/placement_helper.exe");
+#else
+    return QStringLiteral(TAVRIN_PLACEMENT_HELPER);
+#endif
+}
 
 constexpr int ranToTheEnd = 0;
 constexpr int stopped = 3;
@@ -40,7 +52,7 @@ struct KillFixture : PlacementFixture
     {
         QProcess helper;
         helper.setProcessChannelMode(QProcess::ForwardedChannels);
-        helper.start(QStringLiteral(TAVRIN_PLACEMENT_HELPER),
+        helper.start(helperPath(),
                      {folder.folderText(), mode, QString::number(stopAfter), "Blitz"});
         if (!helper.waitForFinished(30000) || helper.exitStatus() != QProcess::NormalExit)
             return -1;

@@ -5,7 +5,14 @@
 #include "gamefiles/GameFiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -36,6 +43,23 @@ private slots:
         QVERIFY(QDir(folder.fileSystemPath()).mkdir(QStringLiteral("SCENARIO")));
         QVERIFY(!readGameFileHead(folder.fileSystemPath(QStringLiteral("SCENARIO")), 10));
     }
+
+#ifdef Q_OS_UNIX
+    // A pipe named like a game file: reading it could wait for ever. The test holds it open for
+    // writing, bytes waiting, so that a read that wrongly goes ahead returns rather than hangs.
+    void aPipeIsNotRead()
+    {
+        GameFolderFixture folder;
+        const QByteArray path = QFile::encodeName(folder.fileSystemPath(QStringLiteral("a.cam")));
+        QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        const int writer = ::open(path.constData(), O_RDWR | O_NONBLOCK);
+        QVERIFY(writer >= 0);
+        QCOMPARE(::write(writer, "bytes", 5), 5);
+        const std::optional<QByteArray> head = readGameFileHead(QFile::decodeName(path), 5);
+        ::close(writer);
+        QVERIFY(!head);
+    }
+#endif
 
     // Each file read through its limit reads as the whole file does: a limit too short would take
     // a fitting file for a truncated one, and a .cam one byte too long must still be seen.

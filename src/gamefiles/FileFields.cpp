@@ -56,7 +56,13 @@ std::optional<QString> nameAt(QByteArrayView bytes, qsizetype offset)
         if (!isNameByte(static_cast<unsigned char>(byte)))
             return std::nullopt;
     }
-    return CodePage::decode(field);
+    // A byte the code page has no character for (or a control character of its own) names no file.
+    QString name = CodePage::decode(field);
+    for (const QChar c : name) {
+        if (c == QChar::ReplacementCharacter || c.category() == QChar::Other_Control)
+            return std::nullopt;
+    }
+    return name;
 }
 
 } // namespace tavrin::gamefiles

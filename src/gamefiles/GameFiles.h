@@ -16,10 +16,10 @@
 //
 // A name (20 bytes) ends at its first NUL or at the end of its field; the bytes after a NUL are
 // not looked at. Trailing spaces are dropped, and the rest is decoded in the code page (see
-// platform/CodePage.h). A name fits when each of its bytes is printable, that is neither a
-// control byte (below 0x20, 0x7F) nor one of \ / : * ? " < > |, which no file name of the game's
-// folders can hold. An empty name fits. Names come out in the case the file holds them: match
-// them to files without regard to case.
+// platform/CodePage.h). A name fits when each of its bytes is printable: the code page has a
+// character for it, and it is neither a control byte (below 0x20, 0x7F) nor one of
+// \ / : * ? " < > |, which no file name of the game's folders can hold. An empty name fits. Names
+// come out in the case the file holds them: match them to files without regard to case.
 namespace tavrin {
 
 // One record of a campaign: the scenario it plays, the text shown before it and the texts of its
@@ -87,6 +87,17 @@ qint64 campaignFileReadLimit();
 qint64 scenarioFileReadLimit();
 qint64 mapFileReadLimit();
 qint64 equipmentFileReadLimit();
+
+// The text a .cam names (its campaignText, as textFileNameFor gives its file): its first line that
+// holds anything but spaces is the campaign's title, the lines after that its description. The
+// text ends at its first NUL, as the game reads it; it is decoded in the code page, or as UTF-8 or
+// UTF-16 after a byte-order mark. Control characters are left out, tabs become spaces, and each
+// line loses the spaces at its ends; the description keeps its blank lines between lines of text
+// and drops those before and after them.
+QString campaignTitleFromText(QByteArrayView textBytes);
+QString campaignDescriptionFromText(QByteArrayView textBytes);
+// The most of such a text that is read (for readGameFileHead).
+qint64 campaignTextReadLimit();
 
 // A name as a .cam or .scn holds it, as the file it means: ".txt" added where it has no suffix
 // (a text's name).

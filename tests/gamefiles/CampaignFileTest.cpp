@@ -91,6 +91,8 @@ private slots:
             << QByteArray("dak1.scn\0\x01\x02xyz", 14) << name("dak1.scn");
         QTest::newRow("control byte") << QByteArray("dak1\x01.scn") << std::optional<QString>();
         QTest::newRow("tab") << QByteArray("dak1\t.scn") << std::optional<QString>();
+        QTest::newRow("a byte without a character")
+            << QByteArray("dak\x81.scn") << std::optional<QString>();
         QTest::newRow("delete") << QByteArray("dak1\x7F") << std::optional<QString>();
         QTest::newRow("backslash") << QByteArray("..\\Tavrin.txt") << std::optional<QString>();
         QTest::newRow("slash") << QByteArray("../x.scn") << std::optional<QString>();

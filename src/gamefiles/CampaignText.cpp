@@ -29,17 +29,22 @@ QString cleanLine(QStringView line)
     return clean.trimmed();
 }
 
-// The text's lines, cleaned, from its first line that holds anything.
-QStringList linesFromTitle(QByteArrayView textBytes)
+QStringList cleanLines(QByteArrayView textBytes)
 {
     QString text = decodedText(textBytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList lines;
-    for (const QStringView line : QStringView(text).split(u'\n')) {
-        QString clean = cleanLine(line);
-        if (!lines.isEmpty() || !clean.isEmpty())
-            lines.append(std::move(clean));
-    }
+    for (const QStringView line : QStringView(text).split(u'\n'))
+        lines.append(cleanLine(line));
+    return lines;
+}
+
+// The text's lines, cleaned, from its first line that holds anything.
+QStringList linesFromTitle(QByteArrayView textBytes)
+{
+    QStringList lines = cleanLines(textBytes);
+    while (!lines.isEmpty() && lines.first().isEmpty())
+        lines.removeFirst();
     return lines;
 }
 
@@ -61,6 +66,11 @@ QString campaignDescriptionFromText(QByteArrayView textBytes)
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines.join(QLatin1Char('\n'));
+}
+
+QString lineOfText(QByteArrayView textBytes, quint16 line)
+{
+    return cleanLines(textBytes).value(line);
 }
 
 qint64 campaignTextReadLimit()

@@ -96,6 +96,9 @@ qint64 equipmentFileReadLimit();
 // and drops those before and after them.
 QString campaignTitleFromText(QByteArrayView textBytes);
 QString campaignDescriptionFromText(QByteArrayView textBytes);
+// Line `line` of a text, counted from 0 as a .scn's name line counts, read and cleaned as the
+// title is (but blank lines count); empty where the text has no such line.
+QString lineOfText(QByteArrayView textBytes, quint16 line);
 // The most of such a text that is read (for readGameFileHead).
 qint64 campaignTextReadLimit();
 

@@ -57,6 +57,18 @@ private slots:
         QCOMPARE(campaignTitleFromText(text), title);
         QCOMPARE(campaignDescriptionFromText(text), description);
     }
+
+    // A scenario's name is the line its .scn points at, blank lines counted.
+    void linesOfAText()
+    {
+        const QByteArray text("Kursk\r\n\r\n  Prokhorovka \r\nOrel\nBelgorod");
+        QCOMPARE(lineOfText(text, 0), QStringLiteral("Kursk"));
+        QCOMPARE(lineOfText(text, 1), QString());
+        QCOMPARE(lineOfText(text, 2), QStringLiteral("Prokhorovka"));
+        QCOMPARE(lineOfText(text, 4), QStringLiteral("Belgorod"));
+        QCOMPARE(lineOfText(text, 5), QString());
+        QCOMPARE(lineOfText(QByteArray(), 0), QString());
+    }
 };
 
 TAVRIN_REGISTER_TEST(CampaignTextTest)

@@ -1,17 +1,18 @@
-// Reading a campaign of 50 scenarios through the readers of the game's files: its .cam, the text
-// it names, its 50 .scn, the 50 .map they name and an equipment set of 2,037 units, each found
-// in the folder without regard to case, against reading the same bytes of the same files with
-// plain reads. The readers should take at most 20 ms.
+// The report on a campaign of 50 scenarios (gamefolder/CampaignReport.h), made through the
+// readers of the game's files: its .cam, the text it names, its 50 .scn and their texts, the 50
+// .map they name and an equipment set of 2,037 units, each found in its folder without regard to
+// case, against reading the same bytes of the same files with plain reads. The report should
+// take at most 20 ms.
 #include "BenchSupport.h"
 #include "support/GameFileBuilder.h"
 #include "support/GameFolderFixture.h"
 
 #include "gamefiles/GameFiles.h"
+#include "gamefolder/CampaignReport.h"
 
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QHash>
 
 #include <benchmark/benchmark.h>
 
@@ -40,10 +41,20 @@ struct Campaign
             write("map" + n + ".map", map);
             write("bcamp" + n + ".scn", makeScenarioFile("MAP" + n + ".MAP", 3,
                                                          QDate(1943, 1, i % 28 + 1), scenarioSize));
+            write("bcamp" + n + ".txt", "Solomon Sea\r\nSolomons 1943\r\n\r\nTorokina\r\n");
+            // Texts the report only looks for, and does not read.
+            for (const QString& text : steps.last().outcomeTexts)
+                folder.writeFile(text + ".txt", "Well done.");
+            folder.writeFile(steps.last().introText + ".txt", "Land at Torokina.");
         }
         write("BCAMP.CAM", makeCampaignFile(steps, "bcamp"));
         write("bcamp.txt", "Solomons 1943\r\nBougainville, from Buin to Torokina.\r\n");
         write("Equip97.eqp", makeEquipmentFile(2037));
+        // The game's MAP, as large as the game's own: the pictures of 300 maps, two files each.
+        for (int picture = 1; picture <= 300; ++picture) {
+            folder.writeFile(QStringLiteral("MAP/MAP%1.SHP").arg(picture), "pixels");
+            folder.writeFile(QStringLiteral("MAP/MAP%1S.SHP").arg(picture), "pixels");
+        }
     }
 
     void write(const QString& name, const QByteArray& bytes)
@@ -53,7 +64,7 @@ struct Campaign
     }
 
     GameFolderFixture folder;
-    // Each file and the number of its bytes the readers look at, for the plain reads.
+    // Each file the report reads, and its size, for the plain reads.
     QList<std::pair<QString, qint64>> files;
 };
 
@@ -95,58 +106,21 @@ void baselinePlainReads(benchmark::State& state)
     bench::keepBaseline("baselinePlainReads", timer);
 }
 
-// What a player is told of the campaign: its title, its scenarios' dates, its maps' pictures
-// and its units, all from the files.
-struct CampaignFacts
+// The report a player is shown, made from the files.
+void reportOnCampaign(benchmark::State& state)
 {
-    QString title;
-    int scenarios = 0;
-    int maps = 0;
-    int units = 0;
-};
-
-CampaignFacts readCampaign(const QString& folderPath)
-{
-    QHash<QString, QString> byName;
-    for (const QString& name : QDir(folderPath).entryList(QDir::Files))
-        byName.insert(name.toLower(), folderPath + QLatin1Char('/') + name);
-    const auto read = [&](const QString& name, qint64 limit) {
-        const QString path = byName.value(name.toLower());
-        return path.isEmpty() ? QByteArray() : readGameFileHead(path, limit).value_or(QByteArray());
-    };
-
-    CampaignFacts facts;
-    const std::optional<CampaignFile> cam =
-        readCampaignFile(read(QStringLiteral("bcamp.cam"), campaignFileReadLimit()));
-    if (!cam)
-        return facts;
-    facts.title =
-        campaignTitleFromText(read(textFileNameFor(cam->campaignText), campaignTextReadLimit()));
-    for (const CampaignStep& step : cam->steps) {
-        const std::optional<ScenarioFile> scenario =
-            readScenarioFile(read(step.scenario, scenarioFileReadLimit()));
-        if (!scenario || scenario->date.isEmpty())
-            continue;
-        ++facts.scenarios;
-        if (readMapFile(read(scenario->map, mapFileReadLimit())))
-            ++facts.maps;
-    }
-    if (const auto equipment =
-            readEquipmentFile(read(QStringLiteral("equip97.eqp"), equipmentFileReadLimit())))
-        facts.units = equipment->units;
-    return facts;
-}
-
-void readCampaignFiles(benchmark::State& state)
-{
-    const QString folderPath = campaign().folder.fileSystemPath();
+    const GameFolderFixture& folder = campaign().folder;
     bench::IterationTimer timer(state);
     for (auto _ : state) {
         timer.start();
-        const CampaignFacts facts = readCampaign(folderPath);
+        const CampaignReport report = campaignReport(
+            folder.folderText(), folder.pathText(QStringLiteral("SCENARIO")),
+            folder.pathText(QStringLiteral("MAP")), folder.pathText(QStringLiteral("Equip97.eqp")));
         timer.stop();
-        if (facts.title != QLatin1String("Solomons 1943") || facts.scenarios != scenarioCount ||
-            facts.maps != scenarioCount || facts.units != 2037)
+        if (report.title != QLatin1String("Solomons 1943") ||
+            report.scenarios.size() != scenarioCount || report.maps.size() != scenarioCount ||
+            report.scenarios.last().name != QLatin1String("Torokina") || report.units != 2037 ||
+            !report.missing.isEmpty())
             state.SkipWithError("the campaign's files did not read as made");
     }
     bench::reportRatio(state, "baselinePlainReads", timer.secondsPerIteration());
@@ -155,6 +129,6 @@ void readCampaignFiles(benchmark::State& state)
 } // namespace
 
 BENCHMARK(baselinePlainReads)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(readCampaignFiles)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+BENCHMARK(reportOnCampaign)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 BENCHMARK_MAIN();

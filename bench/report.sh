@@ -48,7 +48,7 @@ aims = {
     "renameReviewedCampaign": ("<= 300 ms", lambda r: r["ms"] <= 300),
     "fillNamesListIntoSortedListView/100000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
     "addFromDownload/min_time:2.000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
-    "readCampaignFiles/min_time:1.000": ("<= 20 ms", lambda r: r["ms"] <= 20),
+    "reportOnCampaign/min_time:1.000": ("<= 20 ms", lambda r: r["ms"] <= 20),
 }
 shapes = {"1": "titles and paths", "2": "one-letter items, true count", "3": "one huge item",
           "4": "empty items past a huge count"}

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <limits>
 
 namespace tavrin {
 
@@ -74,8 +75,14 @@ class ReportMaker
 public:
     ReportMaker(const QString& scenarioSetText, const QString& gameScenarioText,
                 const QString& gameMapText)
-        : m_set(scenarioSetText), m_gameScenarios(gameScenarioText), m_gameMaps(gameMapText)
-    {}
+        : m_set(scenarioSetText), m_gameScenarios(gameScenarioText)
+    {
+        const FolderIndex gameMaps(gameMapText);
+        for (const QString& name : gameMaps.names()) {
+            if (const std::optional<quint16> picture = mapPictureOf(name))
+                m_pictures.insert(*picture);
+        }
+    }
 
     CampaignReport make(const QString& equipmentFileText)
     {
@@ -193,9 +200,7 @@ private:
         if (read) {
             map.state = FileState::Present;
             map.picture = read->picture;
-            map.picturePresent = std::any_of(
-                m_gameMaps.names().cbegin(), m_gameMaps.names().cend(),
-                [&](const QString& file) { return isMapPictureFile(file, read->picture); });
+            map.picturePresent = m_pictures.contains(read->picture);
             if (!map.picturePresent)
                 addMissing(MissingFile::Kind::MapPicture, QString::number(read->picture));
         } else {
@@ -224,7 +229,8 @@ private:
 
     FolderIndex m_set;
     FolderIndex m_gameScenarios;
-    FolderIndex m_gameMaps;
+    // The pictures whose .shp files the game's MAP holds.
+    QSet<quint16> m_pictures;
     CampaignReport m_report;
     QSet<QString> m_missingSeen;
 };
@@ -255,10 +261,10 @@ QStringList programsForUnits(quint16 units)
     return programs;
 }
 
-bool isMapPictureFile(const QString& fileName, quint16 picture)
+std::optional<quint16> mapPictureOf(const QString& fileName)
 {
     if (!fileName.endsWith(QLatin1String(".shp"), Qt::CaseInsensitive))
-        return false;
+        return std::nullopt;
     const QStringView base = QStringView(fileName).chopped(4);
     qsizetype start = 0;
     while (start < base.size() && isAsciiLetter(base[start]))
@@ -266,11 +272,11 @@ bool isMapPictureFile(const QString& fileName, quint16 picture)
     qsizetype end = start;
     while (end < base.size() && isAsciiDigit(base[end]))
         ++end;
-    if (end == start)
-        return false;
     bool number = false;
     const qulonglong value = base.sliced(start, end - start).toULongLong(&number);
-    return number && value == picture;
+    if (!number || value > std::numeric_limits<quint16>::max())
+        return std::nullopt;
+    return static_cast<quint16>(value);
 }
 
 } // namespace tavrin

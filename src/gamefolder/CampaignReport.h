@@ -93,9 +93,9 @@ CampaignReport campaignReport(const QString& scenarioSetText, const QString& gam
 // fewer than 4,000 for PG2UK220.EXE.
 QStringList programsForUnits(quint16 units);
 
-// Whether a file name of MAP is one of the .shp files of map picture `picture`: letters, then the
-// number (leading zeros allowed), then anything that does not start with a digit, and the suffix
-// .shp, in any case ("MAP296.SHP", "map0296s.shp"; not "MAP2960.SHP").
-bool isMapPictureFile(const QString& fileName, quint16 picture);
+// The map picture that a file of MAP belongs to: the name is letters, then the picture's number
+// (leading zeros allowed), then anything that does not start with a digit, and the suffix .shp,
+// in any case ("MAP296.SHP" and "map0296s.shp" are of picture 296, "MAP2960.SHP" is not).
+std::optional<quint16> mapPictureOf(const QString& fileName);
 
 } // namespace tavrin

@@ -204,14 +204,15 @@ private slots:
         QTest::newRow("a shorter number") << "MAP29.SHP" << false;
         QTest::newRow("another suffix") << "MAP296.BMP" << false;
         QTest::newRow("no number") << "MAP.SHP" << false;
-        QTest::newRow("a number past a word") << "MAP9999999999999999999296.SHP" << false;
+        QTest::newRow("a number past a word") << "MAP65832.SHP" << false; // 296 + 65536
+        QTest::newRow("a number past any") << "MAP9999999999999999999296.SHP" << false;
     }
 
     void mapPictureFiles()
     {
         QFETCH(QString, fileName);
         QFETCH(bool, isPicture);
-        QCOMPARE(isMapPictureFile(fileName, 296), isPicture);
+        QCOMPARE(mapPictureOf(fileName) == quint16(296), isPicture);
     }
 };
 

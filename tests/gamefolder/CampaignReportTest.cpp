@@ -107,6 +107,25 @@ private slots:
         QCOMPARE(described(report.missing), QStringList());
     }
 
+    // The shared fixture of a campaign's set: every file its .cam names is there.
+    void aCampaignSetFromTheFixture()
+    {
+        GameFolderFixture folder;
+        for (const CampaignSetFile& file : makeCampaignSet("bxx", 19))
+            folder.writeFile("Set/" + file.name, file.bytes);
+        const CampaignReport report =
+            campaignReport(folder.pathText("Set"), QString(), QString(), QString());
+        QCOMPARE(report.title, QStringLiteral("Solomons 1943"));
+        QCOMPARE(report.scenarios.size(), 19);
+        QCOMPARE(report.scenarios[18].name, QStringLiteral("Scenario 19"));
+        QCOMPARE(report.maps.size(), 19);
+        QCOMPARE(report.maps[18].picture, quint16(219));
+        QStringList pictures;
+        for (int picture = 201; picture <= 219; ++picture)
+            pictures.append("picture " + QString::number(picture));
+        QCOMPARE(described(report.missing), pictures);
+    }
+
     void whatIsMissing()
     {
         SolomonsFixture fixture;

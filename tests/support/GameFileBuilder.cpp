@@ -83,6 +83,37 @@ QByteArray makeCampaignFile(const QList<CampaignStep>& steps, const QString& cam
     return makeCampaignFile(campaign);
 }
 
+QList<CampaignSetFile> makeCampaignSet(const QString& prefix, int scenarios, const QString& title,
+                                       const QString& description)
+{
+    const QString lower = prefix.toLower();
+    const QString upper = prefix.toUpper();
+    const auto text = [](const QString& content) {
+        QByteArray bytes;
+        if (!CodePage::appendEncoded(content, bytes))
+            qFatal("a text of a campaign fixture has no bytes: %s", qPrintable(content));
+        return bytes;
+    };
+    QList<CampaignSetFile> files;
+    QList<CampaignStep> steps;
+    for (int step = 1; step <= scenarios; ++step) {
+        const QString n = QStringLiteral("%1").arg(step, 2, 10, QLatin1Char('0'));
+        steps.append(campaignStep(
+            upper + n + QStringLiteral(".SCN"), upper + n + "INFO",
+            {upper + n + "ENDBV", upper + n + "ENDV", upper + n + "ENDTV", upper + n + "LOST"}));
+        files.append({lower + n + ".scn",
+                      makeScenarioFile(upper + n + ".MAP", 1, QDate(1943, 11, 1), 16 * 1024)});
+        files.append({lower + n + ".map", makeMapFile(static_cast<quint16>(200 + step), 40, 30)});
+        files.append({lower + n + ".txt", text("Solomon Sea\r\nScenario " + n + "\r\n")});
+        for (const char* kind : {"info", "endbv", "endv", "endtv", "lost"})
+            files.append({lower + n + QLatin1String(kind) + ".txt",
+                          text(QLatin1String(kind) + QStringLiteral(" of ") + n)});
+    }
+    files.prepend({lower + ".txt", text(title + "\r\n" + description + "\r\n")});
+    files.prepend({lower + ".cam", makeCampaignFile(steps, upper)});
+    return files;
+}
+
 QByteArray makeScenarioFile(const QString& map, quint16 nameLine, QDate date, qsizetype size)
 {
     QByteArray file(qMax(size, scenarioLayoutSize), '\0');

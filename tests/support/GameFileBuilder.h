@@ -65,6 +65,22 @@ QByteArray makeMapFile(quint16 picture, quint16 columns, quint16 rows);
 // An .eqp of that many units, each record numbered.
 QByteArray makeEquipmentFile(quint16 units);
 
+// A campaign's scenario set as the community's readmes describe one, name by name: PREFIX.cam
+// naming PREFIX.txt ("TITLE" then "DESCRIPTION") and `scenarios` steps; step n (from 1, two
+// digits) plays PREFIXnn.scn, which names PREFIXnn.map (picture 200 + n) and whose text
+// PREFIXnn.txt holds "Scenario nn" on line 1, with the texts PREFIXnninfo.txt, PREFIXnnendbv.txt,
+// PREFIXnnendv.txt, PREFIXnnendtv.txt and PREFIXnnlost.txt. The .cam names its files in capitals
+// and without ".txt"; the files are spelt in small letters. No map pictures.
+struct CampaignSetFile
+{
+    QString name;
+    QByteArray bytes;
+};
+QList<CampaignSetFile>
+makeCampaignSet(const QString& prefix, int scenarios,
+                const QString& title = QStringLiteral("Solomons 1943"),
+                const QString& description = QStringLiteral("Buin to Torokina."));
+
 // Writes the word or the name (in the code page, NUL-padded to 20 bytes) at the offset; the
 // raw form writes the bytes as given, for names the game would never write.
 void putWord(QByteArray& file, qsizetype offset, quint16 value);

@@ -49,8 +49,9 @@ struct CampaignFile
 std::optional<CampaignFile> readCampaignFile(QByteArrayView bytes);
 
 // A .scn fits when it is at least 11,230 bytes long (it runs on with the scenario's units) and
-// names its map with a name that fits and is not empty. Its date is "yyyy-MM-dd", or empty when
-// its bytes make no date; it does not decide whether the file fits.
+// names its map with a name that fits and is not empty. Its date (a byte each at 8, 9 and 10:
+// the day, the month and the year after 1900) is given as "yyyy-MM-dd", or empty when those bytes
+// make no date; it does not decide whether the file fits.
 struct ScenarioFile
 {
     // The line of the scenario's text that holds its name.

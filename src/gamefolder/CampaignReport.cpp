@@ -84,10 +84,12 @@ public:
         }
     }
 
-    CampaignReport make(const QString& equipmentFileText)
+    CampaignReport make(bool hasScenarioSet, const QString& equipmentFileText)
     {
-        if (const std::optional<CampaignFile> campaign = readCampaign())
-            addCampaign(*campaign);
+        if (hasScenarioSet) {
+            if (const std::optional<CampaignFile> campaign = readCampaign())
+                addCampaign(*campaign);
+        }
         addEquipment(equipmentFileText);
         return m_report;
     }
@@ -240,7 +242,8 @@ private:
 CampaignReport campaignReport(const QString& scenarioSetText, const QString& gameScenarioText,
                               const QString& gameMapText, const QString& equipmentFileText)
 {
-    return ReportMaker(scenarioSetText, gameScenarioText, gameMapText).make(equipmentFileText);
+    return ReportMaker(scenarioSetText, gameScenarioText, gameMapText)
+        .make(!scenarioSetText.isEmpty(), equipmentFileText);
 }
 
 QStringList programsForUnits(quint16 units)

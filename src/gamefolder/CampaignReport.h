@@ -84,7 +84,8 @@ struct CampaignReport
 // with the game's own SCENARIO and MAP folders (where scenarios, maps and texts the set lacks may
 // lie, and where map pictures are) and its equipment file (empty when it has none). All are
 // stored path texts, and every name is matched without regard to case. Where the set holds
-// several .cam files, the first in name order that fits is read.
+// several .cam files, the first in name order that fits is read. A campaign registered by hand
+// has no scenario set (an empty text): its report tells only of its equipment.
 CampaignReport campaignReport(const QString& scenarioSetText, const QString& gameScenarioText,
                               const QString& gameMapText, const QString& equipmentFileText);
 

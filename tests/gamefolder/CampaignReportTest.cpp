@@ -190,6 +190,19 @@ private slots:
         QCOMPARE(described(second.missing), QStringList({"scenario one.scn"}));
     }
 
+    void aCampaignRegisteredByHand()
+    {
+        GameFolderFixture folder;
+        folder.writeFile("Hand/Equip97.eqp", makeEquipmentFile(2500));
+        const CampaignReport report =
+            campaignReport(QString(), folder.pathText("Scenario"), folder.pathText("Map"),
+                           folder.pathText("Hand/Equip97.eqp"));
+        QCOMPARE(report.units, quint16(2500));
+        QCOMPARE(report.programs, QStringList({QStringLiteral("PG2UK220.EXE")}));
+        QCOMPARE(report.scenarios.size(), 0);
+        QCOMPARE(described(report.missing), QStringList());
+    }
+
     void programsByUnits_data()
     {
         QTest::addColumn<int>("units");

@@ -74,13 +74,15 @@ class ReportMaker
 {
 public:
     ReportMaker(const QString& scenarioSetText, const QString& gameScenarioText,
-                const QString& gameMapText)
+                const QStringList& mapFolderTexts)
         : m_set(scenarioSetText), m_gameScenarios(gameScenarioText)
     {
-        const FolderIndex gameMaps(gameMapText);
-        for (const QString& name : gameMaps.names()) {
-            if (const std::optional<quint16> picture = mapPictureOf(name))
-                m_pictures.insert(*picture);
+        for (const QString& mapFolderText : mapFolderTexts) {
+            const FolderIndex maps(mapFolderText);
+            for (const QString& name : maps.names()) {
+                if (const std::optional<quint16> picture = mapPictureOf(name))
+                    m_pictures.insert(*picture);
+            }
         }
     }
 
@@ -242,7 +244,14 @@ private:
 CampaignReport campaignReport(const QString& scenarioSetText, const QString& gameScenarioText,
                               const QString& gameMapText, const QString& equipmentFileText)
 {
-    return ReportMaker(scenarioSetText, gameScenarioText, gameMapText)
+    return campaignReport(scenarioSetText, gameScenarioText, QStringList{gameMapText},
+                          equipmentFileText);
+}
+
+CampaignReport campaignReport(const QString& scenarioSetText, const QString& gameScenarioText,
+                              const QStringList& mapFolderTexts, const QString& equipmentFileText)
+{
+    return ReportMaker(scenarioSetText, gameScenarioText, mapFolderTexts)
         .make(!scenarioSetText.isEmpty(), equipmentFileText);
 }
 

@@ -88,6 +88,9 @@ struct CampaignReport
 // has no scenario set (an empty text): its report tells only of its equipment.
 CampaignReport campaignReport(const QString& scenarioSetText, const QString& gameScenarioText,
                               const QString& gameMapText, const QString& equipmentFileText);
+// The same with map pictures looked for in several folders (the campaign's own MAP set too).
+CampaignReport campaignReport(const QString& scenarioSetText, const QString& gameScenarioText,
+                              const QStringList& mapFolderTexts, const QString& equipmentFileText);
 
 // The game's programs, of gameProgramNames(), that can hold an equipment set of that many units:
 // fewer than 1,000 for PANZER2.EXE (the 1.0x programs), fewer than 2,000 for PG2UK102G.exe,

@@ -5,6 +5,7 @@
 #include "LoadAtStartup.h"
 #include "PlacedSet.h"
 #include "ReplacedFiles.h"
+#include "StartCheck.h"
 #include "StockSet.h"
 #include "TargetName.h"
 #include "holding/Holding.h"
@@ -115,31 +116,40 @@ void installRecord(Holding& holding, SlotIndex nameSlot)
 }
 
 // The same as InstallCampaign, for the first record, in slot order, whose title is exactly the
-// given one.
-void InstallCampaignTitled(Holding& holding, const QString& title)
+// given one. False when the campaign misses files and the player chose not to start it: then
+// nothing was installed and CurrentText is empty.
+bool InstallCampaignTitled(Holding& holding, const QString& title)
 {
     holding.error.clear();
     holding.CurrentText.clear();
     const SlotIndex nameSlot = findRecord(holding.Slots, title, holding.SlotLimit);
     if (nameSlot < 0) {
         holding.CurrentText = Texts::campaignNotFound();
-        return;
+        return true;
     }
+    if (!ConfirmStartOfRecord(holding, nameSlot))
+        return false;
     installRecord(holding, nameSlot);
+    return true;
 }
 
-} // namespace
-
-void InstallCampaign(Holding& holding)
+bool InstallSelectedCampaign(Holding& holding)
 {
     const ListBox& names = *holding.controls.namesList;
     const int selected = names.selectedIndex();
     if (selected < 0) {
         holding.error.clear();
         holding.CurrentText = Texts::campaignNotFound();
-        return;
+        return true;
     }
-    InstallCampaignTitled(holding, names.itemText(selected));
+    return InstallCampaignTitled(holding, names.itemText(selected));
+}
+
+} // namespace
+
+void InstallCampaign(Holding& holding)
+{
+    InstallSelectedCampaign(holding);
 }
 
 namespace {
@@ -174,14 +184,14 @@ void finishStartSequence(Holding& holding)
 
 void RunStartSequence(Holding& holding)
 {
-    InstallCampaign(holding);
-    finishStartSequence(holding);
+    if (InstallSelectedCampaign(holding))
+        finishStartSequence(holding);
 }
 
 void RunStartSequenceFor(Holding& holding, const QString& title)
 {
-    InstallCampaignTitled(holding, title);
-    finishStartSequence(holding);
+    if (InstallCampaignTitled(holding, title))
+        finishStartSequence(holding);
 }
 
 } // namespace tavrin

@@ -12,7 +12,9 @@ struct Holding;
 void InstallCampaign(Holding& holding);
 
 // The start button: installs the selected campaign, then closes the main window, starts the
-// game and ends the program; or shows why not and leaves the main window open.
+// game and ends the program; or shows why not and leaves the main window open. Where the
+// campaign misses files the game needs, it first asks whether to start anyway; Cancel leaves
+// everything as it was.
 void RunStartSequence(Holding& holding);
 
 // The same for the campaign with exactly the given title, as if it were picked: the start from

@@ -236,6 +236,23 @@ inline QString launcherWineNotFound(const QString& launcher, const QString& wine
            QStringLiteral(", which was not found: the game is started with the system's wine.");
 }
 
+// Before Start, when the picked campaign lacks something the game needs: one item per line.
+inline QString campaignMissesFiles(const QStringList& missing)
+{
+    return QStringLiteral("The game may not run this campaign: it cannot find\n") +
+           missing.join(QLatin1Char('\n')) + QStringLiteral("\n\nStart it anyway?");
+}
+
+inline QString startAnyway()
+{
+    return QStringLiteral("Start");
+}
+
+inline QString cancelStart()
+{
+    return QStringLiteral("Cancel");
+}
+
 // In place of the platform's text, for a stored target that may not be written.
 inline QString fileNameNotAllowed(const QString& targetName)
 {

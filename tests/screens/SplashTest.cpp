@@ -37,6 +37,11 @@ public:
         if (whileOpen)
             whileOpen();
     }
+    bool ask(const QString& text, const QString&, const QString&) override
+    {
+        show(text);
+        return true;
+    }
     QStringList messages;
     std::function<void()> whileOpen;
 };

@@ -48,8 +48,15 @@ public:
         pressOk->start(10);
         QtMessageBox().show(text);
     }
+    bool ask(const QString& text, const QString& first, const QString& second) override
+    {
+        messages.append(text + QStringLiteral(" [") + first + QStringLiteral(" / ") + second +
+                        QLatin1Char(']'));
+        return answer;
+    }
     QStringList messages;
     bool real = false;
+    bool answer = true;
 };
 
 // Runs the steps inside the application's own event loop, as the program runs its handlers:

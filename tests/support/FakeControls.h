@@ -15,7 +15,16 @@ class MessageRecorder : public MessageService
 {
 public:
     void show(const QString& text) override { messages.append(text); }
+    // A question is recorded among the messages, with its answers after it, and answered as
+    // the test says.
+    bool ask(const QString& text, const QString& first, const QString& second) override
+    {
+        messages.append(text + QStringLiteral(" [") + first + QStringLiteral(" / ") + second +
+                        QLatin1Char(']'));
+        return answer;
+    }
     QStringList messages;
+    bool answer = true;
 };
 
 class ProgramEndRecorder : public ProgramEnd

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QWidget>
 
 namespace tavrin {
@@ -16,6 +17,18 @@ void QtMessageBox::show(const QString& text)
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText); // a title or a path is shown as it is, never as markup
     box.exec();
+}
+
+bool QtMessageBox::ask(const QString& text, const QString& first, const QString& second)
+{
+    looks::addBundledFaces();
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton* yes = box.addButton(first, QMessageBox::AcceptRole);
+    box.setEscapeButton(box.addButton(second, QMessageBox::RejectRole));
+    box.setDefaultButton(yes);
+    box.exec();
+    return box.clickedButton() == yes;
 }
 
 void QtProgramEnd::end()

@@ -10,6 +10,7 @@ class QtMessageBox : public MessageService
 {
 public:
     void show(const QString& text) override;
+    bool ask(const QString& text, const QString& first, const QString& second) override;
 };
 
 // Hides every window and leaves the event loops.

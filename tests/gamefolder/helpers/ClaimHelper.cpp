@@ -17,6 +17,11 @@ public:
         std::printf("message: %s\n", qPrintable(text));
         std::fflush(stdout);
     }
+    bool ask(const QString& text, const QString&, const QString&) override
+    {
+        show(text);
+        return false;
+    }
 };
 } // namespace
 

@@ -353,6 +353,16 @@ inline QString removeMenuEntry()
     return QStringLiteral("Remove this campaign from the list…");
 }
 
+inline QString aboutMenuEntry()
+{
+    return QStringLiteral("About this campaign…");
+}
+
+inline QString copyListMenuEntry()
+{
+    return QStringLiteral("Copy the campaign list");
+}
+
 inline QString downloadNotFound(const QString& download)
 {
     return QStringLiteral("Nothing was added: ") + download + QStringLiteral(" was not found.");

@@ -1,11 +1,18 @@
 #include "ShortcutMenu.h"
 
+#include "AboutCampaignPage.h"
+
+#include "gamefolder/CampaignDescription.h"
 #include "gamefolder/CampaignShortcut.h"
+#include "holding/Holding.h"
+#include "holding/RecordLayout.h"
 #include "holding/Texts.h"
 #include "platform/qt/SortedListView.h"
 
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 
@@ -41,6 +48,7 @@ QMenu* ShortcutMenu::menuFor(const QModelIndex& entry)
     const QString title = entry.isValid() ? m_namesList.itemText(entry.row()) : QString();
     auto* menu = new QMenu(&m_namesList);
     if (!title.isEmpty()) {
+        menu->addAction(Texts::aboutMenuEntry(), this, [this, title] { showAbout(title); });
         menu->addAction(Texts::shortcutMenuEntry(), this, [this, title] {
             CreateCampaignShortcut(m_holding, title, QCoreApplication::applicationFilePath());
         });
@@ -48,7 +56,20 @@ QMenu* ShortcutMenu::menuFor(const QModelIndex& entry)
         menu->addSeparator();
     }
     menu->addAction(Texts::addMenuEntry(), this, &ShortcutMenu::addFromDownloadAsked);
+    menu->addAction(Texts::copyListMenuEntry(), this,
+                    [this] { QGuiApplication::clipboard()->setText(campaignListText(m_holding)); });
     return menu;
+}
+
+void ShortcutMenu::showAbout(const QString& title)
+{
+    const SlotIndex nameSlot =
+        findRecord(m_holding.Slots, title, m_holding.SlotCount - slotsPerRecord);
+    if (nameSlot < 0)
+        return;
+    if (!m_about)
+        m_about = new AboutCampaignPage(m_namesList.window());
+    m_about->showFor(title, aboutCampaignText(m_holding, nameSlot));
 }
 
 bool ShortcutMenu::eventFilter(QObject* watched, QEvent* event)

@@ -6,16 +6,31 @@
 #include "ListEntries.h"
 #include "WindowControls.h"
 
+#include "gamefolder/CampaignDescription.h"
+#include "holding/RecordLayout.h"
 #include "holding/Texts.h"
 #include "registry/ReadListFile.h"
+#include "screens/AboutCampaignPage.h"
 #include "screens/Form1.h"
 #include "screens/WindowFlows.h"
 
+#include "gamefolder/CampaignDescription.h"
+#include "holding/RecordLayout.h"
+#include "screens/AboutCampaignPage.h"
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 using namespace tavrin;
@@ -112,8 +127,9 @@ private slots:
         QMenu* menu = f.openMenu();
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
-        QCOMPARE(f.entries(), (QStringList{Texts::shortcutMenuEntry(), Texts::removeMenuEntry(),
-                                           Texts::addMenuEntry()}));
+        QCOMPARE(f.entries(), (QStringList{Texts::aboutMenuEntry(), Texts::shortcutMenuEntry(),
+                                           Texts::removeMenuEntry(), Texts::addMenuEntry(),
+                                           Texts::copyListMenuEntry()}));
         QCOMPARE(f.list().count(), 3); // the list itself is as it was
         QCOMPARE(f.list().selectionModel()->selectedRows().size(), 0);
 #ifndef Q_OS_WIN // on Windows the shortcut would go on the real desktop
@@ -131,28 +147,53 @@ private slots:
     void theEmptyEntryAndTheSpaceBelowOfferOnlyAnAdd()
     {
         ShortcutMenuFixture f;
+        const QStringList anywhere{Texts::addMenuEntry(), Texts::copyListMenuEntry()};
         f.rightClick(f.entryRect("").center());
-        QCOMPARE(f.entries(), QStringList{Texts::addMenuEntry()});
+        QCOMPARE(f.entries(), anywhere);
         delete f.openMenu();
         f.rightClick(QPoint(5, f.list().viewport()->height() - 3));
-        QCOMPARE(f.entries(), QStringList{Texts::addMenuEntry()});
+        QCOMPARE(f.entries(), anywhere);
     }
 
     void menuKeyOffersAShortcutForTheSelectedEntry()
     {
         ShortcutMenuFixture f;
         f.menuKey(); // nothing selected yet
-        QCOMPARE(f.entries(), QStringList{Texts::addMenuEntry()});
+        QCOMPARE(f.entries(), (QStringList{Texts::addMenuEntry(), Texts::copyListMenuEntry()}));
         delete f.openMenu();
 
         f.list().setCurrentIndex(entry(&f.list(), "Adler, 1940"));
         f.menuKey();
-        QCOMPARE(f.entries().size(), 3);
+        QCOMPARE(f.entries().size(), 5);
 #ifndef Q_OS_WIN
         f.menuAction(Texts::shortcutMenuEntry())->trigger();
         QCOMPARE(f.messages.messages.size(), 1);
         QVERIFY(f.messages.messages[0].contains("tavrin-Adler, 1940.desktop"));
 #endif
+    }
+
+    // The page tells what the campaign's files say; the list goes to the clipboard as text.
+    void aboutAndCopyTellWhatTheFilesSay()
+    {
+        ShortcutMenuFixture f;
+        f.rightClick(f.entryRect("Zestorer").center());
+        f.menuAction(Texts::aboutMenuEntry())->trigger();
+        auto* page = f.form1->findChild<AboutCampaignPage*>();
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+        const auto* text = page->findChild<QPlainTextEdit*>("Text1");
+        QCOMPARE(text->toPlainText(),
+                 aboutCampaignText(f.holding, findRecord(f.holding.Slots, "Zestorer",
+                                                         f.holding.SlotCount - slotsPerRecord)));
+        QCOMPARE(page->focusWidget(), text); // the keys go to the text when the page is active
+        QTest::mouseClick(page->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QVERIFY(!page->isVisible());
+
+        delete f.openMenu();
+        f.rightClick(f.entryRect("").center());
+        f.menuAction(Texts::copyListMenuEntry())->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), campaignListText(f.holding));
+        QVERIFY(QGuiApplication::clipboard()->text().contains("Adler, 1940: units unknown"));
     }
 };
 

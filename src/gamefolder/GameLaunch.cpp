@@ -2,6 +2,7 @@
 
 #include "GameFolderSearch.h"
 #include "GameProgram.h"
+#include "holding/SlotText.h"
 #include "platform/ExistingSpelling.h"
 #include "platform/PathText.h"
 
@@ -110,6 +111,43 @@ ProgramStart gameStart(const QString& gameFolderText)
     start->windowStyle = hiddenWindow;
     start->wine = launcherRunnerFor(toFileSystemPath(gameFolderText), QDir::homePath());
     return *start;
+}
+
+ProgramStart gameStart(const QString& gameFolderText, const ProgramWish& wish)
+{
+    ProgramStart start = gameStart(gameFolderText);
+    auto present = [&](const QString& name) {
+        const QString program = joinExisting(gameFolderText, name);
+        return isRegularFile(program) ? program : QString();
+    };
+    auto runs = [&](const QString& program) {
+        start.programText = program;
+        start.arguments.clear();
+        start.workingFolderText = gameFolderText;
+    };
+    if (!wish.picked.isEmpty() && isGameProgramName(wish.picked)) {
+        const QString picked = present(wish.picked);
+        if (!picked.isEmpty()) {
+            if (fileNamePart(picked).compare(fileNamePart(start.programText),
+                                             Qt::CaseInsensitive) != 0)
+                runs(picked);
+            return start;
+        }
+    }
+    if (wish.canHold.isEmpty() || start.programText.isEmpty())
+        return start;
+    for (const QString& name : wish.canHold) {
+        if (fileNamePart(start.programText).compare(name, Qt::CaseInsensitive) == 0)
+            return start; // the store's task, or the first program, can hold them
+    }
+    for (const QString& name : wish.canHold) {
+        const QString program = present(name);
+        if (!program.isEmpty()) {
+            runs(program);
+            break;
+        }
+    }
+    return start;
 }
 
 } // namespace tavrin

@@ -3,6 +3,7 @@
 #include "GameLaunch.h"
 #include "GameProgram.h"
 #include "LoadAtStartup.h"
+#include "PickedPrograms.h"
 #include "PlacedSet.h"
 #include "ReplacedFiles.h"
 #include "StartCheck.h"
@@ -14,8 +15,11 @@
 #include "holding/Texts.h"
 #include "platform/ExistingSpelling.h"
 #include "platform/FileCopy.h"
+#include "platform/OwnFileNames.h"
 #include "platform/PathText.h"
 #include "platform/ProgramFiles.h"
+
+#include <QDir>
 
 namespace tavrin {
 
@@ -115,34 +119,55 @@ void installRecord(Holding& holding, SlotIndex nameSlot)
     PlaceCampaignSet(holding, nameSlot);
 }
 
+// What an install leaves for the start: whether to go on (not when the campaign misses files
+// and the player chose not to start it: then nothing was installed and CurrentText is empty),
+// and the record installed (none when there was no such record).
+struct Installed
+{
+    bool goOn = true;
+    SlotIndex nameSlot = -1;
+    QString picked; // the program "Start with…" picked; empty for the one picked before
+};
+
 // The same as InstallCampaign, for the first record, in slot order, whose title is exactly the
-// given one. False when the campaign misses files and the player chose not to start it: then
-// nothing was installed and CurrentText is empty.
-bool InstallCampaignTitled(Holding& holding, const QString& title)
+// given one.
+Installed InstallCampaignTitled(Holding& holding, const QString& title)
 {
     holding.error.clear();
     holding.CurrentText.clear();
     const SlotIndex nameSlot = findRecord(holding.Slots, title, holding.SlotLimit);
     if (nameSlot < 0) {
         holding.CurrentText = Texts::campaignNotFound();
-        return true;
+        return {};
     }
     if (!ConfirmStartOfRecord(holding, nameSlot))
-        return false;
+        return {false, nameSlot, {}};
     installRecord(holding, nameSlot);
-    return true;
+    return {true, nameSlot, {}};
 }
 
-bool InstallSelectedCampaign(Holding& holding)
+Installed InstallSelectedCampaign(Holding& holding)
 {
     const ListBox& names = *holding.controls.namesList;
     const int selected = names.selectedIndex();
     if (selected < 0) {
         holding.error.clear();
         holding.CurrentText = Texts::campaignNotFound();
-        return true;
+        return {};
     }
     return InstallCampaignTitled(holding, names.itemText(selected));
+}
+
+// The program the campaign wants: the one picked for it, or those that can hold its units.
+ProgramWish programWishOf(const Holding& holding, const Installed& installed)
+{
+    if (installed.nameSlot < 0)
+        return {};
+    const CampaignReport report = reportOnRecord(holding, installed.nameSlot);
+    return {installed.picked.isEmpty()
+                ? pickedProgramFor(holding.GameFolder, holding.Slots(installed.nameSlot))
+                : installed.picked,
+            report.units ? report.programs : QStringList()};
 }
 
 } // namespace
@@ -156,14 +181,16 @@ namespace {
 
 // The start sequence after the install: shows why not and stays, or closes the main window,
 // starts the game and ends the program.
-void finishStartSequence(Holding& holding)
+void finishStartSequence(Holding& holding, const Installed& installed)
 {
+    if (!installed.goOn)
+        return;
     if (!holding.CurrentText.isEmpty()) {
         holding.services.messages.show(holding.CurrentText);
         return;
     }
     holding.controls.mainWindow->unload();
-    const ProgramStart game = gameStart(holding.GameFolder);
+    const ProgramStart game = gameStart(holding.GameFolder, programWishOf(holding, installed));
     if (game.programText.isEmpty()) {
         holding.services.messages.show(Texts::gameNotFound(holding.GameFolder));
     } else {
@@ -184,14 +211,33 @@ void finishStartSequence(Holding& holding)
 
 void RunStartSequence(Holding& holding)
 {
-    if (InstallSelectedCampaign(holding))
-        finishStartSequence(holding);
+    finishStartSequence(holding, InstallSelectedCampaign(holding));
 }
 
 void RunStartSequenceFor(Holding& holding, const QString& title)
 {
-    if (InstallCampaignTitled(holding, title))
-        finishStartSequence(holding);
+    finishStartSequence(holding, InstallCampaignTitled(holding, title));
+}
+
+void RunStartSequenceWith(Holding& holding, const QString& title, const QString& program)
+{
+    if (!rememberPickedProgram(holding.GameFolder, title, program))
+        holding.services.messages.show(Texts::pickedProgramNotKept(QDir::toNativeSeparators(
+            toFileSystemPath(joinPath(holding.GameFolder, ownNames::pickedPrograms())))));
+    Installed installed = InstallCampaignTitled(holding, title);
+    installed.picked = program;
+    finishStartSequence(holding, installed);
+}
+
+QStringList programsToStartWith(const Holding& holding)
+{
+    QStringList present;
+    for (const QString& name : gameProgramNames()) {
+        const QString program = joinExisting(holding.GameFolder, name);
+        if (isRegularFile(program))
+            present.append(fileNamePart(program));
+    }
+    return present;
 }
 
 } // namespace tavrin

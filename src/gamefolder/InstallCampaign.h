@@ -1,6 +1,6 @@
 #pragma once
 
-class QString;
+#include <QStringList>
 
 namespace tavrin {
 
@@ -20,5 +20,13 @@ void RunStartSequence(Holding& holding);
 // The same for the campaign with exactly the given title, as if it were picked: the start from
 // the command line.
 void RunStartSequenceFor(Holding& holding, const QString& title);
+
+// "Start with…": remembers the game's program picked for the campaign, then starts it as
+// RunStartSequenceFor does, with that program; later Starts of it use the same.
+void RunStartSequenceWith(Holding& holding, const QString& title, const QString& program);
+
+// The game's programs the game folder holds, as it spells them, in gameProgramNames() order:
+// what "Start with…" offers.
+QStringList programsToStartWith(const Holding& holding);
 
 } // namespace tavrin

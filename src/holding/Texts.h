@@ -243,6 +243,13 @@ inline QString campaignMissesFiles(const QStringList& missing)
            missing.join(QLatin1Char('\n')) + QStringLiteral("\n\nStart it anyway?");
 }
 
+// When the program picked with "Start with…" could not be remembered; the game still starts.
+inline QString pickedProgramNotKept(const QString& file)
+{
+    return QStringLiteral("The program picked for this campaign could not be kept in ") + file +
+           QStringLiteral(": it starts with it this time only.");
+}
+
 inline QString startAnyway()
 {
     return QStringLiteral("Start");
@@ -356,6 +363,11 @@ inline QString removeMenuEntry()
 inline QString aboutMenuEntry()
 {
     return QStringLiteral("About this campaign…");
+}
+
+inline QString startWithMenuEntry()
+{
+    return QStringLiteral("Start with…");
 }
 
 inline QString copyListMenuEntry()

@@ -39,6 +39,11 @@ QString addJournal()
     return QStringLiteral("Tavrin-adding.txt");
 }
 
+QString pickedPrograms()
+{
+    return QStringLiteral("Tavrin-programs.txt");
+}
+
 QString removalJournal()
 {
     return QStringLiteral("Tavrin-removing.txt");
@@ -64,7 +69,7 @@ bool isOwnFileName(const QString& fileName)
     if (listFileNames.match(fileName).hasMatch())
         return true;
     for (const QString& name : {campaignNote(), placedSetNote(), keptFolder(), addJournal(),
-                                removalJournal(), stagingMarker()}) {
+                                removalJournal(), stagingMarker(), pickedPrograms()}) {
         if (fileName.compare(name, Qt::CaseInsensitive) == 0)
             return true;
     }

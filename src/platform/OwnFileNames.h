@@ -26,6 +26,8 @@ QString placedSetNote();
 QString keptFolder();
 // In the game folder: the journals of an add and of a removal under way.
 QString addJournal();
+// In the game folder: the game's program the player picked for each campaign, beside the list.
+QString pickedPrograms();
 QString removalJournal();
 // In the game folder: the start of a staging folder's name, and the marker written into every
 // staging folder, without which no folder is taken for one.

@@ -4,6 +4,7 @@
 
 #include "gamefolder/CampaignDescription.h"
 #include "gamefolder/CampaignShortcut.h"
+#include "gamefolder/InstallCampaign.h"
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
@@ -49,6 +50,15 @@ QMenu* ShortcutMenu::menuFor(const QModelIndex& entry)
     auto* menu = new QMenu(&m_namesList);
     if (!title.isEmpty()) {
         menu->addAction(Texts::aboutMenuEntry(), this, [this, title] { showAbout(title); });
+        const QStringList programs = programsToStartWith(m_holding);
+        if (programs.size() > 1) {
+            QMenu* startWith = menu->addMenu(Texts::startWithMenuEntry());
+            for (const QString& program : programs) {
+                startWith->addAction(program, this, [this, title, program] {
+                    RunStartSequenceWith(m_holding, title, program);
+                });
+            }
+        }
         menu->addAction(Texts::shortcutMenuEntry(), this, [this, title] {
             CreateCampaignShortcut(m_holding, title, QCoreApplication::applicationFilePath());
         });

@@ -148,6 +148,83 @@ private slots:
         QCOMPARE(start.windowStyle, 0);
     }
 
+    // A campaign's program: the one picked for it, else the store's task or the first program
+    // where they can hold its units, else the first of the others that can.
+    void campaignsProgramByItsPickAndItsUnits_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<bool>("storeTask");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QStringList>("canHold");
+        QTest::addColumn<QString>("started");
+        const QStringList all{"PG2UK102G.exe", "PG2UK220.EXE", "PANZER2.EXE"};
+        const QStringList upTo2000{"PG2UK102G.exe", "PG2UK220.EXE"};
+        QTest::newRow("no wish") << all << false << "" << QStringList{} << "PG2UK102G.exe";
+        QTest::newRow("units the first holds") << all << false << "" << upTo2000 << "PG2UK102G.exe";
+        QTest::newRow("units only 2.20 holds")
+            << all << false << "" << QStringList{"PG2UK220.EXE"} << "PG2UK220.EXE";
+        QTest::newRow("units no program here holds")
+            << QStringList{"PG2UK102G.exe"} << false << "" << QStringList{"PG2UK220.EXE"}
+            << "PG2UK102G.exe";
+        QTest::newRow("picked") << all << false << "PANZER2.EXE" << upTo2000 << "PANZER2.EXE";
+        QTest::newRow("picked in another case")
+            << all << false << "panzer2.exe" << QStringList{} << "PANZER2.EXE";
+        QTest::newRow("picked but gone")
+            << upTo2000 << false << "PANZER2.EXE" << QStringList{} << "PG2UK102G.exe";
+        QTest::newRow("picked, not a program of the game")
+            << all << false << "cmd.exe" << QStringList{} << "PG2UK102G.exe";
+        QTest::newRow("the store's task holds them")
+            << all << true << "" << upTo2000 << "PG2UK220.EXE";
+        QTest::newRow("the store's task does not")
+            << all << true << "" << QStringList{"PG2UK102G.exe"} << "PG2UK102G.exe";
+    }
+
+    void campaignsProgramByItsPickAndItsUnits()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(bool, storeTask);
+        QFETCH(QString, picked);
+        QFETCH(QStringList, canHold);
+        QFETCH(QString, started);
+        GameFolderFixture folder;
+        for (const QString& program : present)
+            folder.writeFile(program, "program");
+        if (storeTask)
+            folder.writeFile("goggame-1.info", settingsWithTask("PG2UK220.EXE", "-window", ""));
+
+        const ProgramStart start = gameStart(folder.folderText(), {picked, canHold});
+        QCOMPARE(start.programText.toLower(), joinPath(folder.folderText(), started).toLower());
+        const bool task = storeTask && started == "PG2UK220.EXE";
+        QCOMPARE(start.arguments, task ? QStringList{"-window"} : QStringList{});
+    }
+
+    // "Start with…" starts the campaign with the program picked, and later Starts keep it.
+    void programPickedForACampaignIsKept()
+    {
+        HoldingFixture f;
+        GameFolderFixture folder;
+        WorkingFolder inGameFolder(folder.fileSystemPath());
+        f.holding.GameFolder = folder.folderText();
+        folder.installStandInGame();
+        folder.installStandInGame("PG2UK220.EXE");
+        folder.writeListFile(listFileItems({{"Bulge", {}}, {"Adler", {}}}));
+        ReadListFile(f.holding);
+        QCOMPARE(programsToStartWith(f.holding), (QStringList{"PG2UK102G.exe", "PG2UK220.EXE"}));
+
+        RunStartSequenceWith(f.holding, "Bulge", "PG2UK220.EXE");
+        QVERIFY2(folder.standInRecord().contains("program PG2UK220.EXE\n"),
+                 qPrintable(folder.standInRecord()));
+        QFile::remove(folder.fileSystemPath("standin-game-ran.txt"));
+        RunStartSequenceFor(f.holding, "Bulge");
+        QVERIFY2(folder.standInRecord().contains("program PG2UK220.EXE\n"),
+                 qPrintable(folder.standInRecord()));
+        QFile::remove(folder.fileSystemPath("standin-game-ran.txt"));
+        RunStartSequenceFor(f.holding, "Adler");
+        QVERIFY2(folder.standInRecord().contains("program PG2UK102G.exe\n"),
+                 qPrintable(folder.standInRecord()));
+        QCOMPARE(f.messages.messages, QStringList{});
+    }
+
     void startRunsTheStoreTaskWithItsArgumentsInItsFolder()
     {
         HoldingFixture f;

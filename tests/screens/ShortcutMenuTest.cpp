@@ -172,6 +172,22 @@ private slots:
 #endif
     }
 
+    // Where the game folder holds more than one of the game's programs, a campaign can be
+    // started with either.
+    void startWithOffersTheProgramsHere()
+    {
+        ShortcutMenuFixture f;
+        f.folder.writeFile("PG2UK102G.exe", "program");
+        f.folder.writeFile("pg2uk220.exe", "program");
+        f.rightClick(f.entryRect("Zestorer").center());
+        QAction* startWith = f.menuAction(Texts::startWithMenuEntry());
+        QVERIFY(startWith);
+        QStringList programs;
+        for (QAction* program : startWith->menu()->actions())
+            programs.append(program->text());
+        QCOMPARE(programs, (QStringList{"PG2UK102G.exe", "pg2uk220.exe"}));
+    }
+
     // The page tells what the campaign's files say; the list goes to the clipboard as text.
     void aboutAndCopyTellWhatTheFilesSay()
     {

@@ -44,6 +44,7 @@ int main(int argc, char* argv[])
         return 1; // another copy works on this folder: nothing was done here
 
     Holding holding{Services{messages, processStarter, programEnd, currentDirectory}};
+    holding.gameFolderLocked = claim.held();
 
     // The program ends by Exit or by the start sequence, never by a last window closing.
     ProgramWindows windows(holding);

@@ -52,6 +52,7 @@ private slots:
                             {folder.writeFile("Adler/Equip97.eqp", "Adler"),
                              folder.writeFile("Adler/Map.shp", "Adler map")}}}));
         const QByteArray listFile = folder.listFileBytes();
+        folder.writeFile(".Tavrin.txt.new-1a2b", "left by a save that was killed");
 
         ProgramRun run(folder.fileSystemPath(), {"--start", title});
         QVERIFY2(run.ended, "the program did not end: a message was shown");
@@ -61,6 +62,7 @@ private slots:
         QCOMPARE(folder.readFile("Map.shp"), QByteArray("Adler map"));
         QCOMPARE(folder.readFile("Names.txt"), GameFolderFixture::stockContent("Names.txt"));
         QCOMPARE(folder.listFileBytes(), listFile);
+        QVERIFY(!folder.exists(".Tavrin.txt.new-1a2b")); // the program held the folder
         const QString fault = folder.standInRunFault();
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }

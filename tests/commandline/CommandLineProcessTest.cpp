@@ -67,6 +67,32 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
+    // The toolkit takes options of its own (-reverse, -widgetcount) out of the arguments; a
+    // title spelt like one is still the title.
+    void aTitleThatIsAToolkitOptionIsStarted_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("-reverse") << "-reverse";
+        QTest::newRow("-widgetcount") << "-widgetcount";
+    }
+
+    void aTitleThatIsAToolkitOptionIsStarted()
+    {
+        QFETCH(QString, title);
+        GameFolderFixture folder;
+        folder.makeStockSet();
+        folder.installStandInGame();
+        folder.writeListFile(
+            listFileItems({{title, {folder.writeFile("Odd/Equip97.eqp", "odd title")}}}));
+
+        ProgramRun run(folder.fileSystemPath(), {"--start", title});
+        QVERIFY2(run.ended, "the program did not end: a message was shown");
+        QCOMPARE(run.process.exitCode(), 0);
+        QCOMPARE(folder.readFile("Equip97.eqp"), QByteArray("odd title"));
+        const QString fault = folder.standInRunFault();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void answersEndTheProgramWithTheirStatus_data()
     {
         QTest::addColumn<QStringList>("arguments");

@@ -123,7 +123,26 @@ private slots:
         QFile::setPermissions(f.folder.fileSystemPath(), readable | enterable);
         QProcess whole;
         saver.start(whole, {f.folder.folderText()});
+        QVERIFY(whole.waitForReadyRead(30000)); // it has read the file
+        // When the write in place begins (the file is cut to nothing first, then grows) and how
+        // long it takes: the kills below are timed by it.
+        QElapsedTimer saving;
+        saving.start();
+        qint64 writeBegan = -1;
+        qint64 writeEnded = 0;
+        for (qint64 size = oldBytes.size(), seen = size;
+             whole.state() == QProcess::Running && saving.elapsed() < 30000; seen = size) {
+            QThread::usleep(50);
+            size = QFileInfo(listFile).size();
+            if (size != seen) {
+                writeEnded = saving.nsecsElapsed() / 1000;
+                if (writeBegan < 0)
+                    writeBegan = writeEnded;
+            }
+        }
         QVERIFY(whole.waitForFinished(30000));
+        QVERIFY2(writeBegan >= 0, "the save was not seen writing");
+        const qint64 writeTook = writeEnded - writeBegan;
         QCOMPARE(whole.exitCode(), 0);
         const QByteArray newBytes = f.folder.listFileBytes();
         QVERIFY(newBytes != oldBytes);
@@ -133,7 +152,9 @@ private slots:
         int newFound = 0;
         int restored = 0;
         int notStarted = 0;
-        for (int round = 0; round < 20; ++round) {
+        int midWrite = 0; // kills that left the file cut short: neither the old nor the new
+        const int rounds = 20;
+        for (int round = 0; round < rounds; ++round) {
             QFile::setPermissions(f.folder.fileSystemPath(), readable | writable | enterable);
             f.folder.writeListFileBytes(oldBytes);
             QFile::setPermissions(listFile, readable | writable);
@@ -155,9 +176,24 @@ private slots:
                 QFAIL("the helper did not read the list file");
 #endif
             }
-            QThread::usleep(QRandomGenerator::global()->bounded(60000));
+            // One round in four is killed before its write begins, the others at a random
+            // moment from the start of their own write to a little after its end.
+            QElapsedTimer waited;
+            waited.start();
+            const bool beforeWrite = round % 4 == 0;
+            const qint64 killBefore =
+                beforeWrite ? QRandomGenerator::global()->bounded(writeBegan + 1) : 30000000;
+            while (save.state() == QProcess::Running &&
+                   QFileInfo(listFile).size() == oldBytes.size() &&
+                   waited.nsecsElapsed() / 1000 < killBefore)
+                QThread::usleep(50);
+            if (!beforeWrite)
+                QThread::usleep(QRandomGenerator::global()->bounded(writeTook * 5 / 4 + 1));
             save.kill();
             QVERIFY(save.waitForFinished(30000));
+            const QByteArray atKill = f.folder.listFileBytes();
+            if (atKill != oldBytes && atKill != newBytes)
+                ++midWrite;
 
             // The next start.
             f.messages.messages.clear();
@@ -177,9 +213,15 @@ private slots:
             QCOMPARE(data.entries(), QStringList());
         }
         QFile::setPermissions(f.folder.fileSystemPath(), readable | writable | enterable);
-        qInfo("old file found %d times (%d of them put back), new file %d times", oldFound,
-              restored, newFound);
+        qInfo("old file found %d times (%d of them put back), new file %d times; %d kills landed "
+              "in the middle of the write",
+              oldFound, restored, newFound, midWrite);
         QVERIFY2(notStarted <= 3, qPrintable(QStringLiteral("%1 rounds").arg(notStarted)));
+        // Else the rounds said nothing of a save cut short.
+        QVERIFY2(midWrite * 4 >= rounds - notStarted,
+                 qPrintable(QStringLiteral("%1 of %2 kills landed in the middle of the write")
+                                .arg(midWrite)
+                                .arg(rounds - notStarted)));
     }
 
     void anUnfinishedSaveIsPutBackOnceWithOneMessage()

@@ -8,14 +8,24 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+
 namespace tavrin::test {
 
 // Records every message instead of showing it.
 class MessageRecorder : public MessageService
 {
 public:
-    void show(const QString& text) override { messages.append(text); }
+    void show(const QString& text) override
+    {
+        messages.append(text);
+        if (onShow)
+            onShow(text);
+    }
     QStringList messages;
+    // Called as each message shows, while what shows it is under way: to look at the state the
+    // user sees beside the message.
+    std::function<void(const QString&)> onShow;
 };
 
 class ProgramEndRecorder : public ProgramEnd

@@ -1,6 +1,7 @@
 #include "ProgramPath.h"
 #include "support/GameFolderFixture.h"
 #include "support/ListFileItems.h"
+#include "support/ProcessWaits.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ struct ProgramRun
         process.setWorkingDirectory(folder);
         process.start(programPath(), arguments);
         // A program that waits for a message to be dismissed would never end.
-        ended = process.waitForFinished(20000);
+        ended = process.waitForFinished(processCeiling);
         if (!ended) {
             process.kill();
             process.waitForFinished();

@@ -2,6 +2,7 @@
 // way the program does at start-up and holds the claim until it is told to end or is killed.
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
+#include "support/ProcessWaits.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 #include "support/WineNames.h"
@@ -37,10 +38,6 @@ using namespace tavrin;
 using namespace tavrin::test;
 
 namespace {
-
-// How long a helper may take to answer or to end: it is waited for until it does, and only a
-// hang takes this long (Wine starts its server on the first run; a loaded machine is slow).
-constexpr int processCeiling = 120000;
 
 // The first line the process writes; empty when it ends or hangs without one.
 QString firstLineOf(QProcess& process, int ceiling = processCeiling)

@@ -482,7 +482,7 @@ private slots:
             QSKIP("TAVRIN_WINDOWS_CLAIM_HELPER names no Windows claim helper to run under Wine");
         GameFolderFixture folder;
         const QString windowsPath =
-            QStringLiteral("Z:") + QDir::toNativeSeparators(folder.fileSystemPath());
+            QStringLiteral("Z:") + QString(folder.fileSystemPath()).replace('/', '\\');
         const auto startWindowsCopy = [&] {
             Copy copy;
             copy.process->start(QStringLiteral("wine"), {windowsHelper, windowsPath});

@@ -6,6 +6,7 @@
 #include "platform/CurrentDirectory.h"
 #include "platform/FolderLock.h"
 #include "platform/ProcessStarter.h"
+#include "platform/ProgramArguments.h"
 #include "platform/ToolkitSetup.h"
 #include "platform/qt/QtServices.h"
 #include "screens/ProgramWindows.h"
@@ -17,15 +18,31 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <vector>
+
 using namespace tavrin;
 
 int main(int argc, char* argv[])
 {
     prepareToolkit();
-    QApplication app(argc, argv);
+    // Tavrin's own options first: the toolkit sees only the rest, and takes its own from them.
+    const QStringList given = programArguments(argc, argv);
+    const QList<int> ownPlaces = ownOptionPlaces(given);
+    std::vector<char*> toolkitArgv;
+    for (int i = 0; i < argc; ++i) {
+        if (!ownPlaces.contains(i))
+            toolkitArgv.push_back(argv[i]);
+    }
+    int toolkitArgc = int(toolkitArgv.size());
+    toolkitArgv.push_back(nullptr);
+    QApplication app(toolkitArgc, toolkitArgv.data());
     QCoreApplication::setApplicationVersion(QStringLiteral(TAVRIN_VERSION));
     QtMessageBox messages;
-    const CommandLineOptions options = parseCommandLine(QCoreApplication::arguments());
+    QStringList arguments = given.mid(0, 1);
+    for (int place : ownPlaces)
+        arguments.append(given.at(place));
+    const CommandLineOptions options =
+        parseCommandLine(arguments + QCoreApplication::arguments().mid(1));
     using Request = CommandLineOptions::Request;
     if (options.request == Request::FindGames) {
         CommandLineOptions listing = options;
@@ -50,6 +67,7 @@ int main(int argc, char* argv[])
         return 1; // another copy works on this folder: nothing was done here
 
     Holding holding{Services{messages, processStarter, programEnd, currentDirectory}};
+    holding.gameFolderLocked = claim.held();
 
     // The program ends by Exit or by the start sequence, never by a last window closing.
     ProgramWindows windows(holding);

@@ -38,6 +38,27 @@ QStringList unfolded(const QStringList& arguments)
 
 } // namespace
 
+QList<int> ownOptionPlaces(const QStringList& arguments)
+{
+    // As the option parser reads them: an option that takes a value takes the next argument,
+    // whatever it is, and "--" ends the options.
+    QList<int> places;
+    for (int i = 1; i < arguments.size(); ++i) {
+        const QString& word = arguments.at(i);
+        if (word == QLatin1String("--"))
+            break;
+        const bool start = word == startOptionName;
+        if (start || word == QLatin1String("--add")) {
+            places.append(i);
+            if (i + 1 < arguments.size())
+                places.append(++i);
+        } else if (isStartWord(word) || word.startsWith(QLatin1String("--add="))) {
+            places.append(i);
+        }
+    }
+    return places;
+}
+
 CommandLineOptions parseCommandLine(const QStringList& givenArguments)
 {
     const QStringList arguments = unfolded(givenArguments);

@@ -24,6 +24,12 @@ struct CommandLineOptions
     QString answer;   // the text to show for ShowHelp, ShowVersion and ShowMistake
 };
 
+// Where in the program's arguments (its own name first) Tavrin's own options and their values
+// stand: --start TITLE, --add PATH, and the same with an equals sign. They are read before the
+// toolkit sees the arguments, since the toolkit takes its own options (-reverse, -style) out
+// of them, and would take a title that looks like one of them.
+QList<int> ownOptionPlaces(const QStringList& arguments);
+
 // Reads the program's arguments, the program's own name first. Also takes --start=TITLE, and
 // one argument that holds the option and its quoted title, as some launchers give them. Only
 // reads: it neither prints nor ends the program.

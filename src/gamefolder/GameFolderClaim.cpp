@@ -13,9 +13,15 @@ bool claimGameFolder(FolderLock& claim, MessageService& messages, const QString&
         messages.show(Texts::gameFolderNotStorable(toPathText(fileSystemPath)));
         return false;
     }
-    if (!claim.claim(fileSystemPath)) {
+    switch (claim.claim(fileSystemPath)) {
+    case FolderLock::Claim::Held:
+        return true;
+    case FolderLock::Claim::HeldByAnother:
         messages.show(Texts::gameFolderInUse(toPathText(fileSystemPath)));
         return false;
+    case FolderLock::Claim::NotLockable:
+        messages.show(Texts::gameFolderNotLockable(toPathText(fileSystemPath)));
+        return true;
     }
     return true;
 }

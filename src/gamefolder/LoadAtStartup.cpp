@@ -8,6 +8,7 @@
 #include "holding/Texts.h"
 #include "platform/ExistingSpelling.h"
 #include "platform/FileCopy.h"
+#include "platform/LeftoverSaveFiles.h"
 #include "platform/PathText.h"
 #include "platform/WinePrefix.h"
 #include "registry/ListFileBackup.h"
@@ -62,6 +63,10 @@ void LoadAtStartup(Holding& holding)
     holding.GameFolder = holding.WorkFolder;
 
     RestoreUnfinishedSave(holding);
+    // What saves cut short left beside the list file is this program's own, and no other copy
+    // is saving there while this one holds the folder.
+    if (holding.gameFolderLocked)
+        removeLeftoverSaveFiles(toFileSystemPath(listFilePath(holding)));
     ReadListFile(holding);
 
     // A missing or unusable SSI file is told by the SSI message; one that could not be put in

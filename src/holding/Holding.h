@@ -79,6 +79,8 @@ struct Holding
     QString LineBreak;
 
     ListFileCondition listFile;
+    // This copy holds the game folder's lock: no other copy works there.
+    bool gameFolderLocked = false;
 };
 
 } // namespace tavrin

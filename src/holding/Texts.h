@@ -321,6 +321,14 @@ inline QString gameFolderNotStorable(const QString& gameFolder)
            QStringLiteral(", its path holds a backslash. Please rename it.");
 }
 
+// The game folder's lock.
+inline QString gameFolderNotLockable(const QString& gameFolder)
+{
+    return QStringLiteral("The disk of the game folder ") + gameFolder +
+           QStringLiteral(" takes no lock, so Tavrin cannot keep a second copy from working "
+                          "there at the same time.");
+}
+
 // A game folder file that came from neither SSI nor a campaign, copied before it was replaced.
 inline QString gameFileKept(const QString& targetName, const QString& copy)
 {

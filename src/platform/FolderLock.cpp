@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QSysInfo>
 
@@ -12,19 +12,18 @@
 #include <qt_windows.h>
 #else
 #include <cerrno>
-#include <csignal>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
-#ifdef Q_OS_LINUX
-#include <cctype>
-#include <dirent.h>
-#include <string>
 #endif
 
 namespace tavrin {
 
 namespace {
+
+// The byte the lock is taken on, far beyond the text: on Windows a locked range cannot be read
+// by others, and the text stays readable.
+constexpr quint32 lockedByte = 1u << 20;
 
 // For a folder this user may not write: a folder of this user's own, never a shared one where
 // another user could take the name first.
@@ -54,98 +53,82 @@ QString privateLockFilePath(const QString& fileSystemPath)
     return QDir(folder).filePath(QStringLiteral("tavrin-") + key + QStringLiteral(".lock"));
 }
 
-#ifdef Q_OS_LINUX
-bool isSameFile(const struct stat& a, const struct stat& b)
+QByteArray holderText()
 {
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    QString version = QCoreApplication::applicationVersion();
+    if (!version.isEmpty())
+        version.prepend(QLatin1Char(' '));
+    return QStringLiteral("Tavrin%1 works on this folder: process %2 on %3, since %4.\n")
+        .arg(version)
+        .arg(QCoreApplication::applicationPid())
+        .arg(QSysInfo::machineHostName(), QDateTime::currentDateTimeUtc().toString(Qt::ISODate))
+        .toUtf8();
 }
 
-// Whether the process has the file open; false for a process that ended meanwhile or is
-// another user's.
-bool hasOpen(const char* process, const struct stat& file)
+#ifndef Q_OS_WIN
+// Opens the lock file without following a link; false when there is no regular file to lock.
+// A new lock file may be written by everyone who may write its folder, so that a copy of any
+// of them meets the lock; one that this user may only read is opened for reading.
+bool openLockFile(const QString& lockFilePath, int& descriptor, bool& writable)
 {
-    const std::string handlesPath = std::string("/proc/") + process + "/fd";
-    DIR* handles = ::opendir(handlesPath.c_str());
-    if (!handles)
-        return false;
-    bool open = false;
-    while (const dirent* handle = ::readdir(handles)) {
-        struct stat opened;
-        const std::string handlePath = handlesPath + '/' + handle->d_name;
-        if (handle->d_name[0] != '.' && ::stat(handlePath.c_str(), &opened) == 0 &&
-            isSameFile(opened, file)) {
-            open = true;
+    const QByteArray path = QFile::encodeName(lockFilePath);
+    constexpr int flags = O_CLOEXEC | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK;
+    descriptor = -1;
+    for (int attempt = 0; attempt < 3 && descriptor < 0; ++attempt) {
+        writable = true;
+        descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_EXCL | flags, 0644);
+        if (descriptor >= 0) {
+            struct stat folder;
+            if (::stat(QFile::encodeName(QFileInfo(lockFilePath).absolutePath()).constData(),
+                       &folder) == 0)
+                ::fchmod(descriptor, 0644 | (folder.st_mode & 0022));
             break;
         }
+        if (errno != EEXIST)
+            return false;
+        descriptor = ::open(path.constData(), O_RDWR | flags);
+        if (descriptor < 0 && errno == EACCES) {
+            writable = false;
+            descriptor = ::open(path.constData(), O_RDONLY | flags);
+        }
+        if (descriptor < 0 && errno != ENOENT) // ENOENT: removed meanwhile, made again
+            return false;
     }
-    ::closedir(handles);
-    return open;
-}
-
-// Whether any process this user may see has the file open. Every holder keeps its lock file
-// open, the Windows program under Wine too (and Wine's server for it).
-bool isOpenInAnyProcess(const struct stat& file)
-{
-    DIR* processes = ::opendir("/proc");
-    if (!processes)
-        return true; // cannot tell: taken as held
-    bool open = false;
-    while (const dirent* process = ::readdir(processes)) {
-        open = std::isdigit(static_cast<unsigned char>(process->d_name[0])) &&
-               hasOpen(process->d_name, file);
-        if (open)
-            break;
-    }
-    ::closedir(processes);
-    return open;
-}
-#endif
-
-// A lock whose holder is gone, though its process number may name a running process: process
-// numbers come round again, soon under Wine, which hands them out afresh each time its server
-// starts. On Windows a holder keeps its lock file open, so the file can be removed only once the
-// holder has ended: removeStaleLockFile() then says more than the number does. Elsewhere the
-// number is all there is: a lock in this process's own number was left by an earlier process
-// that had it, since this one has not claimed the folder yet, and one in the number of no
-// process at all was left by a copy that was killed, perhaps another user's, whose lock the
-// toolkit leaves alone. On Linux a lock of this user's that no process has open is left behind
-// whatever it says: the Windows program under Wine writes its Windows process number and
-// Wine's spelling of the machine's name, which say nothing here.
-bool leftBehind(const QLockFile& lock, [[maybe_unused]] const QString& lockFilePath)
-{
-    if (lock.error() != QLockFile::LockFailedError)
-        return false;
-#ifdef Q_OS_WIN
-    return true;
-#else
-#ifdef Q_OS_LINUX
-    // A lock file of this user's own was made by one of this user's processes, whose open files
-    // this process may see.
     struct stat file;
-    if (::stat(QFile::encodeName(lockFilePath).constData(), &file) == 0 &&
-        file.st_uid == ::geteuid())
-        return !isOpenInAnyProcess(file);
-#endif
-    qint64 holder = 0;
-    QString host;
-    QString program;
-    if (!lock.getLockInfo(&holder, &host, &program) || host != QSysInfo::machineHostName())
-        return false;
-    return holder == QCoreApplication::applicationPid() ||
-           (holder > 0 && ::kill(pid_t(holder), 0) != 0 && errno == ESRCH);
-#endif
+    if (descriptor >= 0 && (::fstat(descriptor, &file) != 0 || !S_ISREG(file.st_mode))) {
+        ::close(descriptor);
+        descriptor = -1;
+    }
+    return descriptor >= 0;
 }
 
-// The toolkit removes a stale lock only where it may write the lock file itself; another
-// user's may still be removed by anyone who may write its folder.
-bool removeLeftLock(QLockFile& lock, [[maybe_unused]] const QString& lockFilePath)
+struct flock byteLock(bool writable)
 {
-#ifdef Q_OS_WIN
-    return lock.removeStaleLockFile(); // fails while a holder keeps the file open
-#else
-    return lock.removeStaleLockFile() || QFile::remove(lockFilePath);
-#endif
+    struct flock lock = {};
+    lock.l_type = writable ? F_WRLCK : F_RDLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = lockedByte;
+    lock.l_len = 1;
+    return lock;
 }
+
+// A write lock where the file is open for writing; a read lock, which still keeps every writer
+// out, where it is not. The error number, or 0.
+int lockByte(int descriptor, bool writable)
+{
+#ifdef F_OFD_SETLK
+    struct flock lock = byteLock(writable);
+    if (::fcntl(descriptor, F_OFD_SETLK, &lock) == 0)
+        return 0;
+    if (errno != EINVAL)
+        return errno;
+        // A system without open-file-description locks: a lock of the process serves, as this
+        // process opens the lock file once.
+#endif
+    struct flock processLock = byteLock(writable);
+    return ::fcntl(descriptor, F_SETLK, &processLock) == 0 ? 0 : errno;
+}
+#endif
 
 } // namespace
 
@@ -178,7 +161,11 @@ QString folderIdentity(const QString& fileSystemPath)
 }
 
 FolderLock::FolderLock() = default;
-FolderLock::~FolderLock() = default;
+
+FolderLock::~FolderLock()
+{
+    release();
+}
 
 QString FolderLock::fileName()
 {
@@ -186,35 +173,127 @@ QString FolderLock::fileName()
     return QStringLiteral("Tavrin.txt.lock");
 }
 
-bool FolderLock::claimAt(const QString& lockFilePath)
+bool FolderLock::held() const
 {
-    auto lock = std::make_unique<QLockFile>(lockFilePath);
-    // Stale only when its process is gone, however long a copy has been running.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0) || (leftBehind(*lock, lockFilePath) &&
-                             removeLeftLock(*lock, lockFilePath) && lock->tryLock(0))) {
-        m_lock = std::move(lock);
-        return true;
-    }
-    // Only a lock held by another copy refuses; a folder that admits no lock file does not
-    // keep the program from starting.
-    return lock->error() != QLockFile::LockFailedError;
+    return m_handle != -1;
 }
 
-bool FolderLock::claim(const QString& fileSystemPath)
+#ifdef Q_OS_WIN
+
+FolderLock::Attempt FolderLock::claimAt(const QString& lockFilePath)
 {
-    m_lock.reset();
-    const QFileInfo folder(fileSystemPath);
-    if (folder.isDir() && folder.isWritable()) {
-        if (!claimAt(QDir(fileSystemPath).filePath(fileName())))
-            return false;
-        if (m_lock)
-            return true;
-        // Writable by its bits, and still no lock file could be made (an access list on
-        // Windows): the private place serves.
+    const QString native = QDir::toNativeSeparators(QFileInfo(lockFilePath).absoluteFilePath());
+    // Not shared for deleting: while it is held, the lock file keeps its name.
+    HANDLE file = CreateFileW(reinterpret_cast<const wchar_t*>(native.utf16()),
+                              GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return GetLastError() == ERROR_SHARING_VIOLATION ? Attempt::HeldByAnother
+                                                         : Attempt::NoLockFile;
+    OVERLAPPED at = {};
+    at.Offset = lockedByte;
+    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &at)) {
+        const DWORD error = GetLastError();
+        CloseHandle(file);
+        return error == ERROR_LOCK_VIOLATION || error == ERROR_IO_PENDING ? Attempt::HeldByAnother
+                                                                          : Attempt::NotLockable;
     }
-    const QString privatePath = privateLockFilePath(fileSystemPath);
-    return privatePath.isEmpty() || claimAt(privatePath);
+    m_handle = reinterpret_cast<std::intptr_t>(file);
+    m_writable = true;
+    return Attempt::Held;
+}
+
+void FolderLock::tellHolder()
+{
+    HANDLE file = reinterpret_cast<HANDLE>(m_handle);
+    const QByteArray text = holderText();
+    DWORD written = 0;
+    if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0 && SetEndOfFile(file))
+        WriteFile(file, text.constData(), DWORD(text.size()), &written, nullptr);
+}
+
+void FolderLock::release()
+{
+    if (m_handle == -1)
+        return;
+    HANDLE file = reinterpret_cast<HANDLE>(m_handle);
+    // Nobody holds it now: the text would name a copy that has ended.
+    if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) == 0)
+        SetEndOfFile(file);
+    CloseHandle(file); // the lock ends with the handle
+    m_handle = -1;
+}
+
+#else
+
+FolderLock::Attempt FolderLock::claimAt(const QString& lockFilePath)
+{
+    int descriptor = -1;
+    bool writable = false;
+    if (!openLockFile(lockFilePath, descriptor, writable))
+        return Attempt::NoLockFile;
+    const int error = lockByte(descriptor, writable);
+    if (error != 0) {
+        ::close(descriptor);
+        // Every other failure says that the file system takes no lock (ENOLCK on a network
+        // share without its lock service, EOPNOTSUPP, ENOSYS).
+        return error == EAGAIN || error == EACCES ? Attempt::HeldByAnother : Attempt::NotLockable;
+    }
+    m_handle = descriptor;
+    m_writable = writable;
+    return Attempt::Held;
+}
+
+void FolderLock::tellHolder()
+{
+    if (!m_writable)
+        return;
+    const QByteArray text = holderText();
+    const int descriptor = int(m_handle);
+    // The text is for people; the lock does not depend on it.
+    [[maybe_unused]] const bool told =
+        ::ftruncate(descriptor, 0) == 0 &&
+        ::pwrite(descriptor, text.constData(), size_t(text.size()), 0) == text.size();
+}
+
+void FolderLock::release()
+{
+    if (m_handle == -1)
+        return;
+    const int descriptor = int(m_handle);
+    // Nobody holds it now: the text would name a copy that has ended.
+    [[maybe_unused]] const bool cleared = !m_writable || ::ftruncate(descriptor, 0) == 0;
+    ::close(descriptor); // the lock ends with the last descriptor of this open file
+    m_handle = -1;
+}
+
+#endif
+
+FolderLock::Claim FolderLock::claim(const QString& fileSystemPath)
+{
+    release();
+    const QFileInfo folder(fileSystemPath);
+    Attempt attempt = Attempt::NoLockFile;
+    if (folder.isDir() && folder.isWritable())
+        attempt = claimAt(QDir(fileSystemPath).filePath(fileName()));
+    // Writable by its bits, and still no lock file could be made (an access list on Windows, a
+    // lock file of another user's that this one may not read): the private place serves.
+    if (attempt == Attempt::NoLockFile) {
+        const QString privatePath = privateLockFilePath(fileSystemPath);
+        if (!privatePath.isEmpty())
+            attempt = claimAt(privatePath);
+    }
+    switch (attempt) {
+    case Attempt::Held:
+        tellHolder();
+        return Claim::Held;
+    case Attempt::HeldByAnother:
+        return Claim::HeldByAnother;
+    case Attempt::NotLockable:
+    case Attempt::NoLockFile:
+        break;
+    }
+    return Claim::NotLockable;
 }
 
 } // namespace tavrin

@@ -49,6 +49,10 @@ QMenu* ShortcutMenu::menuFor(const QModelIndex& entry)
     const QString title = entry.isValid() ? m_namesList.itemText(entry.row()) : QString();
     auto* menu = new QMenu(&m_namesList);
     if (!title.isEmpty()) {
+        menu->addAction(Texts::shortcutMenuEntry(), this, [this, title] {
+            CreateCampaignShortcut(m_holding, title, QCoreApplication::applicationFilePath());
+        });
+        menu->addAction(Texts::removeMenuEntry(), this, [this, title] { emit removeAsked(title); });
         menu->addAction(Texts::aboutMenuEntry(), this, [this, title] { showAbout(title); });
         const QStringList programs = programsToStartWith(m_holding);
         if (programs.size() > 1) {
@@ -59,10 +63,6 @@ QMenu* ShortcutMenu::menuFor(const QModelIndex& entry)
                 });
             }
         }
-        menu->addAction(Texts::shortcutMenuEntry(), this, [this, title] {
-            CreateCampaignShortcut(m_holding, title, QCoreApplication::applicationFilePath());
-        });
-        menu->addAction(Texts::removeMenuEntry(), this, [this, title] { emit removeAsked(title); });
         menu->addSeparator();
     }
     menu->addAction(Texts::addMenuEntry(), this, &ShortcutMenu::addFromDownloadAsked);

@@ -3,6 +3,7 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 #include "support/ListFileItems.h"
+#include "support/ProcessWaits.h"
 #include "support/ShortcutReading.h"
 #include "support/TestMain.h"
 
@@ -79,7 +80,7 @@ void expectValidDesktopEntry(const QString& file)
     QProcess check;
     check.setProcessChannelMode(QProcess::MergedChannels);
     check.start(validator, {file});
-    QVERIFY(check.waitForFinished(10000));
+    QVERIFY(check.waitForFinished(processCeiling));
     QVERIFY2(check.exitCode() == 0, check.readAll().constData());
 }
 
@@ -140,7 +141,7 @@ private slots:
         run.setProcessEnvironment(environment);
         run.setWorkingDirectory(desktopString(keys.value("Path")));
         run.start(command.first(), command.mid(1));
-        const bool ended = run.waitForFinished(20000);
+        const bool ended = run.waitForFinished(processCeiling);
         if (!ended)
             run.kill();
         QVERIFY2(ended, "the program did not end: a message was shown");
@@ -262,7 +263,7 @@ private slots:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         run.setProcessEnvironment(environment);
         run.start();
-        const bool ended = run.waitForFinished(20000);
+        const bool ended = run.waitForFinished(processCeiling);
         if (!ended)
             run.kill();
         QVERIFY2(ended, "the program did not end: a message was shown");

@@ -135,6 +135,33 @@ private slots:
         QCOMPARE(options.request, request);
         QCOMPARE(options.download, download);
     }
+
+    // What is read before the toolkit takes its own options out of the arguments.
+    void ownOptionsAreFoundBeforeTheToolkitSeesThem_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // after the program's name
+        QTest::addColumn<QList<int>>("places");
+
+        QTest::newRow("a title that is a toolkit option")
+            << QStringList{"--start", "-reverse"} << QList<int>{1, 2};
+        QTest::newRow("toolkit options around a download")
+            << QStringList{"-style", "Fusion", "--add", "-reverse", "-widgetcount"}
+            << QList<int>{3, 4};
+        QTest::newRow("a value after an equals sign, a toolkit option after it")
+            << QStringList{"--start=-reverse", "-reverse"} << QList<int>{1};
+        QTest::newRow("an option that takes the next option as its value")
+            << QStringList{"--start", "--add", "x.zip"} << QList<int>{1, 2};
+        QTest::newRow("a missing value") << QStringList{"-reverse", "--start"} << QList<int>{2};
+        QTest::newRow("after --, no option") << QStringList{"--", "--start", "X"} << QList<int>{};
+        QTest::newRow("none") << QStringList{"-reverse", "Fall Gelb.zip"} << QList<int>{};
+    }
+
+    void ownOptionsAreFoundBeforeTheToolkitSeesThem()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QList<int>, places);
+        QCOMPARE(ownOptionPlaces(QStringList{QStringLiteral("tavrin")} + arguments), places);
+    }
 };
 
 TAVRIN_REGISTER_TEST(CommandLineOptionsTest)

@@ -1,6 +1,7 @@
 #include "ProgramPath.h"
 #include "support/GameFolderFixture.h"
 #include "support/ListFileItems.h"
+#include "support/ProcessWaits.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -22,7 +23,7 @@ struct ProgramRun
         process.setWorkingDirectory(folder);
         process.start(programPath(), arguments);
         // A program that waits for a message to be dismissed would never end.
-        ended = process.waitForFinished(20000);
+        ended = process.waitForFinished(processCeiling);
         if (!ended) {
             process.kill();
             process.waitForFinished();
@@ -52,6 +53,7 @@ private slots:
                             {folder.writeFile("Adler/Equip97.eqp", "Adler"),
                              folder.writeFile("Adler/Map.shp", "Adler map")}}}));
         const QByteArray listFile = folder.listFileBytes();
+        folder.writeFile(".Tavrin.txt.new-1a2b", "left by a save that was killed");
 
         ProgramRun run(folder.fileSystemPath(), {"--start", title});
         QVERIFY2(run.ended, "the program did not end: a message was shown");
@@ -61,6 +63,33 @@ private slots:
         QCOMPARE(folder.readFile("Map.shp"), QByteArray("Adler map"));
         QCOMPARE(folder.readFile("Names.txt"), GameFolderFixture::stockContent("Names.txt"));
         QCOMPARE(folder.listFileBytes(), listFile);
+        QVERIFY(!folder.exists(".Tavrin.txt.new-1a2b")); // the program held the folder
+        const QString fault = folder.standInRunFault();
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // The toolkit takes options of its own (-reverse, -widgetcount) out of the arguments; a
+    // title spelt like one is still the title.
+    void aTitleThatIsAToolkitOptionIsStarted_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("-reverse") << "-reverse";
+        QTest::newRow("-widgetcount") << "-widgetcount";
+    }
+
+    void aTitleThatIsAToolkitOptionIsStarted()
+    {
+        QFETCH(QString, title);
+        GameFolderFixture folder;
+        folder.makeStockSet();
+        folder.installStandInGame();
+        folder.writeListFile(
+            listFileItems({{title, {folder.writeFile("Odd/Equip97.eqp", "odd title")}}}));
+
+        ProgramRun run(folder.fileSystemPath(), {"--start", title});
+        QVERIFY2(run.ended, "the program did not end: a message was shown");
+        QCOMPARE(run.process.exitCode(), 0);
+        QCOMPARE(folder.readFile("Equip97.eqp"), QByteArray("odd title"));
         const QString fault = folder.standInRunFault();
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }

@@ -1,4 +1,5 @@
 #include "ProgramPath.h"
+#include "support/ProcessWaits.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -117,7 +118,7 @@ private slots:
         cmd.setNativeArguments("/c \"\"" + QDir::toNativeSeparators(programPath()) +
                                "\" --help > \"" + file + "\"\"");
         cmd.start();
-        const bool ended = cmd.waitForFinished(20000);
+        const bool ended = cmd.waitForFinished(processCeiling);
         if (!ended)
             cmd.kill();
         QVERIFY2(ended, "the program waited: a message was shown");

@@ -42,6 +42,29 @@ struct ReadOnlyListFileFixture : DownloadFixture
     bool added = false;
 };
 
+bool run(ReadOnlyListFileFixture& f, Operation operation)
+{
+    return operation == Operation::Add
+               ? f.add(f.downloadPath("Storm.zip")).added
+               : RemoveCampaign(f.holding, FindForRemoval(f.holding, "Blitz"), true);
+}
+
+// The messages that showed while the game folder was not as before, each with what it held.
+QStringList shownOverAChangedFolder(ReadOnlyListFileFixture& f, Operation operation)
+{
+    const auto before = treeOf(f.folder.fileSystemPath());
+    QStringList changed;
+    f.messages.onShow = [&](const QString& text) {
+        const auto now = treeOf(f.folder.fileSystemPath());
+        if (now != before)
+            changed.append(text + QStringLiteral(" (the folder held ") +
+                           now.keys().join(QStringLiteral(", ")) + QLatin1Char(')'));
+    };
+    run(f, operation);
+    f.messages.onShow = nullptr;
+    return changed;
+}
+
 // What went otherwise than expected; empty when nothing did.
 QString unexpected(ReadOnlyListFileFixture& f, Operation operation)
 {
@@ -53,9 +76,7 @@ QString unexpected(ReadOnlyListFileFixture& f, Operation operation)
         store.append(f.holding.Slots(i));
     const QStringList names = f.namesList.items;
 
-    const bool done = operation == Operation::Add
-                          ? f.add(f.downloadPath("Storm.zip")).added
-                          : RemoveCampaign(f.holding, FindForRemoval(f.holding, "Blitz"), true);
+    const bool done = run(f, operation);
 
     QStringList storeAfter;
     for (SlotIndex i = 0; i <= f.holding.SlotLimit; ++i)
@@ -108,6 +129,29 @@ private slots:
             return failure.isEmpty();
         });
         QVERIFY2(asExpected, "see the warning above");
+    }
+
+    void theFolderIsAsItWasWhileTheMessageShows_data() { nothingStaysForARecordNotSaved_data(); }
+
+    // The user may look at the game folder while the message waits: what is not saved is
+    // already gone from it.
+    void theFolderIsAsItWasWhileTheMessageShows()
+    {
+        QFETCH(int, operation);
+        ReadOnlyListFileFixture f;
+        QVERIFY(f.added);
+        if (Operation(operation) == Operation::Add)
+            QEXPECT_FAIL("an add from a download",
+                         "the add says the list file was not written before it takes back the "
+                         "files it placed",
+                         Abort);
+        QVERIFY2(runUnprivileged([&] {
+                     const QStringList changed = shownOverAChangedFolder(f, Operation(operation));
+                     for (const QString& message : changed)
+                         qWarning("%s", qPrintable(message));
+                     return changed.isEmpty();
+                 }),
+                 "see the warning above");
     }
 };
 

@@ -68,6 +68,31 @@ QStringList registryOf(int campaigns)
     return listFileItems(records);
 }
 
+// The first bytes of a file: a write in place changes them first.
+constexpr int headSize = 64;
+QByteArray headOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.read(headSize) : QByteArray();
+}
+
+// The new files that a save writes beside the list file before it swaps one in.
+QStringList newFilesBeside(const QString& listFile)
+{
+    const QFileInfo info(listFile);
+    return info.absoluteDir().entryList(
+        {QLatin1Char('.') + info.fileName() + QStringLiteral(".new-*")},
+        QDir::Files | QDir::Hidden);
+}
+
+// A save under way: the file it writes in place has new first bytes, or it is writing a new
+// file beside it (where the folder takes new files, as under Wine, which keeps no folder from
+// taking them).
+bool saveUnderWay(const QString& listFile, const QByteArray& oldHead)
+{
+    return headOf(listFile) != oldHead || !newFilesBeside(listFile).isEmpty();
+}
+
 QStringList bigRegistry()
 {
     return registryOf(20000);
@@ -113,6 +138,7 @@ private slots:
             QSKIP(qPrintable(saver.unavailable()));
         ProgramDataFolder data;
         GameFolderRun f;
+        f.holding.gameFolderLocked = true; // each next start holds the folder, as the program's
         openToEveryone(f.folder.fileSystemPath());
         f.folder.writeListFile(bigRegistry());
         const QByteArray oldBytes = f.folder.listFileBytes();
@@ -123,7 +149,28 @@ private slots:
         QFile::setPermissions(f.folder.fileSystemPath(), readable | enterable);
         QProcess whole;
         saver.start(whole, {f.folder.folderText()});
-        QVERIFY(whole.waitForFinished(30000));
+        QVERIFY(whole.waitForReadyRead(30000)); // it has read the file
+        // When the save's writing begins and when it ends (the list file's size last changes):
+        // the kills below are timed by it.
+        const QByteArray oldHead = oldBytes.left(headSize);
+        QElapsedTimer saving;
+        saving.start();
+        qint64 writeBegan = -1;
+        qint64 writeEnded = 0;
+        for (qint64 size = oldBytes.size();
+             !whole.waitForFinished(0) && saving.elapsed() < 30000;) {
+            QThread::usleep(50);
+            const qint64 now = saving.nsecsElapsed() / 1000;
+            if (writeBegan < 0 && saveUnderWay(listFile, oldHead))
+                writeBegan = now;
+            if (QFileInfo(listFile).size() != size) {
+                size = QFileInfo(listFile).size();
+                writeEnded = now;
+            }
+        }
+        QCOMPARE(whole.state(), QProcess::NotRunning);
+        QVERIFY2(writeBegan >= 0, "the save was not seen writing");
+        const qint64 writeTook = qMax<qint64>(writeEnded - writeBegan, 1000);
         QCOMPARE(whole.exitCode(), 0);
         const QByteArray newBytes = f.folder.listFileBytes();
         QVERIFY(newBytes != oldBytes);
@@ -133,7 +180,10 @@ private slots:
         int newFound = 0;
         int restored = 0;
         int notStarted = 0;
-        for (int round = 0; round < 20; ++round) {
+        // Kills that left the file cut short (neither the old nor the new) or a new file beside it.
+        int midWrite = 0;
+        const int rounds = 20;
+        for (int round = 0; round < rounds; ++round) {
             QFile::setPermissions(f.folder.fileSystemPath(), readable | writable | enterable);
             f.folder.writeListFileBytes(oldBytes);
             QFile::setPermissions(listFile, readable | writable);
@@ -155,9 +205,23 @@ private slots:
                 QFAIL("the helper did not read the list file");
 #endif
             }
-            QThread::usleep(QRandomGenerator::global()->bounded(60000));
+            // One round in four is killed before its write begins, the others at a random
+            // moment from the start of their own write to a little after its end.
+            QElapsedTimer waited;
+            waited.start();
+            const bool beforeWrite = round % 4 == 0;
+            const qint64 killBefore =
+                beforeWrite ? QRandomGenerator::global()->bounded(writeBegan + 1) : 30000000;
+            while (!saveUnderWay(listFile, oldHead) && waited.nsecsElapsed() / 1000 < killBefore &&
+                   !save.waitForFinished(0))
+                QThread::usleep(50);
+            if (!beforeWrite)
+                QThread::usleep(QRandomGenerator::global()->bounded(writeTook * 5 / 4 + 1));
             save.kill();
-            QVERIFY(save.waitForFinished(30000));
+            QVERIFY(save.state() == QProcess::NotRunning || save.waitForFinished(30000));
+            const QByteArray atKill = f.folder.listFileBytes();
+            if ((atKill != oldBytes && atKill != newBytes) || !newFilesBeside(listFile).isEmpty())
+                ++midWrite;
 
             // The next start.
             f.messages.messages.clear();
@@ -175,11 +239,18 @@ private slots:
             QVERIFY(!f.messages.messages.contains(
                 Texts::listFileDamaged(f.holding.listFile.backupName)));
             QCOMPARE(data.entries(), QStringList());
+            QCOMPARE(newFilesBeside(listFile), QStringList()); // what the kill left is gone
         }
         QFile::setPermissions(f.folder.fileSystemPath(), readable | writable | enterable);
-        qInfo("old file found %d times (%d of them put back), new file %d times", oldFound,
-              restored, newFound);
+        qInfo("old file found %d times (%d of them put back), new file %d times; %d kills landed "
+              "in the middle of the write",
+              oldFound, restored, newFound, midWrite);
         QVERIFY2(notStarted <= 3, qPrintable(QStringLiteral("%1 rounds").arg(notStarted)));
+        // Else the rounds said nothing of a save cut short.
+        QVERIFY2(midWrite * 4 >= rounds - notStarted,
+                 qPrintable(QStringLiteral("%1 of %2 kills landed in the middle of the write")
+                                .arg(midWrite)
+                                .arg(rounds - notStarted)));
     }
 
     void anUnfinishedSaveIsPutBackOnceWithOneMessage()

@@ -8,23 +8,33 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+
 namespace tavrin::test {
 
 // Records every message instead of showing it.
 class MessageRecorder : public MessageService
 {
 public:
-    void show(const QString& text) override { messages.append(text); }
+    void show(const QString& text) override
+    {
+        messages.append(text);
+        if (onShow)
+            onShow(text);
+    }
     // A question is recorded among the messages, with its answers after it, and answered as
     // the test says.
     bool ask(const QString& text, const QString& first, const QString& second) override
     {
-        messages.append(text + QStringLiteral(" [") + first + QStringLiteral(" / ") + second +
-                        QLatin1Char(']'));
+        show(text + QStringLiteral(" [") + first + QStringLiteral(" / ") + second +
+             QLatin1Char(']'));
         return answer;
     }
     QStringList messages;
     bool answer = true;
+    // Called as each message shows, while what shows it is under way: to look at the state the
+    // user sees beside the message.
+    std::function<void(const QString&)> onShow;
 };
 
 class ProgramEndRecorder : public ProgramEnd

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ProcessWaits.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -38,8 +40,8 @@ public:
     static QString standInGamePath();
     // Copies the stand-in game in, as PG2UK102G.exe or under another of the game's names.
     void installStandInGame(const QString& name = QStringLiteral("PG2UK102G.exe"));
-    // What the stand-in game recorded when it ran here, waiting a few seconds for it.
-    QString standInRecord(int waitMilliseconds = 5000) const;
+    // What the stand-in game recorded when it ran here, waited for until it has written it.
+    QString standInRecord(int waitMilliseconds = processCeiling) const;
     // What is wrong with the stand-in game's run, as the program starts the game: it ran in this
     // folder, with no arguments and (on Windows) hidden. Empty when nothing is.
     QString standInRunFault() const;

@@ -127,8 +127,8 @@ private slots:
         QMenu* menu = f.openMenu();
         QVERIFY(menu);
         QVERIFY(menu->isVisible());
-        QCOMPARE(f.entries(), (QStringList{Texts::aboutMenuEntry(), Texts::shortcutMenuEntry(),
-                                           Texts::removeMenuEntry(), Texts::addMenuEntry(),
+        QCOMPARE(f.entries(), (QStringList{Texts::shortcutMenuEntry(), Texts::removeMenuEntry(),
+                                           Texts::aboutMenuEntry(), Texts::addMenuEntry(),
                                            Texts::copyListMenuEntry()}));
         QCOMPARE(f.list().count(), 3); // the list itself is as it was
         QCOMPARE(f.list().selectionModel()->selectedRows().size(), 0);

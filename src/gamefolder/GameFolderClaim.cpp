@@ -5,6 +5,8 @@
 #include "platform/MessageService.h"
 #include "platform/PathText.h"
 
+#include <QDir>
+
 namespace tavrin {
 
 bool claimGameFolder(FolderLock& claim, MessageService& messages, const QString& fileSystemPath)
@@ -18,6 +20,23 @@ bool claimGameFolder(FolderLock& claim, MessageService& messages, const QString&
         return false;
     }
     return true;
+}
+
+DownloadClaim claimGameFolderForDownload(FolderLock& claim, MessageService& messages,
+                                         const QString& fileSystemPath, const QString& download,
+                                         const std::function<bool()>& handOver)
+{
+    if (!canBeStored(fileSystemPath)) {
+        messages.show(Texts::gameFolderNotStorable(toPathText(fileSystemPath)));
+        return DownloadClaim::Refused;
+    }
+    if (claim.claim(fileSystemPath))
+        return DownloadClaim::Claimed;
+    if (handOver())
+        return DownloadClaim::HandedOver;
+    messages.show(Texts::downloadNotHandedOver(QDir::toNativeSeparators(download),
+                                               toPathText(fileSystemPath)));
+    return DownloadClaim::Refused;
 }
 
 } // namespace tavrin

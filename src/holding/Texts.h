@@ -290,6 +290,16 @@ inline QString gameFolderNotStorable(const QString& gameFolder)
            QStringLiteral(", its path holds a backslash. Please rename it.");
 }
 
+// A copy started to add a download, when the copy running in the game folder did not take it.
+inline QString downloadNotHandedOver(const QString& download, const QString& gameFolder)
+{
+    return QStringLiteral("The download ") + download +
+           QStringLiteral(" was not added: Tavrin is already running in the game folder ") +
+           gameFolder +
+           QStringLiteral(" and could not be asked to add it. Add it there, or close that copy "
+                          "and try again.");
+}
+
 // A game folder file that came from neither SSI nor a campaign, copied before it was replaced.
 inline QString gameFileKept(const QString& targetName, const QString& copy)
 {

@@ -8,14 +8,22 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
+
 namespace tavrin::test {
 
 // Records every message instead of showing it.
 class MessageRecorder : public MessageService
 {
 public:
-    void show(const QString& text) override { messages.append(text); }
+    void show(const QString& text) override
+    {
+        messages.append(text);
+        if (whileShown)
+            whileShown(); // as a message box runs its own event loop until it is closed
+    }
     QStringList messages;
+    std::function<void()> whileShown;
 };
 
 class ProgramEndRecorder : public ProgramEnd

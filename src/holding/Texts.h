@@ -259,6 +259,13 @@ inline QString assembleFirst()
     return QStringLiteral("Press Assemble files with the title shown before Register files.");
 }
 
+// A file of the list file's family or one Tavrin keeps for an added campaign, picked on a page.
+inline QString ownFileRefused(const QString& fileName)
+{
+    return QStringLiteral("The file ") + fileName +
+           QStringLiteral(" is one of Tavrin's own files, not a campaign's, so it was not added.");
+}
+
 inline QString titleTaken(const QString& title)
 {
     return QStringLiteral("There is already a campaign called ") + title +

@@ -100,13 +100,13 @@ struct DownloadWindowsFixture : HoldingFixture
 void answerRemovalSoon(bool alsoFiles, QString* asked)
 {
     QTimer::singleShot(0, [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        auto* question = dynamic_cast<RemovalQuestion*>(QApplication::activeModalWidget());
+        if (!question)
             return;
-        *asked = box->text();
-        if (box->checkBox())
-            box->checkBox()->setChecked(alsoFiles);
-        box->button(QMessageBox::Yes)->click();
+        *asked = question->text();
+        if (question->filesBox())
+            question->filesBox()->setChecked(alsoFiles);
+        question->yesButton()->click();
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "download/RemoveCampaign.h"
 #include "holding/Texts.h"
+#include "platform/qt/Looks.h"
 #include "screens/DownloadPages.h"
 
 #include <QAbstractButton>
@@ -73,15 +74,23 @@ class RemovalQuestionTest : public QObject
     Q_OBJECT
 
 private slots:
+    // The toolkit's fonts as the program leaves them (plain where the system lacks a face).
+    void initTestCase() { looks::addBundledFaces(); }
+
     void isLaidOutWholeInTheFontsItMeets_data()
     {
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<CampaignRemoval>("removal");
-        const QString gameFolder = QDir::toNativeSeparators(QDir::homePath()) +
-                                   QStringLiteral("/.wine/drive_c/GOG Games/Panzer General II");
-        const CampaignRemoval usual =
-            fromDownload(gameFolder + QStringLiteral("/Campaigns/Market Garden"), 23);
+        // A message box cut the option's text at the screen's width: a folder in a Wine
+        // prefix, named after a long title, made it that long.
+        const QString gameFolder =
+            QDir::homePath() +
+            QStringLiteral("/.wine/drive_c/GOG Games/Panzer General II Anthologie Sammlerausgabe");
+        const CampaignRemoval usual = fromDownload(
+            gameFolder + QStringLiteral("/Campaigns/Operation Market Garden, Arnhem, September "
+                                        "1944 (2)"),
+            23);
         const CampaignRemoval deep = fromDownload(
             QStringLiteral("C:/Spiele/PanzerGeneralII_Anthologie_Sammlerausgabe_v2/Campaigns/"
                            "Market_Garden_Arnhem_September_1944_v3"),

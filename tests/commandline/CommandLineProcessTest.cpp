@@ -8,7 +8,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -108,8 +108,12 @@ private slots:
         RunningCopy running(folder.fileSystemPath(), {});
         QVERIFY(running.process.waitForStarted());
         // It listens once it has claimed the folder.
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(tavrin::handOffName(folder.fileSystemPath())),
-                                 20000);
+        const auto listens = [&folder] {
+            QLocalSocket probe;
+            probe.connectToServer(tavrin::handOffName(folder.fileSystemPath()));
+            return probe.waitForConnected(200);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listens(), 20000);
 
         QElapsedTimer clock;
         clock.start();

@@ -1,4 +1,5 @@
 #include "support/TestMain.h"
+#include "support/WineNames.h"
 
 #include "platform/DownloadHandOff.h"
 
@@ -62,14 +63,22 @@ private slots:
         QCOMPARE(handDownloadOver(otherFolder.path(), download, 2000), HandOff::NotReached);
     }
 
-    // Every spelling of the folder meets the one copy, as they meet its one claim.
-    void aLinkToTheFolderReachesTheSameCopy()
+    // Every spelling of the folder meets the one copy, as they meet its one claim: a link to it,
+    // or under Wine its path through drive Z:, which is the Unix root.
+    void anotherSpellingOfTheFolderReachesTheSameCopy()
     {
         QTemporaryDir gameFolder;
         QTemporaryDir elsewhere;
+#ifdef Q_OS_WIN
+        const QString unixPath = test::unixFileNameUnderWine(gameFolder.path());
+        if (unixPath.isEmpty())
+            QSKIP("Only Wine gives a folder a second drive letter by itself");
+        const QString link = QStringLiteral("Z:") + QDir::toNativeSeparators(unixPath);
+#else
         const QString link = elsewhere.filePath(QStringLiteral("PG2"));
         if (!QFile::link(gameFolder.path(), link))
             QSKIP("No links to folders here");
+#endif
         QStringList taken;
         DownloadHandOffServer server([&](const QString& download) {
             taken.append(download);

@@ -4,11 +4,13 @@
 #include "gamefolder/StartFromCommandLine.h"
 #include "holding/Holding.h"
 #include "platform/CurrentDirectory.h"
+#include "platform/DownloadHandOff.h"
 #include "platform/FolderLock.h"
 #include "platform/ProcessStarter.h"
 #include "platform/ProgramArguments.h"
 #include "platform/ToolkitSetup.h"
 #include "platform/qt/QtServices.h"
+#include "screens/DownloadQueue.h"
 #include "screens/ProgramWindows.h"
 #include "screens/frmSplash.h"
 
@@ -16,7 +18,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QTimer>
 
 #include <vector>
 
@@ -62,24 +63,42 @@ int main(int argc, char* argv[])
     QtProgramEnd programEnd;
     QtCurrentDirectory currentDirectory;
     settleGameFolder(currentDirectory);
+    const QString gameFolder = QDir::currentPath();
     FolderLock claim;
-    if (!claimGameFolder(claim, messages, QDir::currentPath()))
+    if (options.request == Request::AddDownload) {
+        // "Open with" while a copy runs: that copy adds it.
+        const DownloadClaim claimed =
+            claimGameFolderForDownload(claim, messages, gameFolder, download, [&] {
+                return handDownloadOver(gameFolder, download) == HandOff::Taken;
+            });
+        if (claimed != DownloadClaim::Claimed)
+            return claimed == DownloadClaim::HandedOver ? 0 : 1;
+    } else if (!claimGameFolder(claim, messages, gameFolder)) {
         return 1; // another copy works on this folder: nothing was done here
+    }
 
     Holding holding{Services{messages, processStarter, programEnd, currentDirectory}};
     holding.gameFolderLocked = claim.held();
 
     // The program ends by Exit or by the start sequence, never by a last window closing.
     ProgramWindows windows(holding);
+    // Downloads that copies started later hand over; added once the main window is free.
+    DownloadHandOffServer handOff([&windows](const QString& handed) {
+        Form1* main = windows.main();
+        if (!main)
+            return false; // the program is ending
+        main->queueDownload(handed);
+        bringProgramForward(main);
+        return true;
+    });
 
     if (options.request == Request::AddDownload) {
         // No splash: the main window, then the add, with its title picked.
         LoadAtStartup(holding);
         windows.flows.showMain();
-        QTimer::singleShot(0, windows.main(), [&windows, download] {
-            if (Form1* main = windows.main())
-                main->addFromDownload(download);
-        });
+        if (Form1* main = windows.main())
+            main->queueDownload(download);
+        handOff.listen(gameFolder);
         return app.exec();
     }
 
@@ -87,12 +106,14 @@ int main(int argc, char* argv[])
         // No splash; the main window only when the campaign cannot be started.
         if (StartFromCommandLine(holding, options.title) == CommandLineStart::MainWindowNeeded) {
             windows.flows.showMain();
+            handOff.listen(gameFolder);
             app.exec();
         }
         return processStarter.gameStarted() ? 0 : 1;
     }
 
     QPointer<frmSplash> splash = new frmSplash(holding, windows.flows);
+    handOff.listen(gameFolder);
     const int result = app.exec();
     delete splash;
     return result;

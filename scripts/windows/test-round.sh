@@ -45,8 +45,9 @@ for index in "${!tests[@]}"; do
         $((milliseconds / 1000)) $((milliseconds % 1000 / 10)) "$p" "$s"
 done
 # On the Windows platform itself, not the offscreen one, each in a process of its own: the
-# toolkit's own fonts as that platform gives them, and a message shown before any window.
-for class in FontsTest EarlyMessageFontTest; do
+# toolkit's own fonts as that platform gives them, a message shown before any window, and the
+# removal question laid out in those fonts.
+for class in FontsTest EarlyMessageFontTest RemovalQuestionTest; do
     if ! (cd "$cross" && wine_on_own_display tst_screens.exe "$class") >"$logs/$class.log" 2>&1 ||
         ! grep -q '^Totals: [1-9][0-9]* passed, 0 failed' "$logs/$class.log"; then
         grep -E -A4 '^FAIL!' "$logs/$class.log" >&2

@@ -5,6 +5,8 @@
 #include "platform/MessageService.h"
 #include "platform/PathText.h"
 
+#include <QDir>
+
 namespace tavrin {
 
 bool claimGameFolder(FolderLock& claim, MessageService& messages, const QString& fileSystemPath)
@@ -24,6 +26,30 @@ bool claimGameFolder(FolderLock& claim, MessageService& messages, const QString&
         return true;
     }
     return true;
+}
+
+DownloadClaim claimGameFolderForDownload(FolderLock& claim, MessageService& messages,
+                                         const QString& fileSystemPath, const QString& download,
+                                         const std::function<bool()>& handOver)
+{
+    if (!canBeStored(fileSystemPath)) {
+        messages.show(Texts::gameFolderNotStorable(toPathText(fileSystemPath)));
+        return DownloadClaim::Refused;
+    }
+    switch (claim.claim(fileSystemPath)) {
+    case FolderLock::Claim::Held:
+        return DownloadClaim::Claimed;
+    case FolderLock::Claim::NotLockable:
+        messages.show(Texts::gameFolderNotLockable(toPathText(fileSystemPath)));
+        return DownloadClaim::Claimed;
+    case FolderLock::Claim::HeldByAnother:
+        break;
+    }
+    if (handOver())
+        return DownloadClaim::HandedOver;
+    messages.show(Texts::downloadNotHandedOver(QDir::toNativeSeparators(download),
+                                               toPathText(fileSystemPath)));
+    return DownloadClaim::Refused;
 }
 
 } // namespace tavrin

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace tavrin {
 
 class FolderLock;
@@ -14,5 +16,14 @@ class MessageService;
 // program must then end, leaving the files alone. A folder whose disk takes no lock is said so
 // once and worked on all the same. The claim lasts as long as the lock.
 bool claimGameFolder(FolderLock& claim, MessageService& messages, const QString& fileSystemPath);
+
+enum class DownloadClaim { Claimed, HandedOver, Refused };
+
+// The same check for a copy started to add a download: where another copy holds the folder, the
+// download goes to that copy (handOver is true when it took it) and this one has nothing to say.
+// Only when it did not take it is the user told that the download was not added, and why.
+DownloadClaim claimGameFolderForDownload(FolderLock& claim, MessageService& messages,
+                                         const QString& fileSystemPath, const QString& download,
+                                         const std::function<bool()>& handOver);
 
 } // namespace tavrin

@@ -290,6 +290,13 @@ inline QString assembleFirst()
     return QStringLiteral("Press Assemble files with the title shown before Register files.");
 }
 
+// A file of the list file's family or one Tavrin keeps for an added campaign, picked on a page.
+inline QString ownFileRefused(const QString& fileName)
+{
+    return QStringLiteral("The file ") + fileName +
+           QStringLiteral(" is one of Tavrin's own files, not a campaign's, so it was not added.");
+}
+
 inline QString titleTaken(const QString& title)
 {
     return QStringLiteral("There is already a campaign called ") + title +
@@ -327,6 +334,16 @@ inline QString gameFolderNotLockable(const QString& gameFolder)
     return QStringLiteral("The disk of the game folder ") + gameFolder +
            QStringLiteral(" takes no lock, so Tavrin cannot keep a second copy from working "
                           "there at the same time.");
+}
+
+// A copy started to add a download, when the copy running in the game folder did not take it.
+inline QString downloadNotHandedOver(const QString& download, const QString& gameFolder)
+{
+    return QStringLiteral("The download ") + download +
+           QStringLiteral(" was not added: Tavrin is already running in the game folder ") +
+           gameFolder +
+           QStringLiteral(" and could not be asked to add it. Add it there, or close that copy "
+                          "and try again.");
 }
 
 // A game folder file that came from neither SSI nor a campaign, copied before it was replaced.

@@ -1,6 +1,7 @@
 #include "FolderContents.h"
 
 #include "ErrorState.h"
+#include "OwnFileNames.h"
 #include "PathText.h"
 
 #include <QDir>
@@ -29,12 +30,13 @@ bool shownByDefault([[maybe_unused]] const QFileInfo& entry)
     return true;
 }
 
-// Regular files only (also through a link): never a device, a pipe or a socket.
+// Regular files only (also through a link): never a device, a pipe or a socket; and never one of
+// Tavrin's own, which no campaign may hold.
 QStringList shownNames(const QFileInfoList& entries, bool (QFileInfo::*kind)() const)
 {
     QStringList names;
     for (const QFileInfo& entry : entries) {
-        if ((entry.*kind)() && shownByDefault(entry))
+        if ((entry.*kind)() && shownByDefault(entry) && !ownNames::isOwnFileName(entry.fileName()))
             names.append(entry.fileName());
     }
     return names;

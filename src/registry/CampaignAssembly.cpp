@@ -6,6 +6,7 @@
 #include "holding/RecordLayout.h"
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
+#include "platform/OwnFileNames.h"
 #include "platform/PathText.h"
 
 namespace tavrin {
@@ -17,13 +18,19 @@ QString pathInWorkFolder(const Holding& holding, const QString& fileName)
     return joinPath(holding.WorkFolder, fileName);
 }
 
-// Every selected file's path is checked before anything changes.
-bool selectedPathsStorable(Holding& holding)
+// Every selected file is checked before anything changes: its path can be stored, and it is
+// none of Tavrin's own files.
+bool selectedFilesAllowed(Holding& holding)
 {
     const FileList& files = *holding.controls.setupFiles;
     for (int i = 0; i < files.count(); ++i) {
-        if (files.isSelected(i) &&
-            !CheckStorable(holding, pathInWorkFolder(holding, files.itemText(i))))
+        if (!files.isSelected(i))
+            continue;
+        if (ownNames::isOwnFileName(files.itemText(i))) {
+            holding.services.messages.show(Texts::ownFileRefused(files.itemText(i)));
+            return false;
+        }
+        if (!CheckStorable(holding, pathInWorkFolder(holding, files.itemText(i))))
             return false;
     }
     return true;
@@ -48,7 +55,7 @@ void AssembleCampaign(Holding& holding)
         return;
     }
     if (!CheckStorable(holding, title) || RefuseTakenTitle(holding, title, holding.SlotCount) ||
-        !selectedPathsStorable(holding))
+        !selectedFilesAllowed(holding))
         return;
 
     holding.Slots.set(holding.SlotCount, title);

@@ -6,6 +6,7 @@
 #include "holding/RecordLayout.h"
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
+#include "platform/OwnFileNames.h"
 
 namespace tavrin {
 
@@ -72,6 +73,10 @@ void ReviewAddFile(Holding& holding)
     const int selected = files.selectedIndex();
     if (selected < 0)
         return;
+    if (ownNames::isOwnFileName(files.itemText(selected))) {
+        holding.services.messages.show(Texts::ownFileRefused(files.itemText(selected)));
+        return;
+    }
     const QString entry = fileEntryOfName(files.itemText(selected));
     if (listsEntry(*holding.controls.reviewEntries, entry))
         return;

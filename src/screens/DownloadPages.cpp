@@ -9,9 +9,10 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -98,31 +99,84 @@ int VariantPicker::choose(const QStringList& variants)
     return exec() == QDialog::Accepted ? m_list->currentRow() : -1;
 }
 
-QMessageBox* makeRemovalQuestion(QWidget* parent, const CampaignRemoval& removal)
+namespace {
+
+// The text of a check box, which wraps as a label does; a click on it is a click on the box.
+class CheckBoxText : public QLabel
 {
-    const QString text = removal.fromDownload ? Texts::removeQuestionWithFiles(removal.title)
-                                              : Texts::removeQuestion(removal.title);
-    auto* box = new QMessageBox(QMessageBox::NoIcon, QStringLiteral("Tavrin"), text,
-                                QMessageBox::Yes | QMessageBox::No, parent);
-    box->setObjectName(QStringLiteral("RemovalQuestion"));
-    box->setTextFormat(Qt::PlainText);
-    box->setDefaultButton(QMessageBox::No);
-    if (removal.fromDownload) {
-        auto* alsoFiles =
-            new QCheckBox(Texts::removeFilesOption(QDir::toNativeSeparators(removal.folder),
-                                                   removal.removable.size()),
-                          box);
-        box->setCheckBox(alsoFiles);
+public:
+    CheckBoxText(const QString& text, QCheckBox& box, QWidget* parent)
+        : QLabel(text, parent), m_box(box)
+    {
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
     }
-    return box;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            m_box.click();
+    }
+
+private:
+    QCheckBox& m_box;
+};
+
+} // namespace
+
+RemovalQuestion::RemovalQuestion(QWidget* parent, const CampaignRemoval& removal)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("RemovalQuestion"));
+    setWindowTitle(QStringLiteral("Tavrin"));
+    auto* layout = new QVBoxLayout(this);
+    // As large as its texts need, never cut; a text wraps at about 60 characters.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    m_text = new QLabel(removal.fromDownload ? Texts::removeQuestionWithFiles(removal.title)
+                                             : Texts::removeQuestion(removal.title),
+                        this);
+    m_text->setTextFormat(Qt::PlainText);
+    m_text->setWordWrap(true);
+    const int textWidth = m_text->fontMetrics().averageCharWidth() * 60;
+    m_text->setMinimumWidth(textWidth);
+    layout->addWidget(m_text);
+    if (removal.fromDownload) {
+        auto* row = new QHBoxLayout;
+        m_filesBox = new QCheckBox(this);
+        const QString option = Texts::removeFilesOption(QDir::toNativeSeparators(removal.folder),
+                                                        removal.removable.size());
+        m_filesBox->setAccessibleName(option);
+        auto* optionText = new CheckBoxText(option, *m_filesBox, this);
+        optionText->setMinimumWidth(textWidth);
+        row->addWidget(m_filesBox, 0, Qt::AlignTop);
+        row->addWidget(optionText, 1);
+        layout->addSpacing(looks::pixels(120));
+        layout->addLayout(row);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Yes | QDialogButtonBox::No, this);
+    m_yes = buttons->button(QDialogButtonBox::Yes);
+    QPushButton* no = buttons->button(QDialogButtonBox::No);
+    m_yes->setAutoDefault(false);
+    no->setDefault(true);
+    no->setFocus();
+    layout->addSpacing(looks::pixels(120));
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+QString RemovalQuestion::text() const
+{
+    return m_text->text();
 }
 
 bool askRemoval(QWidget* parent, const CampaignRemoval& removal, bool& alsoFiles)
 {
-    QMessageBox* box = makeRemovalQuestion(parent, removal);
-    const bool yes = box->exec() == QMessageBox::Yes;
-    alsoFiles = box->checkBox() && box->checkBox()->isChecked();
-    delete box;
+    RemovalQuestion question(parent, removal);
+    const bool yes = question.exec() == QDialog::Accepted;
+    alsoFiles = question.filesBox() && question.filesBox()->isChecked();
     return yes;
 }
 

@@ -7,8 +7,10 @@
 #include <QPointer>
 #include <QProgressDialog>
 
+class QCheckBox;
+class QLabel;
 class QListWidget;
-class QMessageBox;
+class QPushButton;
 class QWidget;
 
 namespace tavrin {
@@ -57,13 +59,27 @@ private:
     QListWidget* m_list;
 };
 
-// Asks whether to take the campaign off the list, and for one added from a download whether to
-// delete what it placed as well. False when the user said no.
-bool askRemoval(QWidget* parent, const CampaignRemoval& removal, bool& alsoFiles);
+// Whether to take a campaign off the list, and for one added from a download whether to delete
+// its files as well: laid out whole in any font, the check box's text wrapped beside it (a
+// message box would cut it at a width of its own choosing). "No" is the default.
+class RemovalQuestion : public QDialog
+{
+public:
+    RemovalQuestion(QWidget* parent, const CampaignRemoval& removal);
 
-// The question of askRemoval, made and not shown: for a campaign from a download, with a check
-// box for its files.
-QMessageBox* makeRemovalQuestion(QWidget* parent, const CampaignRemoval& removal);
+    QString text() const;
+    // Null for a campaign not added from a download.
+    QCheckBox* filesBox() const { return m_filesBox; }
+    QPushButton* yesButton() const { return m_yes; }
+
+private:
+    QLabel* m_text;
+    QCheckBox* m_filesBox = nullptr;
+    QPushButton* m_yes;
+};
+
+// Asks the question above. False when the user said no.
+bool askRemoval(QWidget* parent, const CampaignRemoval& removal, bool& alsoFiles);
 
 // Adds the campaign from the download with the windows above; the title added, or empty.
 QString addFromDownloadWithWindows(Holding& holding, QWidget* parent, const QString& download);

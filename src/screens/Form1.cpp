@@ -1,6 +1,7 @@
 #include "Form1.h"
 
 #include "DownloadPages.h"
+#include "DownloadQueue.h"
 #include "PageParts.h"
 #include "ShortcutMenu.h"
 #include "WindowFlows.h"
@@ -73,6 +74,8 @@ Form1::Form1(Holding& holding, WindowFlows& flows, QWidget* parent)
     pages::setTabOrder({List1, Command1, Command2, Command3, Command4});
     auto* menu = new ShortcutMenu(holding, *List1);
     setAcceptDrops(true);
+    m_downloads =
+        new DownloadQueue(*this, [this](const QString& download) { addFromDownload(download); });
 
     holding.controls.mainWindow = this;
     holding.controls.namesList = List1;
@@ -103,7 +106,8 @@ void Form1::List1_Click()
     if (selected < 0)
         return; // a refill empties the selection; the start button keeps its title
     m_holding.CurrentText = List1->itemText(selected);
-    Command1->setCaption(startCaption(m_holding.CurrentText));
+    m_startTitle = m_holding.CurrentText;
+    Command1->setCaption(startCaption(m_startTitle));
 }
 
 void Form1::addFromDownload(const QString& download)
@@ -111,6 +115,11 @@ void Form1::addFromDownload(const QString& download)
     const QString title = addFromDownloadWithWindows(m_holding, this, download);
     if (!title.isEmpty())
         pickTitle(title);
+}
+
+void Form1::queueDownload(const QString& download)
+{
+    m_downloads->append(download);
 }
 
 void Form1::pickTitle(const QString& title)
@@ -140,7 +149,9 @@ void Form1::dropEvent(QDropEvent* event)
 
 void Form1::Form_OLEDragDrop(const QString& download)
 {
-    addFromDownload(download);
+    // Not here: the drag's source, and under Wine the drop itself, wait until this returns, and
+    // the add may ask questions and show messages.
+    queueDownload(download);
 }
 
 void Form1::List1_AddFromDownload()
@@ -160,9 +171,12 @@ void Form1::List1_Remove(const QString& title)
     if (removal.nameSlot < 0 || !askRemoval(this, removal, alsoFiles) ||
         !RemoveCampaign(m_holding, removal, alsoFiles))
         return;
-    // The start button no longer offers a campaign that is gone.
-    if (m_holding.CurrentText == title) {
+    // The start button no longer offers a campaign that is gone. Other steps since the pick
+    // (a review, a start that failed) may have left their status in CurrentText.
+    if (m_holding.CurrentText == title)
         m_holding.CurrentText.clear();
+    if (m_startTitle == title) {
+        m_startTitle.clear();
         Command1->setCaption(QStringLiteral("Start Panzer General II"));
     }
 }

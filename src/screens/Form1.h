@@ -8,6 +8,7 @@ class QDropEvent;
 
 namespace tavrin {
 
+class DownloadQueue;
 class WindowFlows;
 struct Holding;
 
@@ -22,6 +23,9 @@ public:
 
     // Adds a campaign from a download (a file system path) and picks its title.
     void addFromDownload(const QString& download);
+    // The same, from the event loop once this window is free (after any added before it): for
+    // a drop, and for a download that another copy hands over.
+    void queueDownload(const QString& download);
     // Picks the title in the names list, as a click on it does.
     void pickTitle(const QString& title);
 
@@ -48,6 +52,9 @@ private:
     ButtonWidget* Command2; // instructions
     ButtonWidget* Command3; // Exit
     ButtonWidget* Command4; // Review
+
+    DownloadQueue* m_downloads;
+    QString m_startTitle; // the title on the start button
 };
 
 } // namespace tavrin

@@ -1,11 +1,17 @@
 #include "ProgramPath.h"
+#include "support/ArchiveBuilder.h"
 #include "support/GameFolderFixture.h"
 #include "support/ListFileItems.h"
 #include "support/ProcessWaits.h"
 #include "support/TestMain.h"
 
+#include "platform/DownloadHandOff.h"
+
 #include <QDir>
+#include <QElapsedTimer>
+#include <QLocalSocket>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tavrin::test;
@@ -32,6 +38,28 @@ struct ProgramRun
 
     QProcess process;
     bool ended = false;
+};
+
+// The program started in a folder without a screen, left running until the test ends.
+struct RunningCopy
+{
+    RunningCopy(const QString& folder, const QStringList& arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(folder);
+        process.start(programPath(), arguments);
+    }
+    ~RunningCopy()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+    RunningCopy(const RunningCopy&) = delete;
+    RunningCopy& operator=(const RunningCopy&) = delete;
+
+    QProcess process;
 };
 
 } // namespace
@@ -92,6 +120,39 @@ private slots:
         QCOMPARE(folder.readFile("Equip97.eqp"), QByteArray("odd title"));
         const QString fault = folder.standInRunFault();
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
+    // "Open with" while a copy runs in the game folder: the new copy hands its download to the
+    // running one and ends without a word; the running one adds it.
+    void aSecondCopyHandsItsDownloadToTheRunningOne()
+    {
+        GameFolderFixture folder;
+        folder.makeStockSet();
+        folder.installStandInGame();
+        folder.writeListFile(listFileItems({{"Zestorer", {}}}));
+        QTemporaryDir downloads;
+        const QString download = downloads.filePath("Fall Gelb.zip");
+        QVERIFY(writeArchive(download, "zip", {{"Equip97.eqp", "set"}, {"One.scn", "scn"}}));
+
+        RunningCopy running(folder.fileSystemPath(), {});
+        QVERIFY(running.process.waitForStarted());
+        // It listens once it has claimed the folder.
+        const auto listens = [&folder] {
+            QLocalSocket probe;
+            probe.connectToServer(tavrin::handOffName(folder.fileSystemPath()));
+            return probe.waitForConnected(200);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(listens(), 20000);
+
+        QElapsedTimer clock;
+        clock.start();
+        ProgramRun second(folder.fileSystemPath(), {"--add", download});
+        QVERIFY2(second.ended, "the second copy did not end: it showed a message");
+        QCOMPARE(second.process.exitCode(), 0);
+        QVERIFY(clock.elapsed() < 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(folder.listFileLines().contains("Fall Gelb"), 20000);
+        QVERIFY(folder.exists("Campaigns/Fall Gelb/Equip97.eqp"));
+        QCOMPARE(running.process.state(), QProcess::Running);
     }
 
     void answersEndTheProgramWithTheirStatus_data()

@@ -9,6 +9,7 @@
 
 #include "gamefolder/GameFolderClaim.h"
 #include "holding/Texts.h"
+#include "platform/DownloadHandOff.h"
 #include "platform/FolderLock.h"
 
 #include <QCoreApplication>
@@ -218,6 +219,42 @@ private slots:
         QCOMPARE(QDir(one.fileSystemPath()).entryList(QDir::AllEntries), claimedEntries);
         QCOMPARE(one.readFile(FolderLock::fileName()), QByteArray());
         QVERIFY(!before.contains(FolderLock::fileName()));
+    }
+
+    // A copy started to add a download hands it to the copy that holds the folder, and says so
+    // only when that copy does not take it (here it does not listen: a helper holds the claim).
+    void aDownloadGoesToTheCopyThatHoldsTheFolder()
+    {
+        GameFolderFixture folder;
+        const QString download = QDir(folder.fileSystemPath()).filePath("../Fall Gelb.zip");
+        int handOvers = 0;
+        const auto takenThere = [&] { return ++handOvers > 0; };
+        {
+            MessageRecorder messages;
+            FolderLock claim;
+            QCOMPARE(claimGameFolderForDownload(claim, messages, folder.fileSystemPath(), download,
+                                                takenThere),
+                     DownloadClaim::Claimed);
+            QCOMPARE(handOvers, 0); // a free folder is claimed, never handed over to
+        }
+        Copy holder = startCopy(folder.fileSystemPath());
+        QCOMPARE(holder.said, claimed());
+        MessageRecorder messages;
+        FolderLock claim;
+        QCOMPARE(claimGameFolderForDownload(claim, messages, folder.fileSystemPath(), download,
+                                            takenThere),
+                 DownloadClaim::HandedOver);
+        QCOMPARE(messages.messages, QStringList{});
+        QCOMPARE(claimGameFolderForDownload(claim, messages, folder.fileSystemPath(), download,
+                                            [&] {
+                                                return handDownloadOver(folder.fileSystemPath(),
+                                                                        download,
+                                                                        2000) == HandOff::Taken;
+                                            }),
+                 DownloadClaim::Refused);
+        QCOMPARE(messages.messages, QStringList{Texts::downloadNotHandedOver(
+                                        QDir::toNativeSeparators(download), folder.folderText())});
+        endCopy(holder);
     }
 
     // What a lock file says does not decide: one that no process holds is taken, whoever it

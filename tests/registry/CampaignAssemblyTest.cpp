@@ -94,6 +94,20 @@ private slots:
         QVERIFY(f.messages.messages.isEmpty());
     }
 
+    // Left out of the file list, and refused should one be picked all the same (it came after
+    // the list was made): nothing of the selection is assembled.
+    void tavrinsOwnFilesAreNotAssembled()
+    {
+        AssemblyFixture f;
+        f.setupFiles.names.append(QStringLiteral("Tavrin-added.txt"));
+        f.select({"Equip97.eqp", "Tavrin-added.txt"});
+        AssembleCampaign(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{Texts::ownFileRefused("Tavrin-added.txt")});
+        QCOMPARE(f.holding.Slots(12), QString());
+        QVERIFY(f.pendingFiles().isEmpty());
+        QVERIFY(f.setupSummary.value.isEmpty());
+    }
+
     void theSameSelectionTwiceStoresEachFileOnce()
     {
         AssemblyFixture f;

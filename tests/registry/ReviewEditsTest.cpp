@@ -139,6 +139,22 @@ private slots:
         QCOMPARE(f.reviewEntries.items.size(), 3);
     }
 
+    // Left out of the file list, and refused should one be picked all the same (it came after
+    // the list was made).
+    void tavrinsOwnFilesAreNotAdded()
+    {
+        ReviewFixture f;
+        f.review("Bulge");
+        f.showExtraFolder();
+        f.reviewFiles.names.append(QStringLiteral("Tavrin.txt.lock"));
+        f.pickFile("Tavrin.txt.lock");
+        const QByteArray before = f.folder.listFileBytes();
+        ReviewAddFile(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{Texts::ownFileRefused("Tavrin.txt.lock")});
+        QCOMPARE(f.folder.listFileBytes(), before);
+        QCOMPARE(f.reviewEntries.items.size(), 3);
+    }
+
     void aFullRecordTakesNoFurtherFile()
     {
         ReviewFixture f;

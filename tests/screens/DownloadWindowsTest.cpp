@@ -100,13 +100,13 @@ struct DownloadWindowsFixture : HoldingFixture
 void answerRemovalSoon(bool alsoFiles, QString* asked)
 {
     QTimer::singleShot(0, [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
+        auto* question = dynamic_cast<RemovalQuestion*>(QApplication::activeModalWidget());
+        if (!question)
             return;
-        *asked = box->text();
-        if (box->checkBox())
-            box->checkBox()->setChecked(alsoFiles);
-        box->button(QMessageBox::Yes)->click();
+        *asked = question->text();
+        if (question->filesBox())
+            question->filesBox()->setChecked(alsoFiles);
+        question->yesButton()->click();
     });
 }
 
@@ -117,14 +117,55 @@ class DownloadWindowsTest : public QObject
     Q_OBJECT
 
 private slots:
-    void aDroppedDownloadIsAddedAndPicked()
+    // The drop's handler only takes the path: the drag's source (and under Wine the drop)
+    // waits for it, and the add asks and tells things. The add follows from the event loop.
+    void aDroppedDownloadIsAddedAfterTheDropAndPicked()
     {
         DownloadWindowsFixture f;
         QVERIFY(f.drop(f.makeDownload("Fall Gelb.zip")));
-        QCOMPARE(f.holding.CurrentText, QStringLiteral("Fall Gelb"));
+        QVERIFY(!f.folder.exists("Campaigns/Fall Gelb"));
+        QVERIFY(f.messages.messages.isEmpty());
+
+        QTRY_COMPARE(f.holding.CurrentText, QStringLiteral("Fall Gelb"));
         QVERIFY(MainControls(f.form1).Command1->caption().endsWith("Fall Gelb"));
         QVERIFY(f.folder.exists("Campaigns/Fall Gelb/Equip97.eqp"));
         QCOMPARE(f.messages.messages.size(), 1);
+    }
+
+    // A download that comes while a question is open over the main window, or while a page is
+    // shown in its place, waits; one that comes during another's add (its message open) waits
+    // for that add to end.
+    void queuedDownloadsWaitForTheMainWindowAndComeOneByOne()
+    {
+        DownloadWindowsFixture f;
+        const QString first = f.makeDownload("Fall Gelb.zip");
+        const QString second = f.makeDownload("Weserubung.zip");
+        QMessageBox question(QMessageBox::NoIcon, "Tavrin", "Open", QMessageBox::Ok, f.form1);
+        question.open(); // window modal, as the removal question and the version picker are
+        f.form1->queueDownload(first);
+        QTest::qWait(300);
+        QVERIFY(!f.folder.exists("Campaigns/Fall Gelb"));
+        question.close();
+        f.form1->hide();
+        QTest::qWait(300);
+        QVERIFY(!f.folder.exists("Campaigns/Fall Gelb"));
+
+        bool secondAddedDuringFirst = false;
+        f.messages.whileShown = [&] {
+            if (f.messages.messages.size() > 1)
+                return;
+            f.form1->queueDownload(second);
+            QTest::qWait(400);
+            secondAddedDuringFirst = f.folder.exists("Campaigns/Weserubung");
+        };
+        f.form1->show();
+        QTRY_VERIFY(f.folder.exists("Campaigns/Weserubung/Equip97.eqp"));
+        QVERIFY(!secondAddedDuringFirst);
+        QVERIFY(f.folder.exists("Campaigns/Fall Gelb/Equip97.eqp"));
+        QCOMPARE(f.messages.messages.size(), 2);
+        QCOMPARE(entryTexts(MainControls(f.form1).List1),
+                 (QStringList{"", "Fall Gelb", "Weserubung", "Zestorer"}));
+        QCOMPARE(f.holding.CurrentText, QStringLiteral("Weserubung"));
     }
 
     void aDragOfSeveralFilesOrOfTextIsRefused()
@@ -160,6 +201,23 @@ private slots:
         QVERIFY(!f.folder.listFileLines().contains("Fall Gelb"));
         QVERIFY(!entryTexts(MainControls(f.form1).List1).contains("Fall Gelb"));
         QCOMPARE(f.holding.CurrentText, QString());
+        QCOMPARE(MainControls(f.form1).Command1->caption(),
+                 QStringLiteral("Start Panzer General II"));
+    }
+
+    // The start button names the campaign picked last, whatever a review or a failed start
+    // left in the shared status since.
+    void removingThePickedCampaignClearsTheStartButton()
+    {
+        DownloadWindowsFixture f;
+        clickEntry(MainControls(f.form1).List1, "Zestorer");
+        QVERIFY(MainControls(f.form1).Command1->caption().endsWith("Zestorer"));
+        f.holding.CurrentText = Texts::campaignNotFound();
+        f.openMenuOn("Zestorer");
+        QString asked;
+        answerRemovalSoon(false, &asked);
+        f.menuEntry(Texts::removeMenuEntry())->trigger();
+        QCOMPARE(asked, Texts::removeQuestion("Zestorer"));
         QCOMPARE(MainControls(f.form1).Command1->caption(),
                  QStringLiteral("Start Panzer General II"));
     }

@@ -49,10 +49,15 @@ QString folderListText(const GameFolderFixture& folder, const QString& relative 
 const QStringList toEquipmentFiles{"Form1 instructions", "Form3 setup", "Form4 equipment"};
 
 // Entries that the platform's file dialogs do not show by default, and things that are no files:
-// a hidden file and folder, and where the system has them a pipe and a link to a device.
+// a hidden file and folder, and where the system has them a pipe and a link to a device. And
+// Tavrin's own files and folders, which no campaign holds.
 void addEntriesNotToList(GameFolderFixture& folder)
 {
     folder.writeFile(QStringLiteral("Camp/Names.txt"), "campaign");
+    for (const char* own : {"Tavrin.txt", "TAVRIN.TXT.LOCK", "Tavrin.txt.bak2", "Tavrin-added.txt",
+                            ".Tavrin.txt.new-Ab12", "Tavrin-adding-x7Q2/Tavrin-staging.txt",
+                            "Tavrin-kept/SCENARIO/Mine.scn"})
+        folder.writeFile(QStringLiteral("Camp/") + QLatin1String(own), "Tavrin's");
 #ifdef Q_OS_WIN
     folder.writeFile(QStringLiteral("Camp/Hidden.txt"), "hidden");
     folder.writeFile(QStringLiteral("Camp/System.txt"), "system");
@@ -168,7 +173,8 @@ private slots:
         QTest::keyClick(folders, Qt::Key_Return);
         QCOMPARE(folders->path(), folderListText(f.folder));
         QCOMPARE(f.holding.WorkFolder, folderListText(f.folder));
-        QVERIFY(entry(f.c5.File1, "Tavrin.txt").isValid());
+        QCOMPARE(f.c5.File1->path(), folderListText(f.folder));
+        QVERIFY(!entry(f.c5.File1, "Tavrin.txt").isValid()); // Tavrin's own
         QCOMPARE(f.c2.Label1->caption(), folderListText(f.folder));
         QVERIFY(f.messages.messages.isEmpty());
     }
@@ -226,8 +232,9 @@ private slots:
         // The start-up load copies the stock set into the game folder after the windows are made.
         WindowsFixture f;
         f.runAll(toEquipmentFiles);
-        QStringList expected{"Equip97.eqp", "Equip97.txt", "Gui97.txt", "Misc.txt",
-                             "Names.txt",   "Panzer2.dat", "Tavrin.txt"};
+        // Tavrin.txt lies there too, and is not offered.
+        QStringList expected{"Equip97.eqp", "Equip97.txt", "Gui97.txt",
+                             "Misc.txt",    "Names.txt",   "Panzer2.dat"};
         QCOMPARE(entryTexts(f.c5.File1), expected);
 
         // Another program changes the folder while the page is away; the selection stays.

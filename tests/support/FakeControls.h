@@ -21,6 +21,8 @@ public:
         messages.append(text);
         if (onShow)
             onShow(text);
+        if (whileShown)
+            whileShown(); // as a message box runs its own event loop until it is closed
     }
     // A question is recorded among the messages, with its answers after it, and answered as
     // the test says.
@@ -35,6 +37,7 @@ public:
     // Called as each message shows, while what shows it is under way: to look at the state the
     // user sees beside the message.
     std::function<void(const QString&)> onShow;
+    std::function<void()> whileShown;
 };
 
 class ProgramEndRecorder : public ProgramEnd

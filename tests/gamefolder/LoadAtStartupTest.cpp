@@ -171,9 +171,17 @@ private slots:
         directory.current = folders[current];
         directory.program = folders[programIn];
 
-        settleGameFolder(directory);
+        const GameFolderSearch search = settleGameFolder(directory);
         QCOMPARE(directory.path(), folders[expected]);
         QCOMPARE(directory.changes, current == expected ? 0 : 1);
+        QCOMPARE(search.found, expected != "elsewhere");
+        if (!search.found) {
+            // The places the message names: where it was started, its own folder, the one above.
+            QCOMPARE(search.current, folders[current]);
+            QCOMPARE(search.programFolder, folders[programIn]);
+            if (programIn == "own")
+                QCOMPARE(search.above, folders["game"]);
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "DownloadPages.h"
 #include "PageParts.h"
+#include "ReturnKey.h"
 #include "ShortcutMenu.h"
 #include "WindowFlows.h"
 
@@ -71,6 +72,7 @@ Form1::Form1(Holding& holding, WindowFlows& flows, QWidget* parent)
                                 looks::font(Family::Georgia, 10.8, true), looks::orange,
                                 {120, 4920, 2412, 492});
     pages::setTabOrder({List1, Command1, Command2, Command3, Command4});
+    keys::pressOnReturn({Command1, Command2, Command3, Command4});
     auto* menu = new ShortcutMenu(holding, *List1);
     setAcceptDrops(true);
 

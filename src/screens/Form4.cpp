@@ -1,6 +1,7 @@
 #include "Form4.h"
 
 #include "PageParts.h"
+#include "ReturnKey.h"
 #include "WindowFlows.h"
 
 #include "gamefolder/FolderChange.h"
@@ -36,6 +37,7 @@ Form4::Form4(Holding& holding, WindowFlows& flows, QWidget* parent)
                                 looks::font(Family::Georgia, 13.8), looks::darkRed,
                                 {4080, 1560, 2292, 372});
     pages::setTabOrder({Dir1, Command1, Command2});
+    keys::pressOnReturn({Command1, Command2});
 
     holding.controls.folderPathLabel = Label2;
 

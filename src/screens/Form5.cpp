@@ -1,6 +1,7 @@
 #include "Form5.h"
 
 #include "PageParts.h"
+#include "ReturnKey.h"
 #include "SummaryLabel.h"
 #include "TitleTextBox.h"
 #include "WindowFlows.h"
@@ -67,6 +68,10 @@ Form5::Form5(Holding& holding, WindowFlows& flows, QWidget* parent)
     Command1 = pages::addButton(*this, "Command1", QStringLiteral("Back"), buttonFont,
                                 looks::darkRed, {480, 4440, 3132, 372});
     pages::setTabOrder({Command1, File1, Text1, Command3, Command2});
+    // The page opens on its file list, not on Back, which its tab order starts with.
+    File1->setFocus();
+    setFirstControl(File1);
+    keys::pressOnReturn({Command1, Command2, Command3});
 
     holding.controls.setupTitle = Text1;
     holding.controls.setupFiles = File1;

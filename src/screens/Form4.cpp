@@ -21,7 +21,7 @@ Form4::Form4(Holding& holding, WindowFlows& flows, QWidget* parent)
     looks::fixClientSize(*this, 6780, 2244);
 
     Label1 = pages::addLabel(*this, "Label1", QStringLiteral("Folder path:-"),
-                             looks::font(Family::Georgia, 10.2), {240, 0, 1212, 252});
+                             looks::font(Family::Georgia, 10.2), {120, 0, 1440, 252});
     Label2 = pages::addLabel(*this, "Label2", QString(), looks::font(Family::Georgia, 10.2),
                              {1560, 0, 5172, 252});
 

@@ -39,7 +39,7 @@ Form5::Form5(Holding& holding, WindowFlows& flows, QWidget* parent)
     File1->setPath(startError, holding.services.currentDirectory.path());
 
     Label3 = pages::addLabel(*this, "Label3", QStringLiteral("Campaign Title:-"), captionFont,
-                             {5040, 120, 1572, 252});
+                             {5040, 120, 1872, 252});
 
     Text1 = pages::named(new TitleTextBox(this), "Text1");
     Text1->setFont(looks::font(Family::Georgia, 12));
@@ -50,7 +50,7 @@ Form5::Form5(Holding& holding, WindowFlows& flows, QWidget* parent)
     looks::place(*Text1, 3960, 360, 4212, 852);
 
     Label4 = pages::addLabel(*this, "Label4", QStringLiteral("Campaign/scenario files assembled."),
-                             captionFont, {3960, 1440, 3612, 252});
+                             captionFont, {3960, 1440, 4212, 252});
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Label2 = pages::named(new SummaryLabel(this), "Label2");

@@ -25,8 +25,11 @@ else
     # always meet the case where the toolkit's fallback (the first family it knows) would set
     # lists and messages in blackletter.
     # libarchive-dev: reads the campaign downloads (zip, 7z, RAR).
+    # git: the formatting check lists the tracked sources with it. llvm: llvm-symbolizer, which
+    # turns the addresses in a sanitizer's or the fuzzer's report into file names and lines
+    # (clang alone, without its recommends, does not bring it).
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libarchive-dev libbenchmark-dev
-              clang libclang-rt-dev clang-format xvfb xauth imagemagick fonts-dejavu-core
+              clang libclang-rt-dev llvm clang-format git xvfb xauth imagemagick fonts-dejavu-core
               fonts-blankenburg desktop-file-utils)
 fi
 

@@ -37,9 +37,22 @@ print_timings() {
 scratch=""
 trap 'print_timings; [ -z "$scratch" ] || rm -rf "$scratch"' EXIT
 
+# The C++ sources, each ended by a NUL: the tracked ones in a clone; in a tree without its
+# repository (a source tarball), every one outside the build and demo folders.
+cxx_sources() {
+    if command -v git >/dev/null && [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$(pwd -P)" ]; then
+        git ls-files -z -- '*.cpp' '*.h'
+    else
+        find . \( -path ./build -o -path ./demo-game -o -path ./.git \) -prune -o \
+            -type f \( -name '*.cpp' -o -name '*.h' \) -print0
+    fi
+}
+
 round "Formatting"
-# Every tracked C++ source as clang-format (the repository's .clang-format) would write it.
-git ls-files -z -- '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run -Werror ||
+# Every C++ source as clang-format (the repository's .clang-format) would write it.
+mapfile -d '' -t sources < <(cxx_sources)
+[ ${#sources[@]} -gt 0 ] || { echo "No C++ sources were found to check." >&2; exit 1; }
+clang-format --dry-run -Werror "${sources[@]}" ||
     { echo "Format the files above with clang-format -i." >&2; exit 1; }
 
 round "Tests"

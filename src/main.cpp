@@ -3,6 +3,7 @@
 #include "gamefolder/LoadAtStartup.h"
 #include "gamefolder/StartFromCommandLine.h"
 #include "holding/Holding.h"
+#include "holding/Texts.h"
 #include "platform/CurrentDirectory.h"
 #include "platform/DownloadHandOff.h"
 #include "platform/FolderLock.h"
@@ -62,7 +63,13 @@ int main(int argc, char* argv[])
     WatchedProcessStarter processStarter(gameStarter);
     QtProgramEnd programEnd;
     QtCurrentDirectory currentDirectory;
-    settleGameFolder(currentDirectory);
+    const GameFolderSearch search = settleGameFolder(currentDirectory);
+    if (!search.found) {
+        // Not in a game folder: no lock and no list file are written in a folder of the user's.
+        messages.show(Texts::gameFolderNotFound(gameProgramNames(), search.current,
+                                                search.programFolder, search.above));
+        return 1;
+    }
     const QString gameFolder = QDir::currentPath();
     FolderLock claim;
     if (options.request == Request::AddDownload) {

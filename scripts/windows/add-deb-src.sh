@@ -6,6 +6,8 @@ sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 target=/etc/apt/sources.list.d/tavrin-deb-src
 shopt -s nullglob
+echo "Adding deb-src lines to $target.* for the mirrors already in use, so that" \
+     "apt-get source can fetch Debian's sources of the Windows build's libraries." >&2
 deb822=(/etc/apt/sources.list.d/*.sources)
 if [ ${#deb822[@]} -gt 0 ]; then
     for file in "${deb822[@]}"; do

@@ -21,6 +21,7 @@ rm -rf "$work" "$prefix"
 mkdir -p "$work"
 echo "Building Qt $qt_version for Windows once into $prefix." >&2
 started=$(date +%s)
+jobs=${TAVRIN_JOBS:-$(nproc)}
 
 fetch_debian_sources "$work" qt6-base
 source_dir=$(source_folder "$work" qt6-base-)
@@ -32,10 +33,10 @@ mkdir -p "$work/build"
     "$source_dir/configure" -prefix "$prefix" "${options[@]}" -- \
         -G Ninja -DCMAKE_TOOLCHAIN_FILE="$here/mingw-toolchain.cmake" \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >&2
-    cmake --build . --parallel "$(nproc)" >&2
+    cmake --build . --parallel "$jobs" >&2
     cmake --install . >&2
 )
 rm -rf "$work"
 touch "$prefix/.complete"
-echo "Qt for Windows built in $(( ($(date +%s) - started) / 60 )) minutes on $(nproc) cores." >&2
+echo "Qt for Windows built in $(( ($(date +%s) - started) / 60 )) minutes with $jobs parallel jobs." >&2
 echo "$prefix"

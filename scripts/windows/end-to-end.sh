@@ -130,10 +130,11 @@ if grep -E 'SetProcessDpiAwarenessContext|fromWinHICON|EnableNonClientDpiScaling
 fi
 
 # 2. From its own folder: the game folder is the one above. Each setup page takes the keyboard as
-# it opens: instructions (the list's second control after it), "Setup Campaign" (its first after
-# the text), "Equipment files" (the folder page's second after its folder list), then Back (the
-# equipment files page's first control) to the main window. Then a shortcut for "Adler, 1940" by
-# the names list's menu key, its message closed, and Exit (the third control after the list).
+# it opens, and its buttons are pressed by Space or Return: instructions (the list's second
+# control after it), "Setup Campaign" (its first after the text), "Equipment files" (the folder
+# page's second after its folder list), then Back (before the file list, where the equipment
+# files page opens) to the main window. Then a shortcut for "Adler, 1940" by the names list's
+# menu key, its message closed, and Exit (the third control after the list).
 (cd "$game/Tavrin" && WINEPATH= wine tavrin.exe >>"$log" 2>&1) &
 main=$(wait_for_active_tavrin) || fail "from its own folder: the main window did not take the keyboard"
 focused_name() { xdotool getwindowfocus getwindowname 2>/dev/null || true; }
@@ -144,13 +145,13 @@ wait_for_focus() {
     done
     fail "$1 did not take the keyboard as it opened (it went to: $(focused_name))"
 }
-keys Tab Tab space
+keys Tab Tab Return
 wait_for_focus "Panzer General II"
 keys Tab space
 wait_for_focus "Panzer General II  (Registering Equipment and other files with Tavrin.txt)"
-keys Tab Tab space
+keys Tab Tab Return
 wait_for_focus "Panzer General II Equipment files"
-keys space
+keys shift+Tab space
 wait_for_focus "Tavrin"
 keys Home Down Menu Down Return
 message=$(wait_for_active_tavrin "$main") || fail "no message after making the shortcut"

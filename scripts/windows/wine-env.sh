@@ -3,6 +3,12 @@
 export WINEPREFIX=$root/build/windows/wine
 export WINEARCH=win64
 export WINEDEBUG=-all
+# Wine takes the Windows code pages from the Unix locale: without a UTF-8 one (LANG unset on a
+# bare system or in a container) the tests' file names outside ASCII cannot be written.
+# C.UTF-8 is on every Debian and Ubuntu system, with or without the locales package.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    export LC_ALL=C.UTF-8
+fi
 # No Mono or Gecko installer dialogs on the first start of the prefix, and no menu entries made
 # in the user's own desktop for the shortcuts the tests write.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"

@@ -2,16 +2,23 @@
 
 namespace tavrin {
 
-// Kept exactly as written, spelling and trailing spaces included.
+// How most campaigns are added now, before the steps of adding one by hand.
+static const char openingText[] =
+    "To add a campaign from its download, drop the download (the archive, or the folder it was "
+    "unpacked into) on the main window: Tavrin unpacks it, registers it and picks it. The steps "
+    "below add one by hand.";
+
+// Kept as written, spelling and trailing spaces included, but for the stock set, which is named
+// as the game has it, and for what happens when a file of it is missing.
 static const char firstText[] =
     "The first campaign\\scenario you must create is the one shipped on the CD from SSI, to d"
     "o this, create a subfolder called SSI in your Panzer GeneralII directory, and put the fo"
-    "llowing files into it Equip97.eqp, Equip97.txt, Names.txt, Gui.txt, Countries.txt, Misc."
-    "txt and Panzer2.dat.  These files must be present otherwise this programme will not run,"
-    " as these files will be loaded automaticaly at the start, so you can allways be sure tha"
-    "t you can play an original scenario or campaign, although in custom campaigns only the f"
-    "irst two files are mandatory the rest are up to the campaign designer.                  "
-    "                              ";
+    "llowing files into it Equip97.eqp, Equip97.txt, Gui97.txt, Misc.txt, Panzer2.dat and Nam"
+    "es.txt.  These files must be present, and this programme tells you at the start which of"
+    " them is missing, as these files will be loaded automaticaly at the start, so you can al"
+    "lways be sure that you can play an original scenario or campaign, although in custom cam"
+    "paigns only the first two files are mandatory the rest are up to the campaign designer. "
+    "                                               ";
 
 static const char secondText[] =
     "       By this stage you should have unzipped the custom made campaign, read the install"
@@ -28,7 +35,8 @@ static const char secondText[] =
 
 QString instructionsText(const QString& lineBreak)
 {
-    return QString::fromLatin1(firstText) + lineBreak + lineBreak + lineBreak +
+    return QString::fromLatin1(openingText) + lineBreak + lineBreak +
+           QString::fromLatin1(firstText) + lineBreak + lineBreak + lineBreak +
            QString::fromLatin1(secondText);
 }
 

@@ -36,19 +36,25 @@ QString folderAbove(const QString& folderText)
 
 } // namespace
 
-void settleGameFolder(CurrentDirectory& currentDirectory)
+GameFolderSearch settleGameFolder(CurrentDirectory& currentDirectory)
 {
-    if (holdsGame(currentDirectory.path()))
-        return;
+    GameFolderSearch search;
+    search.current = currentDirectory.path();
+    search.found = holdsGame(search.current);
+    if (search.found)
+        return search;
     // The program in a folder of its own inside the game folder, or left among the game's files
     // as it was once unpacked.
-    const QString programFolder = currentDirectory.programFolder();
-    for (const QString& candidate : {programFolder, folderAbove(programFolder)}) {
+    search.programFolder = currentDirectory.programFolder();
+    search.above = folderAbove(search.programFolder);
+    for (const QString& candidate : {search.programFolder, search.above}) {
         if (!candidate.isEmpty() && holdsGame(candidate)) {
             currentDirectory.change(candidate);
-            return;
+            search.found = true;
+            return search;
         }
     }
+    return search;
 }
 
 void LoadAtStartup(Holding& holding)

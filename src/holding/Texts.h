@@ -322,6 +322,22 @@ inline QString gameFolderInUse(const QString& gameFolder)
            QStringLiteral(", so this copy will close.");
 }
 
+// The start found the game's program in none of the three folders it looks in. above is
+// empty when Tavrin's own folder is a root.
+inline QString gameFolderNotFound(const QStringList& programNames, const QString& current,
+                                  const QString& own, const QString& above)
+{
+    QString text = QStringLiteral("None of the game's programs (") +
+                   programNames.join(QStringLiteral(", ")) +
+                   QStringLiteral(") was found in the current folder ") + current;
+    if (above.isEmpty())
+        text += QStringLiteral(" or in Tavrin's own folder ") + own;
+    else
+        text += QStringLiteral(", in Tavrin's own folder ") + own +
+                QStringLiteral(" or in the folder above it, ") + above;
+    return text + QStringLiteral(". Please put the Tavrin folder into the game folder.");
+}
+
 inline QString gameFolderNotStorable(const QString& gameFolder)
 {
     return QStringLiteral("Tavrin cannot work in the folder ") + gameFolder +

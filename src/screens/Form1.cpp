@@ -3,6 +3,7 @@
 #include "DownloadPages.h"
 #include "DownloadQueue.h"
 #include "PageParts.h"
+#include "ReturnKey.h"
 #include "ShortcutMenu.h"
 #include "WindowFlows.h"
 
@@ -64,7 +65,7 @@ Form1::Form1(Holding& holding, WindowFlows& flows, QWidget* parent)
                                 {120, 3840, 5532, 852});
     Command2 = pages::addButton(
         *this, "Command2", QStringLiteral("Press for instructions to add a campaign"),
-        looks::font(Family::Georgia, 10.2, true), looks::green, {480, 240, 4812, 492});
+        looks::font(Family::Georgia, 10.2, true), looks::green, {120, 240, 5532, 492});
     Command3 = pages::addButton(*this, "Command3", QStringLiteral("Exit"),
                                 looks::font(Family::Georgia, 10.8, true), looks::darkRed,
                                 {3240, 4920, 2412, 492});
@@ -72,6 +73,7 @@ Form1::Form1(Holding& holding, WindowFlows& flows, QWidget* parent)
                                 looks::font(Family::Georgia, 10.8, true), looks::orange,
                                 {120, 4920, 2412, 492});
     pages::setTabOrder({List1, Command1, Command2, Command3, Command4});
+    keys::pressOnReturn({Command1, Command2, Command3, Command4});
     auto* menu = new ShortcutMenu(holding, *List1);
     setAcceptDrops(true);
     m_downloads =

@@ -1,6 +1,7 @@
 #include "Form2.h"
 
 #include "PageParts.h"
+#include "ReturnKey.h"
 #include "WindowFlows.h"
 
 #include "holding/Holding.h"
@@ -55,6 +56,11 @@ Form2::Form2(Holding& holding, WindowFlows& flows, QWidget* parent)
     connect(Text1, &LineTextBox::doubleClicked, this, &Form2::Text1_DblClick);
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(this, &FormWindow::closeRequested, this, &Form2::Command1_Click);
+    // Return does what a double click does, for those who work the page by keyboard.
+    keys::onReturn(*File1, [this] { File1_DblClick(); });
+    keys::onReturn(*List1, [this] { List1_DblClick(); });
+    keys::onReturn(*Text1, [this] { Text1_DblClick(); });
+    keys::pressOnReturn({Command1});
 }
 
 void Form2::File1_DblClick()

@@ -1,6 +1,7 @@
 #include "Form3.h"
 
 #include "PageParts.h"
+#include "ReturnKey.h"
 #include "WindowFlows.h"
 
 #include "holding/Holding.h"
@@ -38,6 +39,7 @@ Form3::Form3(Holding& holding, WindowFlows& flows, QWidget* parent)
         pages::addButton(*this, "Command2", QStringLiteral("Back"),
                          looks::font(Family::Georgia, 13.8), looks::red, {120, 6120, 972, 372});
     pages::setTabOrder({Text1, Command1, Command2});
+    keys::pressOnReturn({Command1, Command2});
 
     holding.controls.instructionsText = Text1;
 

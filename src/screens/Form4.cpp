@@ -1,6 +1,7 @@
 #include "Form4.h"
 
 #include "PageParts.h"
+#include "ReturnKey.h"
 #include "WindowFlows.h"
 
 #include "gamefolder/FolderChange.h"
@@ -20,7 +21,7 @@ Form4::Form4(Holding& holding, WindowFlows& flows, QWidget* parent)
     looks::fixClientSize(*this, 6780, 2244);
 
     Label1 = pages::addLabel(*this, "Label1", QStringLiteral("Folder path:-"),
-                             looks::font(Family::Georgia, 10.2), {240, 0, 1212, 252});
+                             looks::font(Family::Georgia, 10.2), {120, 0, 1440, 252});
     Label2 = pages::addLabel(*this, "Label2", QString(), looks::font(Family::Georgia, 10.2),
                              {1560, 0, 5172, 252});
 
@@ -36,6 +37,7 @@ Form4::Form4(Holding& holding, WindowFlows& flows, QWidget* parent)
                                 looks::font(Family::Georgia, 13.8), looks::darkRed,
                                 {4080, 1560, 2292, 372});
     pages::setTabOrder({Dir1, Command1, Command2});
+    keys::pressOnReturn({Command1, Command2});
 
     holding.controls.folderPathLabel = Label2;
 

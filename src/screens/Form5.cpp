@@ -1,6 +1,7 @@
 #include "Form5.h"
 
 #include "PageParts.h"
+#include "ReturnKey.h"
 #include "SummaryLabel.h"
 #include "TitleTextBox.h"
 #include "WindowFlows.h"
@@ -38,7 +39,7 @@ Form5::Form5(Holding& holding, WindowFlows& flows, QWidget* parent)
     File1->setPath(startError, holding.services.currentDirectory.path());
 
     Label3 = pages::addLabel(*this, "Label3", QStringLiteral("Campaign Title:-"), captionFont,
-                             {5040, 120, 1572, 252});
+                             {5040, 120, 1872, 252});
 
     Text1 = pages::named(new TitleTextBox(this), "Text1");
     Text1->setFont(looks::font(Family::Georgia, 12));
@@ -49,7 +50,7 @@ Form5::Form5(Holding& holding, WindowFlows& flows, QWidget* parent)
     looks::place(*Text1, 3960, 360, 4212, 852);
 
     Label4 = pages::addLabel(*this, "Label4", QStringLiteral("Campaign/scenario files assembled."),
-                             captionFont, {3960, 1440, 3612, 252});
+                             captionFont, {3960, 1440, 4212, 252});
     Label4->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     Label2 = pages::named(new SummaryLabel(this), "Label2");
@@ -67,6 +68,10 @@ Form5::Form5(Holding& holding, WindowFlows& flows, QWidget* parent)
     Command1 = pages::addButton(*this, "Command1", QStringLiteral("Back"), buttonFont,
                                 looks::darkRed, {480, 4440, 3132, 372});
     pages::setTabOrder({Command1, File1, Text1, Command3, Command2});
+    // The page opens on its file list, not on Back, which its tab order starts with.
+    File1->setFocus();
+    setFirstControl(File1);
+    keys::pressOnReturn({Command1, Command2, Command3});
 
     holding.controls.setupTitle = Text1;
     holding.controls.setupFiles = File1;

@@ -8,6 +8,7 @@
 #include "platform/qt/Looks.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -115,8 +116,29 @@ void frmSplash::Timer1_Timer()
     Timer1->setInterval(m_timings.nextTick);
     m_flows.prepareMain(); // within the wait, not after it
     m_holding.SplashStage = loadRunning;
+    qApp->installEventFilter(this); // watches for the load's messages
     LoadAtStartup(m_holding);
+    qApp->removeEventFilter(this);
     m_holding.SplashStage = loadFinished;
+    if (m_steppedAside) {
+        // The player has already waited on the messages: no further wait on an empty screen.
+        Timer1->setInterval(0);
+        unload();
+        m_flows.showMain();
+    }
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    // A window of the load's (a message) about to be shown: the splash steps aside first. Under
+    // Wine with a window manager the message opened behind the splash, and the start looked hung
+    // for as long as it waited.
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() && isVisible()) {
+        m_steppedAside = true;
+        hide();
+    }
+    return FormWindow::eventFilter(watched, event);
 }
 
 } // namespace tavrin

@@ -19,7 +19,8 @@ struct SplashTimings
 };
 
 // The start-up window. Its load shows it and arms the timer; the first tick runs the start-up
-// load, the next destroys the splash and shows the main window.
+// load, the next destroys the splash and shows the main window. A message of the load opens with
+// the splash out of the way, and the main window follows it at once.
 class frmSplash : public FormWindow
 {
     Q_OBJECT
@@ -31,10 +32,14 @@ private slots:
     void Form_Load();
     void Timer1_Timer();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     Holding& m_holding;
     WindowFlows& m_flows;
     SplashTimings m_timings;
+    bool m_steppedAside = false;
 
     TimerControl* Timer1;
     QFrame* Frame1;

@@ -53,22 +53,26 @@ private slots:
         QVERIFY(!f.holding.error.isSet());
     }
 
-    void instructionsTextIsBothTextsThreeLineBreaksApart()
+    void instructionsTextOpensOnDownloadsThenBothTextsThreeLineBreaksApart()
     {
         StartupFixture f;
         f.folder.writeListFile({"2", ""});
         f.folder.makeStockSet();
         LoadAtStartup(f.holding);
         const QString text = f.instructionsText.value;
-        QCOMPARE(text.size(), 645 + 6 + 955);
-        QCOMPARE(text.mid(645, 6), QStringLiteral("\r\n\r\n\r\n"));
-        QVERIFY(text.startsWith(QStringLiteral("The first campaign\\scenario you must create")));
-        QVERIFY(text.left(645).endsWith(QStringLiteral("campaign designer.") + QString(48, ' ')));
-        QVERIFY(text.contains(QStringLiteral("Panzer2.dat.  These files")));
-        QVERIFY(text.mid(651).startsWith(QStringLiteral("       By this stage")));
-        QVERIFY(text.contains(QStringLiteral("Panzer2.dat file.         You should be left")));
-        QVERIFY(text.contains(QStringLiteral("move on to \"Setup Campaign\". If the Equipment")));
-        QVERIFY(text.endsWith(QStringLiteral("campaign or scenario lists.  ")));
+        QVERIFY(text.startsWith(QStringLiteral("To add a campaign from its download, drop")));
+        const qsizetype openingEnd = text.indexOf(QStringLiteral("\r\n\r\n"));
+        QVERIFY(text.left(openingEnd).endsWith(QStringLiteral("The steps below add one by hand.")));
+        const QString steps = text.mid(openingEnd + 4);
+        QCOMPARE(steps.size(), 662 + 6 + 955);
+        QCOMPARE(steps.mid(662, 6), QStringLiteral("\r\n\r\n\r\n"));
+        QVERIFY(steps.startsWith(QStringLiteral("The first campaign\\scenario you must create")));
+        QVERIFY(steps.left(662).endsWith(QStringLiteral("campaign designer.") + QString(48, ' ')));
+        QVERIFY(steps.contains(QStringLiteral("Panzer2.dat and Names.txt.  These files")));
+        QVERIFY(steps.mid(668).startsWith(QStringLiteral("       By this stage")));
+        QVERIFY(steps.contains(QStringLiteral("Panzer2.dat file.         You should be left")));
+        QVERIFY(steps.contains(QStringLiteral("move on to \"Setup Campaign\". If the Equipment")));
+        QVERIFY(steps.endsWith(QStringLiteral("campaign or scenario lists.  ")));
     }
 
     void messagesForWhatIsMissing_data()
@@ -217,9 +221,17 @@ private slots:
         directory.current = folders[current];
         directory.program = folders[programIn];
 
-        settleGameFolder(directory);
+        const GameFolderSearch search = settleGameFolder(directory);
         QCOMPARE(directory.path(), folders[expected]);
         QCOMPARE(directory.changes, current == expected ? 0 : 1);
+        QCOMPARE(search.found, expected != "elsewhere");
+        if (!search.found) {
+            // The places the message names: where it was started, its own folder, the one above.
+            QCOMPARE(search.current, folders[current]);
+            QCOMPARE(search.programFolder, folders[programIn]);
+            if (programIn == "own")
+                QCOMPARE(search.above, folders["game"]);
+        }
     }
 };
 

@@ -2,6 +2,7 @@
 #include "support/TestMain.h"
 
 #include "gamefolder/InstructionTexts.h"
+#include "gamefolder/StockSet.h"
 #include "holding/Texts.h"
 #include "screens/frmSplash.h"
 
@@ -85,15 +86,20 @@ private slots:
 
     void instructionTexts()
     {
+        const QString opening =
+            "To add a campaign from its download, drop the download (the archive, or the folder it "
+            "was unpacked into) on the main window: Tavrin unpacks it, registers it and picks it. "
+            "The steps below add one by hand.";
+        // The stock set as the game names it, and what the program does when a file is missing.
         const QString first =
             "The first campaign\\scenario you must create is the one shipped on the CD from SSI, "
             "to do this, create a subfolder called SSI in your Panzer GeneralII directory, and put "
-            "the following files into it Equip97.eqp, Equip97.txt, Names.txt, Gui.txt, "
-            "Countries.txt, Misc.txt and Panzer2.dat.  These files must be present otherwise this "
-            "programme will not run, as these files will be loaded automaticaly at the start, so "
-            "you can allways be sure that you can play an original scenario or campaign, although "
-            "in custom campaigns only the first two files are mandatory the rest are up to the "
-            "campaign designer." +
+            "the following files into it Equip97.eqp, Equip97.txt, Gui97.txt, Misc.txt, "
+            "Panzer2.dat and Names.txt.  These files must be present, and this programme tells "
+            "you at the start which of them is missing, as these files will be loaded "
+            "automaticaly at the start, so you can allways be sure that you can play an original "
+            "scenario or campaign, although in custom campaigns only the first two files are "
+            "mandatory the rest are up to the campaign designer." +
             QString(48, ' ');
         const QString second =
             QString(7, ' ') +
@@ -110,9 +116,12 @@ private slots:
             "Panzer.dat file in the campaign/scenario subfolder. I find it is useful to use the "
             "name that the designer gave to the campaign for the subfolder and titles as this "
             "usually appears in the games opening page in the campaign or scenario lists.  ";
-        QCOMPARE(first.size(), 645);
+        QCOMPARE(first.size(), 662);
         QCOMPARE(second.size(), 955);
-        QCOMPARE(instructionsText("\r\n"), first + "\r\n\r\n\r\n" + second);
+        QCOMPARE(instructionsText("\r\n"), opening + "\r\n\r\n" + first + "\r\n\r\n\r\n" + second);
+        // The files it tells the player to put in SSI are the ones the start puts back.
+        for (const QString& name : stockFileNames())
+            QVERIFY2(first.contains(name), qPrintable(name));
     }
 
     void messages_data()

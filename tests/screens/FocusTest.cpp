@@ -26,8 +26,12 @@ private slots:
                                            << "Text1";
         QTest::newRow("folder page") << setup << "Form4"
                                      << "Dir1";
-        QTest::newRow("equipment files page") << setup + QStringList{"Form4 equipment"} << "Form5"
-                                              << "Command1";
+        // On its file list, though its tab order starts with Back; Tab goes on from there.
+        const QStringList equipment = setup + QStringList{"Form4 equipment"};
+        QTest::newRow("equipment files page") << equipment << "Form5"
+                                              << "File1";
+        QTest::newRow("equipment files page, Tab") << equipment + QStringList{"tab"} << "Form5"
+                                                   << "Text1";
         QTest::newRow("review page") << QStringList{"Form1 review Bulge"} << "Form2"
                                      << "List1";
         QTest::newRow("main window again") << instructions + QStringList{"Form3 back"} << "Form1"

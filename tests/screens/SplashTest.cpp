@@ -6,16 +6,20 @@
 #include "holding/Holding.h"
 #include "holding/Texts.h"
 #include "platform/ProcessStarter.h"
+#include "platform/qt/QtServices.h"
 #include "screens/Form1.h"
 #include "screens/WindowFlows.h"
 #include "screens/frmSplash.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 
@@ -27,15 +31,31 @@ namespace {
 const QString loading = QStringLiteral("Loading Files.........");
 
 // Records each message; while one is "open" it runs whatever a test gives it, as the event
-// loop of a real message box would.
+// loop of a real message box would. Boxed, it shows the program's own message box, runs that
+// once the box is on screen, and presses its OK button.
 class OpenMessages : public MessageService
 {
 public:
     void show(const QString& text) override
     {
         messages.append(text);
-        if (whileOpen)
-            whileOpen();
+        if (!boxed) {
+            if (whileOpen)
+                whileOpen();
+            return;
+        }
+        QTimer pressOk;
+        QObject::connect(&pressOk, &QTimer::timeout, [this, &pressOk] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            pressOk.stop();
+            if (whileOpen)
+                whileOpen();
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        });
+        pressOk.start(10);
+        QtMessageBox().show(text);
     }
     bool ask(const QString& text, const QString&, const QString&) override
     {
@@ -44,6 +64,7 @@ public:
     }
     QStringList messages;
     std::function<void()> whileOpen;
+    bool boxed = false;
 };
 
 // A game folder with two campaigns and its stock set, the main window, and the splash once
@@ -184,6 +205,40 @@ private slots:
         f.tick();
         QVERIFY(f.splashDestroyed());
         QVERIFY(f.form1->isVisible());
+    }
+
+    // Under a window manager the splash could stand above a message's box, and the start looked
+    // hung: each box opens with the splash out of the way, and the main window follows the last.
+    void messagesOfTheLoadOpenWithTheSplashAside_data()
+    {
+        QTest::addColumn<bool>("stockSet");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("list file missing") << true << 1;
+        QTest::newRow("list file and stock set missing") << false << 2;
+    }
+
+    void messagesOfTheLoadOpenWithTheSplashAside()
+    {
+        QFETCH(bool, stockSet);
+        QFETCH(int, messages);
+        SplashFixture f;
+        QFile::remove(f.folder.fileSystemPath("Tavrin.txt"));
+        if (!stockSet)
+            QDir(f.folder.fileSystemPath("SSI")).removeRecursively();
+        QList<bool> splashOnScreen;
+        f.messages.boxed = true;
+        f.messages.whileOpen = [&] {
+            splashOnScreen.append(f.splash && f.splash->isVisible());
+            QVERIFY(!f.form1->isVisible());
+        };
+        f.start();
+
+        f.tick();
+        QCOMPARE(f.messages.messages.size(), messages);
+        QCOMPARE(splashOnScreen, QList<bool>(messages, false));
+        QVERIFY(f.splashDestroyed()); // at once, not at the next tick
+        QVERIFY(f.form1->isVisible());
+        QCOMPARE(f.listed(), QStringList{""});
     }
 
     void runsByItsTimerWithTheMainWindowNeverBesideTheSplash()

@@ -26,9 +26,12 @@ using namespace tavrin;
 
 int main(int argc, char* argv[])
 {
-    prepareToolkit();
     // Tavrin's own options first: the toolkit sees only the rest, and takes its own from them.
     const QStringList given = programArguments(argc, argv);
+    using Request = CommandLineOptions::Request;
+    const Request asked = parseCommandLine(given).request;
+    prepareToolkit(asked == Request::ShowHelp || asked == Request::ShowVersion ||
+                   asked == Request::FindGames);
     const QList<int> ownPlaces = ownOptionPlaces(given);
     std::vector<char*> toolkitArgv;
     for (int i = 0; i < argc; ++i) {
@@ -45,7 +48,6 @@ int main(int argc, char* argv[])
         arguments.append(given.at(place));
     const CommandLineOptions options =
         parseCommandLine(arguments + QCoreApplication::arguments().mid(1));
-    using Request = CommandLineOptions::Request;
     if (options.request == Request::FindGames) {
         CommandLineOptions listing = options;
         listing.answer = gameFoldersListing(findGameFolders(searchPlacesOfThisProgram()));

@@ -1,9 +1,9 @@
 #include "ToolkitSetup.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
 #ifdef Q_OS_WIN
-#include <QByteArray>
 #include <QString>
 #include <qt_windows.h>
 #endif
@@ -34,7 +34,7 @@ bool runsUnderWine()
     return ntdll && GetProcAddress(ntdll, "wine_get_version") != nullptr;
 }
 
-void prepareToolkit()
+void prepareToolkit(bool)
 {
     if (!runsUnderWine())
         return;
@@ -51,7 +51,11 @@ bool runsUnderWine()
     return false;
 }
 
-void prepareToolkit() {}
+void prepareToolkit(bool answersOnConsoleOnly)
+{
+    if (answersOnConsoleOnly && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+}
 
 #endif
 

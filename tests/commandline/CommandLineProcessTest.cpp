@@ -96,6 +96,44 @@ private slots:
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
+    // Answers on the console need no screen: on a machine without one (over ssh, in a build)
+    // the help, the version and the folders found are printed, not a crash of the toolkit.
+    void consoleAnswersNeedNoScreen_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("--version") << "--version"
+                                   << "tavrin " TAVRIN_VERSION;
+        QTest::newRow("--help") << "--help"
+                                << "--find-games";
+        QTest::newRow("--find-games") << "--find-games"
+                                      << "No game folder was found";
+    }
+
+    void consoleAnswersNeedNoScreen()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("Windows always has its window system.");
+#else
+        QFETCH(QString, option);
+        QFETCH(QString, printed);
+        QTemporaryDir home;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* screen : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            environment.remove(screen);
+        environment.insert("HOME", home.path());
+        process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(home.path());
+        process.start(programPath(), {option});
+        QVERIFY(process.waitForFinished(processCeiling));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QVERIFY2(QString::fromLocal8Bit(process.readAllStandardOutput()).contains(printed),
+                 qPrintable(process.readAllStandardError()));
+#endif
+    }
+
     // The toolkit takes options of its own (-reverse, -widgetcount) out of the arguments; a
     // title spelt like one is still the title.
     void aTitleThatIsAToolkitOptionIsStarted_data()

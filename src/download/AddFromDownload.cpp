@@ -1,15 +1,19 @@
 #include "AddFromDownload.h"
 
 #include "CampaignManifest.h"
+#include "ChangeJournal.h"
 #include "DownloadContents.h"
 #include "DownloadStaging.h"
-#include "PlacementLog.h"
+#include "ScenarioSet.h"
+#include "StagingFolder.h"
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
 #include "platform/EntryName.h"
-#include "platform/FileFingerprint.h"
+#include "platform/ExistingSpelling.h"
+#include "platform/OwnFileNames.h"
 #include "platform/PathText.h"
+#include "registry/ListFilePath.h"
 #include "registry/SaveAndReload.h"
 #include "registry/StorableText.h"
 #include "registry/StoreRecords.h"
@@ -17,38 +21,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QTemporaryDir>
-
-#include <limits>
 
 namespace tavrin {
 
 namespace {
 
-const QLatin1String stagingPrefix("Tavrin-adding-");
-
-QString scenarioFolderName()
-{
-    return QStringLiteral("SCENARIO");
-}
-
-QString mapFolderName()
-{
-    return QStringLiteral("MAP");
-}
-
-// Folders a stopped add left behind; this copy of the program is the only one in the folder.
-void removeLeftStaging(const QString& gameFolder)
-{
-    const QStringList left =
-        QDir(gameFolder)
-            .entryList({stagingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& name : left)
-        QDir(gameFolder + QLatin1Char('/') + name).removeRecursively();
-}
-
-// The download's name without its archive suffix, made fit for a folder name.
+// The download's name without its archive suffix, made fit for a folder name; a made-up one
+// where nothing of it is left, or where it holds no Latin letter or digit to tell it by.
 QString titleFromDownload(const QFileInfo& download)
 {
     QString title = download.isDir() ? download.fileName() : download.completeBaseName();
@@ -88,50 +67,32 @@ QString uniqueTitle(const Holding& holding, const QString& base, const QString& 
     return title;
 }
 
-// The entries of the game's folders, by their names in lower case, as the game on Windows
-// finds them; each folder is listed once.
-class FolderNames
+// Whether the folder download is the game folder, holds it or lies inside it: unpacking it
+// would copy the staging folder into itself.
+bool touchesGameFolder(const QFileInfo& download, const QString& gameFolder)
 {
-public:
-    explicit FolderNames(const QString& gameFolder) : m_gameFolder(gameFolder) {}
-
-    // The entry of the folder that the game takes for this name; empty for none.
-    QString sameNameIn(const QString& folder, const QString& name)
-    {
-        auto listed = m_folders.find(folder);
-        if (listed == m_folders.end()) {
-            QHash<QString, QString> names;
-            const QStringList entries = QDir(m_gameFolder + QLatin1Char('/') + folder)
-                                            .entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::System | QDir::NoDotAndDotDot);
-            for (const QString& entry : entries)
-                names.insert(entry.toLower(), entry);
-            listed = m_folders.insert(folder, names);
-        }
-        return listed->value(name.toLower());
-    }
-
-private:
-    QString m_gameFolder;
-    QHash<QString, QHash<QString, QString>> m_folders;
-};
-
-struct Placement
-{
-    QString staged;     // relative to the staged files
-    QString folder;     // SCENARIO or MAP
-    QString fileName;   // as it came
-    quint64 digest = 0; // ContentHash of its bytes
-};
-
-QString placedPathText(const Placement& placement)
-{
-    return placement.folder + QLatin1Char('\\') + placement.fileName;
+    if (!download.isDir())
+        return false;
+    const QString dropped = download.canonicalFilePath();
+    const QString game = QFileInfo(gameFolder).canonicalFilePath();
+#ifdef Q_OS_WIN
+    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    auto within = [cs](const QString& inner, const QString& outer) {
+        return inner.compare(outer, cs) == 0 ||
+               inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'),
+                                cs);
+    };
+    return !dropped.isEmpty() && !game.isEmpty() &&
+           (within(dropped, game) || within(game, dropped));
 }
 
-// The scenario and map files of the chosen set, or of the download when it has no variants:
-// the files of the other variants stay in the campaign's folder.
-QList<Placement> placementsFor(const DownloadContents& contents, qsizetype chosen)
+// The scenario and map files of the chosen set, or of the download when it has no variants: the
+// files of the other variants stay where the download had them.
+QStringList ofTheChosenVariant(const QStringList& files, const DownloadContents& contents,
+                               qsizetype chosen)
 {
     const QStringList variants = variantFolders(contents.sets);
     auto otherVariantHolds = [&](const QString& file) {
@@ -143,56 +104,22 @@ QList<Placement> placementsFor(const DownloadContents& contents, qsizetype chose
         }
         return false;
     };
-    QList<Placement> placements;
-    auto add = [&](const QStringList& files, const QString& folder) {
-        for (const QString& file : files) {
-            if (!otherVariantHolds(file))
-                placements.append(
-                    {file, folder, file.mid(file.lastIndexOf(QLatin1Char('/')) + 1), {}});
-        }
-    };
-    add(contents.scenarioFiles, scenarioFolderName());
-    add(contents.mapFiles, mapFolderName());
-    return placements;
-}
-
-// Moves the placements whose file is in the game folder already with the same bytes to used,
-// and lists those of the same name with other bytes. The game folder's names compare as Windows
-// does.
-QStringList settlePlacements(QList<Placement>& placements, QList<Placement>& used,
-                             const DownloadStaging& staged, const QString& gameFolder)
-{
-    FolderNames present(gameFolder);
-    QStringList clashes;
-    QHash<QString, quint64> taken; // lower-case placed path, digest
-    QList<Placement> kept;
-    for (Placement& placement : placements) {
-        placement.digest = staged.hashOf(placement.staged);
-        const QString key = placedPathText(placement).toLower();
-        if (taken.contains(key)) {
-            if (taken.value(key) != placement.digest &&
-                !clashes.contains(placedPathText(placement)))
-                clashes.append(placedPathText(placement));
-            continue;
-        }
-        taken.insert(key, placement.digest);
-        const QString there = present.sameNameIn(placement.folder, placement.fileName);
-        if (there.isEmpty())
-            kept.append(placement);
-        else if (contentHashOfFile(gameFolder + QLatin1Char('/') + placement.folder +
-                                       QLatin1Char('/') + there,
-                                   std::numeric_limits<qint64>::max()) == placement.digest)
-            used.append(placement);
-        else
-            clashes.append(placement.folder + QLatin1Char('\\') + there);
+    QStringList kept;
+    for (const QString& file : files) {
+        if (!otherVariantHolds(file))
+            kept.append(file);
     }
-    placements = kept;
-    return clashes;
+    return kept;
 }
 
 QString setFolderLabel(const QString& variantFolder, const QString& downloadName)
 {
     return variantFolder.isEmpty() ? downloadName : QDir::toNativeSeparators(variantFolder);
+}
+
+QString backslashed(const QString& relative)
+{
+    return QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
 // Puts a new record before the pending one and saves the list file; on failure the store is
@@ -207,16 +134,27 @@ bool registerRecord(Holding& holding, const QString& title, const QStringList& p
     return false;
 }
 
+bool writeNote(const QString& path, const CampaignManifest& manifest, QString& reason)
+{
+    QFile note(path);
+    const QByteArray bytes = manifestBytes(manifest);
+    if (!note.open(QIODevice::NewOnly) || note.write(bytes) != bytes.size() || !note.flush()) {
+        reason = note.errorString();
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString campaignsFolderName()
 {
-    return QStringLiteral("Campaigns");
+    return ownNames::campaignsFolder();
 }
 
 DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
                                  AddProgress& progress, VariantChoice& variants,
-                                 const AddLimits& limits)
+                                 const AddLimits& limits, StepStop* stop)
 {
     MessageService& messages = holding.services.messages;
     const QFileInfo download(downloadPath);
@@ -230,23 +168,53 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
         return {};
     }
     const QString gameFolder = toFileSystemPath(holding.GameFolder);
+    if (touchesGameFolder(download, gameFolder)) {
+        messages.show(Texts::downloadHoldsGameFolder(QDir::toNativeSeparators(downloadPath)));
+        return {};
+    }
     removeLeftStaging(gameFolder);
-    QTemporaryDir staging(gameFolder + QLatin1Char('/') + stagingPrefix + QStringLiteral("XXXXXX"));
-    const QString staged = staging.path() + QStringLiteral("/files");
-    if (!staging.isValid() || !QDir().mkdir(staged)) {
+    StagingFolder staging;
+    if (!staging.make(gameFolder)) {
         messages.show(
             Texts::downloadNotWritten(QDir::toNativeSeparators(gameFolder), staging.errorString()));
         return {};
     }
+    // Whatever ends the add from here on, the staging folder goes with it; a stop as a kill
+    // leaves it to the next start.
+    struct StagingRemoval
+    {
+        const StagingFolder& staging;
+        StepStop* stop;
+        ~StagingRemoval()
+        {
+            if (!(stop && stop->stopped()))
+                removeStagingFolder(staging.path());
+        }
+    } stagingRemoval{staging, stop};
 
-    DownloadStaging unpacked(staged, limits, progress);
+    StagedFiles staged;
+    staged.root = staging.path() + QStringLiteral("/files");
+    if (!QDir().mkdir(staged.root)) {
+        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(staged.root),
+                                                QStringLiteral("no folder could be made there")));
+        return {};
+    }
+    DownloadStaging unpacked(staged.root, limits, progress);
     if (!unpacked.unpack(downloadPath)) {
         if (!unpacked.failure().isEmpty())
             messages.show(unpacked.failure());
         return {};
     }
+    staged.files = unpacked.files();
+    for (const QString& file : std::as_const(staged.files))
+        staged.hashes.insert(file, unpacked.hashOf(file));
 
-    const DownloadContents contents = sortDownload(unpacked.files());
+    QStringList campaignArchives;
+    for (const auto& inner : unpacked.innerArchiveFolders()) {
+        if (isCampaignArchiveName(inner.first))
+            campaignArchives.append(inner.second);
+    }
+    const DownloadContents contents = sortDownload(staged.files, campaignArchives);
     qsizetype chosen = contents.sets.isEmpty() ? -1 : 0;
     if (contents.sets.size() > 1) {
         QStringList labels;
@@ -257,11 +225,13 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
             return {};
     }
 
-    const QString campaignsFolder = gameFolder + QLatin1Char('/') + campaignsFolderName();
+    const QString campaignsSpelling =
+        existingSpelling(holding.GameFolder, ownNames::campaignsFolder());
+    const QString campaignsFolder = gameFolder + QLatin1Char('/') + campaignsSpelling;
     const QString title = uniqueTitle(holding, titleFromDownload(download), campaignsFolder);
     if (!CheckStorable(holding, title) || RefuseTakenTitle(holding, title, holding.SlotCount))
         return {};
-    const QString folderText = joinPath(joinPath(holding.GameFolder, campaignsFolderName()), title);
+    const QString folderText = joinPath(joinPath(holding.GameFolder, campaignsSpelling), title);
 
     QStringList paths;
     const QStringList setFiles = chosen >= 0 ? contents.sets.at(chosen).files : QStringList();
@@ -274,57 +244,89 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
         paths.append(path);
     }
 
-    QList<Placement> placements = placementsFor(contents, chosen);
-    QList<Placement> used;
-    const QStringList clashes = settlePlacements(placements, used, unpacked, gameFolder);
-    if (!clashes.isEmpty()) {
-        messages.show(Texts::scenarioFilesClash(clashes.join(QLatin1Char('\n'))));
+    const QStringList scenarioSet = ofTheChosenVariant(contents.scenarioFiles, contents, chosen);
+    const QStringList mapSet = ofTheChosenVariant(contents.mapFiles, contents, chosen);
+    const QString refusal = gatherSets(staged, scenarioSet, mapSet, downloadName);
+    if (!refusal.isEmpty()) {
+        messages.show(refusal);
         return {};
     }
 
-    CampaignManifest manifest{title, {}, {}};
-    for (const Placement& placement : std::as_const(placements))
-        manifest.placed.append({placedPathText(placement), placement.digest});
-    for (const Placement& placement : std::as_const(used))
-        manifest.used.append({placedPathText(placement), placement.digest});
-    // A new file in the staging folder: should it be cut short, the add is taken back.
-    QFile note(staged + QLatin1Char('/') + manifestFileName());
-    const QByteArray noteBytes = manifestBytes(manifest);
-    if (!note.open(QIODevice::NewOnly) || note.write(noteBytes) != noteBytes.size() ||
-        !note.flush()) {
-        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(note.fileName()),
-                                                note.errorString()));
+    CampaignManifest manifest{title, title, {}, {}, {}};
+    for (const QString& file : std::as_const(staged.files))
+        manifest.files.append({backslashed(file), staged.hashes.value(file)});
+    QString reason;
+    const QString notePath = staged.root + QLatin1Char('/') + ownNames::campaignNote();
+    if (!writeNote(notePath, manifest, reason)) {
+        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(notePath), reason));
         return {};
     }
 
-    PlacementLog log;
-    bool placed = log.makeFolder(campaignsFolder);
-    for (const Placement& placement : std::as_const(placements)) {
-        const QString folder = gameFolder + QLatin1Char('/') + placement.folder;
-        placed = placed && log.makeFolder(folder) &&
-                 log.move(staged + QLatin1Char('/') + placement.staged,
-                          folder + QLatin1Char('/') + placement.fileName);
-    }
-    placed = placed && log.move(staged, campaignsFolder + QLatin1Char('/') + title);
-    if (!placed) {
-        messages.show(
-            Texts::downloadNotWritten(QDir::toNativeSeparators(log.failedPath()), log.failure()));
-        log.undo();
+    // From the journal on, a stop at any point is finished or taken back at the next start.
+    const QString journalPath = gameFolder + QLatin1Char('/') + ownNames::addJournal();
+    const bool campaignsThere = QFileInfo(campaignsFolder).isDir();
+    ChangeJournal journal;
+    journal.add("staging", staging.name());
+    journal.add("campaigns", campaignsSpelling);
+    journal.add("made", campaignsThere ? QStringLiteral("no") : QStringLiteral("yes"));
+    journal.add("folder", title);
+    journal.add("title", title);
+    journal.add("list", listFileStateText(toFileSystemPath(listFilePath(holding))));
+    if (!writeJournal(journalPath, addJournalFirstLine(), journal, reason)) {
+        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(journalPath), reason));
         return {};
     }
-    if (!registerRecord(holding, title, paths)) {
-        log.undo();
+    if (stopsHere(stop))
+        return {};
+
+    const QString campaignFolder = campaignsFolder + QLatin1Char('/') + title;
+    QString failedPath;
+    if (!campaignsThere && !QDir().mkdir(campaignsFolder))
+        failedPath = campaignsFolder;
+    else if (stopsHere(stop))
+        return {};
+    else if (QFileInfo(campaignFolder).exists() || QFileInfo(campaignFolder).isSymLink() ||
+             !QDir().rename(staged.root, campaignFolder))
+        failedPath = campaignFolder;
+    if (stopsHere(stop))
+        return {};
+
+    bool registered = false;
+    if (failedPath.isEmpty()) {
+        registered = registerRecord(holding, title, paths);
+        if (stopsHere(stop))
+            return {};
+    }
+    if (!registered) {
+        // Taken back before anything is said; the journal stays for the next start when a step
+        // of it fails.
+        QStringList undoFailed;
+        if (QFileInfo(campaignFolder).isDir() && !QFileInfo(staged.root).exists() &&
+            !QDir().rename(campaignFolder, staged.root))
+            undoFailed.append(QDir::toNativeSeparators(campaignFolder));
+        if (!campaignsThere)
+            QDir().rmdir(campaignsFolder);
+        if (undoFailed.isEmpty())
+            QFile::remove(journalPath);
+        if (!failedPath.isEmpty())
+            messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(failedPath),
+                                                    QStringLiteral("it could not be made there")));
+        if (!undoFailed.isEmpty())
+            messages.show(Texts::changeStepsFailed(undoFailed.join(QLatin1Char('\n'))));
         return {};
     }
+    QFile::remove(journalPath);
+    if (stopsHere(stop))
+        return {};
 
     const QString shownFolder = toFileSystemPath(folderText);
+    const qsizetype placed = scenarioSet.size() + mapSet.size();
     if (paths.isEmpty())
         messages.show(Texts::campaignAddedWithoutSet(title, QDir::toNativeSeparators(shownFolder)));
     else if (setFiles.size() > fileSlotsPerRecord)
         messages.show(Texts::campaignFull());
     else
-        messages.show(
-            Texts::campaignAdded(title, QDir::toNativeSeparators(shownFolder), placements.size()));
+        messages.show(Texts::campaignAdded(title, QDir::toNativeSeparators(shownFolder), placed));
     return {true, title};
 }
 

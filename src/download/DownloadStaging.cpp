@@ -1,10 +1,10 @@
 #include "DownloadStaging.h"
 
-#include "CampaignManifest.h"
 #include "holding/Texts.h"
 #include "platform/ArchiveReader.h"
 #include "platform/ContentHash.h"
 #include "platform/EntryName.h"
+#include "platform/OwnFileNames.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -40,7 +40,7 @@ DownloadStaging::DownloadStaging(const QString& stagingFolder, const AddLimits& 
 bool DownloadStaging::isReservedName(const QStringList& parts)
 {
     return parts.size() == 1 &&
-           parts.constFirst().compare(manifestFileName(), Qt::CaseInsensitive) == 0;
+           parts.constFirst().compare(ownNames::campaignNote(), Qt::CaseInsensitive) == 0;
 }
 
 bool DownloadStaging::unpack(const QString& downloadPath)
@@ -48,13 +48,26 @@ bool DownloadStaging::unpack(const QString& downloadPath)
     const QFileInfo download(downloadPath);
     m_downloadName = download.fileName();
     m_progressTotal = download.isDir() ? 0 : download.size();
+    if (!download.isDir() && download.size() == 0)
+        return refuse(Texts::downloadNotAnArchive(m_downloadName));
     const bool unpacked =
         download.isDir() ? unpackFolder(downloadPath) : unpackArchive(downloadPath, {}, true);
     if (!unpacked)
         return false;
     for (const QString& inner : std::as_const(m_innerArchives)) {
         QStringList under = inner.split(QLatin1Char('/'));
-        under.last() = folderForArchive(under.last());
+        const QString archiveName = under.constLast();
+        under.last() = folderForArchive(archiveName);
+        // The folder it unpacks into is a name of the download too ("...zip" would give "..").
+        const QString folderReason = refusedEntryName(under.constLast());
+        if (!folderReason.isEmpty() || entryNameParts(under.constLast()).size() != 1)
+            return refuse(Texts::downloadEntryRefused(
+                m_downloadName, inner,
+                folderReason.isEmpty() ? QStringLiteral("it unpacks into a folder with no name")
+                                       : folderReason));
+        if (!acceptSpelling(inner, under))
+            return false;
+        m_innerFolders.append({archiveName, under.join(QLatin1Char('/'))});
         const QString innerPath = m_staging + QLatin1Char('/') + inner;
         if (!unpackArchive(innerPath, under, false))
             return false;
@@ -93,6 +106,20 @@ bool DownloadStaging::acceptName(const QString& name, const QStringList& under, 
     if (isReservedName(parts))
         return refuse(Texts::downloadEntryRefused(
             m_downloadName, name, QStringLiteral("Tavrin keeps that name for its own note")));
+    return acceptSpelling(name, parts);
+}
+
+bool DownloadStaging::acceptSpelling(const QString& name, const QStringList& parts)
+{
+    for (qsizetype count = 1; count <= parts.size(); ++count) {
+        const QString spelt = parts.mid(0, count).join(QLatin1Char('/'));
+        const QString lower = spelt.toLower();
+        const auto known = m_spellings.constFind(lower);
+        if (known == m_spellings.constEnd())
+            m_spellings.insert(lower, spelt);
+        else if (*known != spelt)
+            return refuse(Texts::downloadCaseOnlyPair(m_downloadName, *known, name));
+    }
     return true;
 }
 

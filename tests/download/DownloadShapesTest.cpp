@@ -4,6 +4,8 @@
 
 #include "download/CampaignManifest.h"
 #include "holding/Texts.h"
+#include "platform/ContentHash.h"
+#include "platform/OwnFileNames.h"
 
 #include <QTest>
 
@@ -213,11 +215,33 @@ private slots:
         for (const QString& slot : setSlots)
             QVERIFY2(f.folder.exists(campaign + QString(slot).replace('\\', '/')),
                      qPrintable(slot));
-        QCOMPARE(f.filesIn("SCENARIO"), scenario);
-        QCOMPARE(f.filesIn("MAP"), maps);
+        // The scenario set and the map pictures in the campaign's own folder, none in the game's.
+        QCOMPARE(f.filesIn(campaign + "SCENARIO"), scenario);
+        QCOMPARE(f.filesIn(campaign + "MAP"), maps);
+        QCOMPARE(f.filesIn("SCENARIO"), QStringList());
+        QCOMPARE(f.filesIn("MAP"), QStringList());
         for (const QString& kept : keptInFolder)
             QVERIFY2(f.folder.exists(campaign + kept), qPrintable(kept));
-        QVERIFY(f.folder.exists(campaign + manifestFileName()));
+        // The note names every file the add put there, with its bytes' hash.
+        CampaignManifest note;
+        QVERIFY(readManifest(f.folder.fileSystemPath(campaign + ownNames::campaignNote()), note));
+        QCOMPARE(note.title, title);
+        QCOMPARE(note.folder, title);
+        QStringList noted;
+        for (const CampaignManifest::NotedFile& file : std::as_const(note.files)) {
+            noted.append(QString(file.path).replace('\\', '/'));
+            ContentHash hash;
+            hash.add(f.folder.readFile(campaign + noted.constLast()));
+            QCOMPARE(file.digest, std::optional<quint64>(hash.value()));
+        }
+        QStringList there;
+        const auto tree = treeOf(f.folder.fileSystemPath(campaign));
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+            if (it.value() != "<folder>" && it.key() != ownNames::campaignNote())
+                there.append(it.key());
+        }
+        noted.sort();
+        QCOMPARE(noted, there);
         // The inner archives were unpacked, not kept; nothing staged is left over.
         QVERIFY(!f.folder.exists(campaign + "EQUIPMENT.ZIP"));
         const QStringList top =
@@ -232,7 +256,10 @@ private slots:
         f.choice.answer = 1;
         QVERIFY(f.add(makeShape(f, "variants")).added);
         QCOMPARE(f.choice.offered, (QStringList{"Plain", "House rules"}));
-        QCOMPARE(f.folder.readFile("SCENARIO/One.scn"), QByteArray("house scenario"));
+        QCOMPARE(f.folder.readFile("Campaigns/Two ways/SCENARIO/One.scn"),
+                 QByteArray("house scenario"));
+        QCOMPARE(f.folder.readFile("Campaigns/Two ways/Plain/One.scn"),
+                 QByteArray("plain scenario"));
     }
 
     void cancelledPickLeavesTheGameFolder()
@@ -253,29 +280,31 @@ private slots:
         QVERIFY(writeArchive(download, "zip", filesOf({"One.scn", "One.txt", "Readme.txt"})));
         QVERIFY(f.add(download).added);
         QCOMPARE(f.filesOf("Maps only"), QStringList());
-        QCOMPARE(f.filesIn("SCENARIO"), (QStringList{"One.scn", "One.txt"}));
+        QCOMPARE(f.filesIn("Campaigns/Maps only/SCENARIO"), (QStringList{"One.scn", "One.txt"}));
         QCOMPARE(f.messages.messages,
                  QStringList{Texts::campaignAddedWithoutSet(
                      "Maps only",
                      QDir::toNativeSeparators(f.folder.fileSystemPath("Campaigns/Maps only")))});
     }
 
-    void aSecondAddOfTheSameDownloadGetsItsOwnTitle()
+    void aSecondAddOfTheSameDownloadGetsItsOwnTitleAndFolder()
     {
         DownloadFixture f;
         const QString download = makeShape(f, "root");
         QVERIFY(f.add(download).added);
-        // Its scenario files are there with the same bytes already: no clash.
         const DownloadAddition second = f.add(download);
         QVERIFY2(second.added, qPrintable(f.messages.messages.join('\n')));
         QCOMPARE(second.title, QStringLiteral("Root campaign (2)"));
         QCOMPARE(f.filesOf("Root campaign (2)"), stockSlots);
-        CampaignManifest manifest;
+        // Each holds its whole scenario set.
+        QCOMPARE(f.filesIn("Campaigns/Root campaign/SCENARIO"), rootScenario);
+        QCOMPARE(f.filesIn("Campaigns/Root campaign (2)/SCENARIO"), rootScenario);
+        CampaignManifest note;
         QVERIFY(readManifest(
-            f.folder.fileSystemPath("Campaigns/Root campaign (2)/" + manifestFileName()),
-            manifest));
-        QCOMPARE(manifest.placed.size(), 0);
-        QCOMPARE(manifest.used.size(), rootScenario.size() + 1);
+            f.folder.fileSystemPath("Campaigns/Root campaign (2)/" + ownNames::campaignNote()),
+            note));
+        QCOMPARE(note.folder, QStringLiteral("Root campaign (2)"));
+        QCOMPARE(note.files.size(), rootFiles.size());
     }
 
     void thePendingRecordStaysPending()

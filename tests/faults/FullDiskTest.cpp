@@ -246,8 +246,8 @@ QString downloadOnFullDisk(GameFolderRun& f, bool removal)
     if (removal && !AddFromDownload(f.holding, download, progress, variants).added)
         return QStringLiteral("the campaign to remove was not added");
     f.messages.messages.clear();
-    // Room for the staged files of the add, not for them and the list file.
-    if (!fillFreeSpace(f.folder.fileSystemPath(), removal ? roomLeft : 4 * roomLeft))
+    // Room for the staged files of the add and its journal, not for them and the list file.
+    if (!fillFreeSpace(f.folder.fileSystemPath(), removal ? roomLeft : 6 * roomLeft))
         return QStringLiteral("could not fill the disk");
     const QByteArray before = f.folder.listFileBytes();
     const QStringList entries = f.gameFolderEntries();

@@ -1,3 +1,4 @@
+#include "download/RecoverUnfinishedChanges.h"
 #include "gamefolder/GameFolderClaim.h"
 #include "gamefolder/LoadAtStartup.h"
 #include "gamefolder/StartFromCommandLine.h"
@@ -44,6 +45,7 @@ int main(int argc, char* argv[])
         return 1; // another copy works on this folder: nothing was done here
 
     Holding holding{Services{messages, processStarter, programEnd, currentDirectory}};
+    holding.beforeListFileRead = RecoverUnfinishedChanges;
 
     // The program ends by Exit or by the start sequence, never by a last window closing.
     ProgramWindows windows(holding);

@@ -61,6 +61,8 @@ void LoadAtStartup(Holding& holding)
     holding.GameFolder = holding.WorkFolder;
 
     RestoreUnfinishedSave(holding);
+    if (holding.beforeListFileRead)
+        holding.beforeListFileRead(holding);
     ReadListFile(holding);
 
     // A missing or unusable SSI file is told by the SSI message; one that could not be put in

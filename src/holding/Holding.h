@@ -79,6 +79,10 @@ struct Holding
     QString LineBreak;
 
     ListFileCondition listFile;
+
+    // Run by the start-up load before the list file is read: the download layer's recovery of an
+    // add or a removal a stopped run left unfinished, set in main.
+    void (*beforeListFileRead)(Holding&) = nullptr;
 };
 
 } // namespace tavrin

@@ -17,7 +17,7 @@ cmake --build "$build" --parallel "$jobs" >/dev/null
 
 results=$(mktemp -d)
 trap 'rm -rf "$results"' EXIT
-for bench in listfile startup memory edits nameslist install download; do
+for bench in listfile startup memory edits nameslist install download gamefiles; do
     "$build/bench/bench_$bench" --benchmark_repetitions="$repetitions" \
         --benchmark_report_aggregates_only=true --benchmark_format=json \
         --benchmark_out="$results/$bench.json" --benchmark_out_format=json >/dev/null
@@ -48,6 +48,7 @@ aims = {
     "renameReviewedCampaign": ("<= 300 ms", lambda r: r["ms"] <= 300),
     "fillNamesListIntoSortedListView/100000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
     "addFromDownload/min_time:2.000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
+    "readCampaignFiles/min_time:1.000": ("<= 20 ms", lambda r: r["ms"] <= 20),
 }
 shapes = {"1": "titles and paths", "2": "one-letter items, true count", "3": "one huge item",
           "4": "empty items past a huge count"}
@@ -57,7 +58,8 @@ def figure(value):
 
 print(f"| Benchmark | Median | Baseline | Ratio | Peak MB | Other | Aim | Holds |")
 print(f"|---|---|---|---|---|---|---|---|")
-for name in ["listfile", "startup", "memory", "edits", "nameslist", "install", "download"]:
+for name in ["listfile", "startup", "memory", "edits", "nameslist", "install", "download",
+             "gamefiles"]:
     data = json.loads((folder / f"{name}.json").read_text())
     for run in data["benchmarks"]:
         if run.get("aggregate_name") != "median":

@@ -60,7 +60,7 @@ UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir build/clang --output-on-failure --parallel "$jobs"
 
 if [ "$fuzz_seconds" -gt 0 ]; then
-    round "List-file fuzzer, ${fuzz_seconds} s"
+    round "List-file and game-file fuzzers, ${fuzz_seconds} s each"
     # New inputs go to build/fuzz/corpus; fuzz/corpus holds the seeds and is only read.
     mkdir -p build/fuzz/corpus build/fuzz/artifacts
     # Each input writes and replaces a few small files: keep them in memory when possible.
@@ -72,6 +72,19 @@ if [ "$fuzz_seconds" -gt 0 ]; then
         echo "The fuzzer found a list file that is mishandled: see build/fuzz/artifacts/." >&2
         echo "Replay it with build/clang/fuzz/fuzz_listfile FILE, fix it and keep it as a case" >&2
         echo "in tests/registry/FuzzRegressionTest.cpp." >&2
+        exit 1
+    fi
+    # The readers of the game's files touch no file, so they need no scratch folder. An input
+    # picks a file and a stretch to write over it (see fuzz/GameFilesFuzzer.cpp).
+    mkdir -p build/fuzz/gamefiles-corpus
+    if ! build/clang/fuzz/fuzz_gamefiles \
+        -max_total_time="$fuzz_seconds" -max_len=40000 -timeout=10 -rss_limit_mb=2048 \
+        -dict=fuzz/gamefiles.dict -artifact_prefix=build/fuzz/artifacts/gamefiles- \
+        -print_final_stats=1 \
+        build/fuzz/gamefiles-corpus fuzz/gamefiles-corpus; then
+        echo "The fuzzer found a game file that is mishandled: see build/fuzz/artifacts/." >&2
+        echo "Replay it with build/clang/fuzz/fuzz_gamefiles FILE, fix it and keep it as a" >&2
+        echo "case in tests/gamefiles/." >&2
         exit 1
     fi
 fi

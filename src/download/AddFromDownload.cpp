@@ -4,6 +4,7 @@
 #include "ChangeJournal.h"
 #include "DownloadContents.h"
 #include "DownloadStaging.h"
+#include "NamedFiles.h"
 #include "ScenarioSet.h"
 #include "StagingFolder.h"
 #include "holding/Holding.h"
@@ -244,7 +245,14 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
         paths.append(path);
     }
 
-    const QStringList scenarioSet = ofTheChosenVariant(contents.scenarioFiles, contents, chosen);
+    // With the texts its campaign and scenario files name, whatever they are called.
+    QStringList scenarioSet = ofTheChosenVariant(contents.scenarioFiles, contents, chosen);
+    const QStringList variantFiles = ofTheChosenVariant(staged.files, contents, chosen);
+    for (const QString& named : filesNamedBy(staged.root, scenarioSet, variantFiles)) {
+        if (!scenarioSet.contains(named) && !setFiles.contains(named) &&
+            !contents.mapFiles.contains(named))
+            scenarioSet.append(named);
+    }
     const QStringList mapSet = ofTheChosenVariant(contents.mapFiles, contents, chosen);
     const QString refusal = gatherSets(staged, scenarioSet, mapSet, downloadName);
     if (!refusal.isEmpty()) {

@@ -10,6 +10,7 @@
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
+#include "platform/CodePage.h"
 #include "platform/EntryName.h"
 #include "platform/ExistingSpelling.h"
 #include "platform/OwnFileNames.h"
@@ -27,19 +28,24 @@ namespace tavrin {
 
 namespace {
 
-// The download's name without its archive suffix, made fit for a folder name; a made-up one
-// where nothing of it is left, or where it holds no Latin letter or digit to tell it by.
+// The download's name without its archive suffix, made fit for a folder name and the list file
+// (whose code page holds Latin letters only, outside Windows); a made-up one where no letter or
+// digit of it is left to tell it by.
 QString titleFromDownload(const QFileInfo& download)
 {
     QString title = download.isDir() ? download.fileName() : download.completeBaseName();
+    bool telling = false; // a letter or digit to tell it by
     for (QChar& c : title) {
-        if (c.unicode() < 32 || QStringLiteral("<>:\"/\\|?*").contains(c))
+        // What the list file's code page cannot hold (a Cyrillic name) is left out.
+        if (c.unicode() < 32 || QStringLiteral("<>:\"/\\|?*").contains(c) ||
+            !CodePage::canHold(QStringView(&c, 1)))
             c = QLatin1Char(' ');
+        telling = telling || c.isLetterOrNumber();
     }
     title = title.simplified();
     while (title.endsWith(QLatin1Char('.')))
         title.chop(1);
-    if (title.isEmpty() || !refusedEntryName(title).isEmpty())
+    if (!telling || title.isEmpty() || !refusedEntryName(title).isEmpty())
         title = QStringLiteral("Campaign");
     return title;
 }

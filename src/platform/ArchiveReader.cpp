@@ -99,7 +99,9 @@ qint64 ArchiveReader::readBlock(const char*& data, qint64& offset)
     const int status = archive_read_data_block(m_archive, &block, &size, &at);
     if (status == ARCHIVE_EOF)
         return 0;
-    if (status < ARCHIVE_WARN)
+    // The library warns of data it could not check (a wrong CRC) and hands it out all the same:
+    // such an entry is damaged.
+    if (status != ARCHIVE_OK)
         return -1;
     data = static_cast<const char*>(block);
     offset = qint64(at);

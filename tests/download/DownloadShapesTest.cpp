@@ -307,6 +307,30 @@ private slots:
         QCOMPARE(note.files.size(), rootFiles.size());
     }
 
+    // The title comes from the download's name, as far as the list file can hold it.
+    void aTitleIsMadeWhereTheNameHoldsNothingToTellItBy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Cyrillic") << QStringLiteral("Блицкриг.zip") << "Campaign";
+        QTest::newRow("Cyrillic and digits") << QStringLiteral("Блицкриг 1941.zip") << "1941";
+        QTest::newRow("Latin with accents")
+            << QStringLiteral("Opération Barbarossa.zip") << QStringLiteral("Opération Barbarossa");
+    }
+
+    void aTitleIsMadeWhereTheNameHoldsNothingToTellItBy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        DownloadFixture f;
+        const QString download = f.downloadPath(name);
+        QVERIFY(writeArchive(download, "zip", filesOf({"Equip97.eqp", "One.scn"})));
+        const DownloadAddition addition = f.add(download);
+        QVERIFY2(addition.added, qPrintable(f.messages.messages.join('\n')));
+        QCOMPARE(addition.title, title);
+        QVERIFY(f.folder.listFileLines().contains(title));
+    }
+
     void thePendingRecordStaysPending()
     {
         DownloadFixture f;

@@ -7,6 +7,7 @@
 #include "NamedFiles.h"
 #include "ScenarioSet.h"
 #include "StagingFolder.h"
+#include "WriteWhole.h"
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
@@ -83,11 +84,11 @@ bool touchesGameFolder(const QFileInfo& download, const QString& gameFolder)
     const QString dropped = download.canonicalFilePath();
     const QString game = QFileInfo(gameFolder).canonicalFilePath();
 #ifdef Q_OS_WIN
-    const Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+    constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
 #else
-    const Qt::CaseSensitivity cs = Qt::CaseSensitive;
+    constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
 #endif
-    auto within = [cs](const QString& inner, const QString& outer) {
+    auto within = [](const QString& inner, const QString& outer) {
         return inner.compare(outer, cs) == 0 ||
                inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'),
                                 cs);
@@ -145,7 +146,8 @@ bool writeNote(const QString& path, const CampaignManifest& manifest, QString& r
 {
     QFile note(path);
     const QByteArray bytes = manifestBytes(manifest);
-    if (!note.open(QIODevice::NewOnly) || note.write(bytes) != bytes.size() || !note.flush()) {
+    if (!note.open(QIODevice::NewOnly | QIODevice::Unbuffered) ||
+        !writeWhole(note, bytes.constData(), bytes.size())) {
         reason = note.errorString();
         return false;
     }

@@ -1,6 +1,7 @@
 #include "ChangeJournal.h"
 
 #include "NoteDigest.h"
+#include "WriteWhole.h"
 #include "platform/FileFingerprint.h"
 #include "platform/UnfollowedFile.h"
 
@@ -89,7 +90,7 @@ bool writeJournal(const QString& fileSystemPath, const QByteArray& firstLine,
     QFile file(fileSystemPath);
     const QByteArray bytes = journal.bytes(firstLine);
     if (!file.open(QIODevice::NewOnly | QIODevice::Unbuffered) ||
-        file.write(bytes) != bytes.size()) {
+        !writeWhole(file, bytes.constData(), bytes.size())) {
         reason = file.errorString();
         file.close();
         if (file.error() != QFileDevice::OpenError)

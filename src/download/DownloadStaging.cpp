@@ -1,5 +1,7 @@
 #include "DownloadStaging.h"
 
+#include "WriteWhole.h"
+
 #include "holding/Texts.h"
 #include "platform/ArchiveReader.h"
 #include "platform/ContentHash.h"
@@ -177,11 +179,11 @@ bool DownloadStaging::writeFile(const QStringList& parts, Next next, qint64& unp
         for (qint64 gap = offset - end; gap > 0; gap -= qMin(gap, blockSize)) {
             const qint64 run = qMin(gap, blockSize);
             hash.add(QByteArrayView(zeros.constData(), run));
-            if (out.write(zeros.constData(), run) != run)
+            if (!writeWhole(out, zeros.constData(), run))
                 return notWritten();
         }
         hash.add(QByteArrayView(data, count));
-        if (out.write(data, count) != count)
+        if (!writeWhole(out, data, count))
             return notWritten();
         end = offset + count;
         if (!reportProgress())

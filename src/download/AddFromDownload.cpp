@@ -156,11 +156,6 @@ bool writeNote(const QString& path, const CampaignManifest& manifest, QString& r
 
 } // namespace
 
-QString campaignsFolderName()
-{
-    return ownNames::campaignsFolder();
-}
-
 DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
                                  AddProgress& progress, VariantChoice& variants,
                                  const AddLimits& limits, StepStop* stop)

@@ -26,7 +26,4 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
                                  AddProgress& progress, VariantChoice& variants,
                                  const AddLimits& limits = {}, StepStop* stop = nullptr);
 
-// The folder, below the game folder, that holds the campaigns added from downloads.
-QString campaignsFolderName();
-
 } // namespace tavrin

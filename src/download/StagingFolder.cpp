@@ -16,7 +16,7 @@ const char markerText[] = "Tavrin unpacks a download here. The folder is removed
 
 bool isLinkOrJunction(const QFileInfo& info)
 {
-    return info.isSymLink() || info.isJunction() || info.isShortcut();
+    return info.isSymLink() || info.isJunction();
 }
 
 QString randomPart()

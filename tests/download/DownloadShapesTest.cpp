@@ -331,6 +331,34 @@ private slots:
         QVERIFY(f.folder.listFileLines().contains(title));
     }
 
+    // A folder of notes that share their names with the game's texts is no equipment set.
+    void onlyAFolderWithEquip97IsASet()
+    {
+        DownloadFixture f;
+        const QString download = f.downloadPath("Notes.zip");
+        QVERIFY(writeArchive(
+            download, "zip",
+            filesOf({"Equip97.eqp", "Names.txt", "Docs/Misc.txt", "Docs/Names.txt", "One.scn"})));
+        QVERIFY(f.add(download).added);
+        QCOMPARE(f.choice.offered, QStringList()); // no second version to pick
+        QCOMPARE(f.filesOf("Notes"), (QStringList{"Equip97.eqp", "Names.txt"}));
+        QVERIFY(f.folder.exists("Campaigns/Notes/Docs/Misc.txt"));
+    }
+
+    // The campaigns' folder is found in whatever case it is spelt, on Linux too.
+    void anExistingCampaignsFolderOfOtherCaseIsUsed()
+    {
+        DownloadFixture f;
+        f.folder.writeFile("campaigns/Older/Readme.txt", "an earlier campaign's");
+        QVERIFY(f.add(makeShape(f, "root")).added);
+        QVERIFY(f.folder.exists("campaigns/Root campaign/Equip97.eqp"));
+        const QStringList top =
+            QDir(f.folder.fileSystemPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(top.filter("campaigns", Qt::CaseInsensitive), QStringList{"campaigns"});
+        QVERIFY(f.holding.Slots(f.holding.SlotCount - slotsPerRecord + 1)
+                    .endsWith("\\campaigns\\Root campaign\\Equip97.eqp"));
+    }
+
     void thePendingRecordStaysPending()
     {
         DownloadFixture f;

@@ -216,6 +216,21 @@ private slots:
                                           f.folder.fileSystemPath(notePath)))});
     }
 
+    // Two adds of one download are two campaigns of their own: removing both leaves nothing.
+    void twoAddsOfOneDownloadBothGoWhole()
+    {
+        RemovalFixture f;
+        QVERIFY(f.added);
+        QVERIFY(f.add(f.downloadPath("Blitz.zip")).added);
+        f.messages.messages.clear();
+        QVERIFY(f.remove("Blitz", true));
+        QVERIFY(f.remove("Blitz (2)", true));
+        QCOMPARE(QDir(f.folder.fileSystemPath("Campaigns"))
+                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{"Storm"});
+        QCOMPARE(f.messages.messages, QStringList());
+    }
+
     void aListFileThatCannotBeWrittenRemovesNothing()
     {
         RemovalFixture f;

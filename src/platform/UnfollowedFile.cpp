@@ -75,8 +75,9 @@ std::optional<quint64> contentHashOfUnlinkedFile(const QString& fileSystemPath)
     CloseHandle(handle);
     return hash.value();
 #else
-    const int descriptor =
-        ::open(QFile::encodeName(fileSystemPath).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Not blocking, so that a pipe of that name is not waited on before it is seen to be one.
+    const int descriptor = ::open(QFile::encodeName(fileSystemPath).constData(),
+                                  O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0)
         return std::nullopt;
     QFile file;

@@ -16,6 +16,7 @@
 #include "platform/ExistingSpelling.h"
 #include "platform/OwnFileNames.h"
 #include "platform/PathText.h"
+#include "platform/UnfollowedFile.h"
 #include "registry/ListFilePath.h"
 #include "registry/SaveAndReload.h"
 #include "registry/StorableText.h"
@@ -232,6 +233,14 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
     const QString campaignsSpelling =
         existingSpelling(holding.GameFolder, ownNames::campaignsFolder());
     const QString campaignsFolder = gameFolder + QLatin1Char('/') + campaignsSpelling;
+    // A link there would take the campaign out of the game folder, where no removal follows it.
+    const QFileInfo campaignsInfo(campaignsFolder);
+    if (isLinkEntry(campaignsFolder) || (campaignsInfo.exists() && !campaignsInfo.isDir())) {
+        messages.show(Texts::downloadNotWritten(
+            QDir::toNativeSeparators(campaignsFolder),
+            QStringLiteral("it is a link or a file, not a folder of the game folder")));
+        return {};
+    }
     const QString title = uniqueTitle(holding, titleFromDownload(download), campaignsFolder);
     if (!CheckStorable(holding, title) || RefuseTakenTitle(holding, title, holding.SlotCount))
         return {};
@@ -292,14 +301,17 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
 
     const QString campaignFolder = campaignsFolder + QLatin1Char('/') + title;
     QString failedPath;
-    if (!campaignsThere && !QDir().mkdir(campaignsFolder))
-        failedPath = campaignsFolder;
-    else if (stopsHere(stop))
-        return {};
-    else if (QFileInfo(campaignFolder).exists() || QFileInfo(campaignFolder).isSymLink() ||
-             !QDir().rename(staged.root, campaignFolder))
+    if (!campaignsThere) {
+        if (!QDir().mkdir(campaignsFolder))
+            failedPath = campaignsFolder;
+        else if (stopsHere(stop))
+            return {};
+    }
+    if (failedPath.isEmpty() &&
+        (QFileInfo(campaignFolder).exists() || QFileInfo(campaignFolder).isSymLink() ||
+         !QDir().rename(staged.root, campaignFolder)))
         failedPath = campaignFolder;
-    if (stopsHere(stop))
+    if (failedPath.isEmpty() && stopsHere(stop))
         return {};
 
     bool registered = false;

@@ -84,6 +84,38 @@ private slots:
         QVERIFY(f.folder.exists("Campaigns/Again/B/One.scn"));
     }
 
+    // Campaigns as a link would put the campaign outside the game folder; as a file, nowhere.
+    void aCampaignsFolderThatIsNoFolderStopsTheAdd_data()
+    {
+        QTest::addColumn<bool>("link");
+        QTest::newRow("a link to a folder outside") << true;
+        QTest::newRow("a file") << false;
+    }
+
+    void aCampaignsFolderThatIsNoFolderStopsTheAdd()
+    {
+        QFETCH(bool, link);
+        DownloadFixture f;
+        QTemporaryDir outside;
+        const QString campaigns = f.folder.fileSystemPath("Campaigns");
+        if (link)
+            QVERIFY(QFile::link(outside.path(), campaigns));
+        else
+            f.folder.writeFile("Campaigns", "a file");
+        const QString download = f.downloadPath("Blitz.zip");
+        QVERIFY(writeArchive(download, "zip", {{"Equip97.eqp", "set"}, {"One.scn", "s"}}));
+        const auto before = treeOf(f.folder.fileSystemPath());
+
+        QVERIFY(!f.add(download).added);
+        QCOMPARE(treeOf(f.folder.fileSystemPath()), before);
+        QCOMPARE(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList());
+        QCOMPARE(f.holding.SlotCount, 12);
+        QCOMPARE(f.messages.messages.size(), 1);
+        QVERIFY(f.messages.messages.constFirst().startsWith(
+            Texts::downloadNotWritten(QDir::toNativeSeparators(campaigns), {}).chopped(3)));
+    }
+
     void aListFileThatCannotBeWrittenTakesEveryStepBack()
     {
         DownloadFixture f;

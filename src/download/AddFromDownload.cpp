@@ -266,7 +266,8 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
             scenarioSet.append(named);
     }
     const QStringList mapSet = ofTheChosenVariant(contents.mapFiles, contents, chosen);
-    const QString refusal = gatherSets(staged, scenarioSet, mapSet, downloadName);
+    qsizetype placed = 0;
+    const QString refusal = gatherSets(staged, scenarioSet, mapSet, downloadName, placed);
     if (!refusal.isEmpty()) {
         messages.show(refusal);
         return {};
@@ -343,7 +344,6 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
         return {};
 
     const QString shownFolder = toFileSystemPath(folderText);
-    const qsizetype placed = scenarioSet.size() + mapSet.size();
     if (paths.isEmpty())
         messages.show(Texts::campaignAddedWithoutSet(title, QDir::toNativeSeparators(shownFolder)));
     else if (setFiles.size() > fileSlotsPerRecord)

@@ -67,8 +67,9 @@ bool planMoves(const StagedFiles& staged, const QStringList& set, const QString&
 } // namespace
 
 QString gatherSets(StagedFiles& staged, const QStringList& scenarioSet, const QStringList& mapSet,
-                   const QString& downloadName)
+                   const QString& downloadName, qsizetype& inSets)
 {
+    inSets = 0;
     const QString scenarioFolder = topFolderSpelling(staged, ownNames::scenarioFolder());
     const QString mapFolder = topFolderSpelling(staged, ownNames::mapFolder());
     QList<Move> moves;
@@ -88,6 +89,13 @@ QString gatherSets(StagedFiles& staged, const QStringList& scenarioSet, const QS
                                              QStringLiteral("it could not be moved there"));
         staged.files[staged.files.indexOf(move.from)] = move.to;
         staged.hashes.insert(move.to, staged.hashes.take(move.from));
+    }
+    for (const QString& folder : {scenarioFolder, mapFolder}) {
+        for (const QString& file : std::as_const(staged.files)) {
+            if (file.startsWith(folder + QLatin1Char('/')) &&
+                !file.mid(folder.size() + 1).contains(QLatin1Char('/')))
+                ++inSets;
+        }
     }
     return {};
 }

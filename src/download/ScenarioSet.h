@@ -18,8 +18,8 @@ struct StagedFiles
 // its map pictures into MAP, as the game reads them once Start places them; the rest stays as
 // the download had it. Files of one name whose bytes are alike are taken once. Returns why the
 // download is refused (two files of one name with other bytes), empty when all were moved; a
-// move that fails is told as a file not written.
+// move that fails is told as a file not written. inSets: how many files the two folders hold.
 QString gatherSets(StagedFiles& staged, const QStringList& scenarioSet, const QStringList& mapSet,
-                   const QString& downloadName);
+                   const QString& downloadName, qsizetype& inSets);
 
 } // namespace tavrin

@@ -78,10 +78,16 @@ private slots:
     {
         DownloadFixture f;
         const QString download = f.downloadPath("Again.zip");
-        QVERIFY(writeArchive(download, "zip", {{"A/One.scn", "same"}, {"B/One.scn", "same"}}));
+        QVERIFY(
+            writeArchive(download, "zip",
+                         {{"Equip97.eqp", "set"}, {"A/One.scn", "same"}, {"B/One.scn", "same"}}));
         QVERIFY(f.add(download).added);
         QCOMPARE(f.filesIn("Campaigns/Again/SCENARIO"), QStringList{"One.scn"});
         QVERIFY(f.folder.exists("Campaigns/Again/B/One.scn"));
+        QCOMPARE(
+            f.messages.messages,
+            QStringList{Texts::campaignAdded(
+                "Again", QDir::toNativeSeparators(f.folder.fileSystemPath("Campaigns/Again")), 1)});
     }
 
     // Campaigns as a link would put the campaign outside the game folder; as a file, nowhere.

@@ -1,6 +1,7 @@
 #include "DownloadFixture.h"
 
 #include "support/TestMain.h"
+#include "support/Unprivileged.h"
 
 #include "download/CampaignManifest.h"
 #include "download/NoteDigest.h"
@@ -145,6 +146,37 @@ private slots:
             }
         }
         QVERIFY2(step > 6, qPrintable(QString::number(step)));
+    }
+
+    // A step of the taking back that cannot be done is named, after it all, and the journal stays
+    // for the next start, which does it. As a user who may not write the Campaigns folder.
+    void aStepThatCannotBeTakenBackIsNamed()
+    {
+        StartFixture f;
+        const auto before = f.tree();
+        StepStop stop(3); // the journal written, Campaigns made, the campaign moved there
+        AddFromDownload(f.holding, f.download, f.progress, f.choice, {}, &stop);
+        QVERIFY(f.folder.exists("Campaigns/Blitz/" + ownNames::campaignNote()));
+        openToEveryone(f.folder.fileSystemPath());
+        const QString folder = QDir::toNativeSeparators(f.folder.fileSystemPath("Campaigns/Blitz"));
+        const bool named = runUnprivileged([&] {
+            f.messages.messages.clear();
+            RecoverUnfinishedChanges(f.holding);
+            const QString message = f.messages.messages.value(0);
+            if (f.messages.messages.size() != 1 ||
+                !message.startsWith(Texts::addTakenBack("Blitz") + "\n\n" +
+                                    Texts::changeStepsFailed({})) ||
+                !message.contains(folder + " (it could not be moved back)") ||
+                !f.folder.exists(ownNames::addJournal())) {
+                qWarning("%s", qPrintable(f.messages.messages.join(" | ")));
+                return false;
+            }
+            return true;
+        });
+        QVERIFY2(named, "see the warning above");
+        f.start();
+        QCOMPARE(f.messages.messages, QStringList{Texts::addTakenBack("Blitz")});
+        QCOMPARE(f.tree(), before);
     }
 
     // A journal cut short while it was written, and a staging folder with it: nothing had moved.

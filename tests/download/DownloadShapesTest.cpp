@@ -109,6 +109,14 @@ QString makeShape(DownloadFixture& f, const QString& shape)
                                                      {"One.scn", "scenario"}},
                                                     false));
     }
+    if (shape.startsWith(QLatin1String("utf-8 names"))) {
+        // "Blitzkrieg ä/Equip97.eqp" and "Résumé.txt" in UTF-8, flagged so, or as newer tools
+        // write them without setting the zip's flag.
+        return f.writeDownload("Newer.zip", storedZip({{"Blitzkrieg \xc3\xa4/Equip97.eqp", "set"},
+                                                       {"R\xc3\xa9sum\xc3\xa9.txt", "readme"},
+                                                       {"One.scn", "scenario"}},
+                                                      shape == QLatin1String("utf-8 names")));
+    }
     if (shape == QLatin1String("7z")) {
         const QString path = f.downloadPath("Seven.7z");
         return writeArchive(path, "7zip", filesOf(rootFiles)) ? path : QString();
@@ -175,6 +183,14 @@ private slots:
         QTest::newRow("DOS code-page names")
             << "dos names"
             << "Dos" << QStringList{"Blitzkrieg ä\\Equip97.eqp"} << QStringList{"One.scn"}
+            << QStringList{} << QStringList{"Résumé.txt"};
+        QTest::newRow("UTF-8 names")
+            << "utf-8 names"
+            << "Newer" << QStringList{"Blitzkrieg ä\\Equip97.eqp"} << QStringList{"One.scn"}
+            << QStringList{} << QStringList{"Résumé.txt"};
+        QTest::newRow("UTF-8 names without the zip's flag")
+            << "utf-8 names unflagged"
+            << "Newer" << QStringList{"Blitzkrieg ä\\Equip97.eqp"} << QStringList{"One.scn"}
             << QStringList{} << QStringList{"Résumé.txt"};
         QTest::newRow("a 7z") << "7z"
                               << "Seven" << stockSlots << rootScenario << QStringList{"Pic.shp"}

@@ -75,8 +75,25 @@ bool isStagingFolder(const QString& fileSystemPath)
 
 bool removeStagingFolder(const QString& fileSystemPath)
 {
+    if (!isStagingFolder(fileSystemPath))
+        return false;
+    // The marker goes last, so that a folder whose removal was cut short is still known for one.
     // Links inside are removed, never followed: nothing Tavrin unpacks is one.
-    return isStagingFolder(fileSystemPath) && QDir(fileSystemPath).removeRecursively();
+    bool removed = true;
+    const QFileInfoList entries =
+        QDir(fileSystemPath)
+            .entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        if (entry.fileName() == ownNames::stagingMarker())
+            continue;
+        if (entry.isDir() && !isLinkOrJunction(entry))
+            removed = QDir(entry.filePath()).removeRecursively() && removed;
+        else
+            removed = QFile::remove(entry.filePath()) && removed;
+    }
+    return removed &&
+           QFile::remove(fileSystemPath + QLatin1Char('/') + ownNames::stagingMarker()) &&
+           QDir().rmdir(fileSystemPath);
 }
 
 void removeLeftStaging(const QString& gameFolder)

@@ -29,28 +29,42 @@ QString comparable(const QString& fileSystemPath)
     return QDir::cleanPath(fileSystemPath).toLower();
 }
 
-// The folder below Campaigns in which every file of the record lies; empty when they lie
-// elsewhere, or in more than one.
+// The folder below Campaigns in which every file of the record lies, in lower case; empty when
+// they lie elsewhere, or in more than one. Compared as the file system names them, since a path
+// the program stored and one picked on the folder page may be written otherwise.
 QString folderOfFiles(const Holding& holding, SlotIndex nameSlot, bool& hasFiles)
 {
     const QString campaigns =
-        joinPath(holding.GameFolder, ownNames::campaignsFolder()) + QLatin1Char('\\');
+        comparable(toFileSystemPath(joinPath(holding.GameFolder, ownNames::campaignsFolder()))) +
+        QLatin1Char('/');
     QString folder;
     hasFiles = false;
     for (const SlotIndex slot : fileSlotsOf(nameSlot)) {
-        const QString path = holding.Slots(slot);
-        if (path.isEmpty())
+        if (holding.Slots(slot).isEmpty())
             continue;
         hasFiles = true;
-        if (!path.startsWith(campaigns, Qt::CaseInsensitive))
+        const QString path = comparable(toFileSystemPath(holding.Slots(slot)));
+        if (!path.startsWith(campaigns))
             return {};
         const QString rest = path.mid(campaigns.size());
-        const qsizetype slash = rest.indexOf(QLatin1Char('\\'));
+        const qsizetype slash = rest.indexOf(QLatin1Char('/'));
         if (slash <= 0 || (!folder.isEmpty() && rest.left(slash) != folder))
             return {};
         folder = rest.left(slash);
     }
     return folder;
+}
+
+// The entry of the folder of that name, without regard to case, as it is spelt there.
+QString entrySpelt(const QString& folder, const QString& name)
+{
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
+                                                       QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) == 0)
+            return entry;
+    }
+    return {};
 }
 
 // The folder whose note bears the title exactly, for a record without files; never one in which
@@ -62,7 +76,7 @@ QString folderOfTitle(const Holding& holding, const QString& campaignsFolder, co
         bool hasFiles = false;
         const QString folder = folderOfFiles(holding, k, hasFiles);
         if (!folder.isEmpty())
-            claimed.insert(folder.toLower());
+            claimed.insert(folder);
     }
     const QStringList folders =
         QDir(campaignsFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -138,10 +152,8 @@ CampaignRemoval FindForRemoval(Holding& holding, const QString& title)
         existingSpelling(holding.GameFolder, ownNames::campaignsFolder());
     bool hasFiles = false;
     const QString fromFiles = folderOfFiles(holding, removal.nameSlot, hasFiles);
-    const QString folderName =
-        hasFiles
-            ? existingSpelling(joinPath(holding.GameFolder, ownNames::campaignsFolder()), fromFiles)
-            : folderOfTitle(holding, campaignsFolder, title);
+    const QString folderName = hasFiles ? entrySpelt(campaignsFolder, fromFiles)
+                                        : folderOfTitle(holding, campaignsFolder, title);
     if (folderName.isEmpty() || notedPathParts(folderName).size() != 1 ||
         isLinkEntry(campaignsFolder))
         return removal;
@@ -151,6 +163,16 @@ CampaignRemoval FindForRemoval(Holding& holding, const QString& title)
     if (isLinkEntry(folder) || !QFileInfo(folder).isDir() || !readManifest(notePath, manifest) ||
         (!manifest.folder.isEmpty() && manifest.folder != folderName))
         return removal;
+
+    // Another record whose files lie there too (one registered by hand with a file of this
+    // folder): the campaign is the one that bears the note's title, and the other takes nothing.
+    if (hasFiles && manifest.title != title) {
+        for (const SlotIndex k : nameSlotsUpTo(holding.SlotCount)) {
+            bool otherHasFiles = false;
+            if (k != removal.nameSlot && folderOfFiles(holding, k, otherHasFiles) == fromFiles)
+                return removal;
+        }
+    }
 
     removal.fromDownload = true;
     removal.folder = folder;

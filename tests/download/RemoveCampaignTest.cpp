@@ -180,6 +180,20 @@ private slots:
         QVERIFY(!f.folder.exists("Campaigns/Blitz"));
     }
 
+    // A campaign registered by hand with a file of an added one's folder is not that campaign.
+    void aHandCampaignWithAFileOfAnAddedOneTakesNothingOfIt()
+    {
+        RemovalFixture f;
+        QVERIFY(f.added);
+        QVERIFY(f.registerByHand("Mine", {f.folder.pathText("Campaigns/Blitz/Names.txt")}));
+        const auto before = treeOf(f.folder.fileSystemPath("Campaigns"));
+        const CampaignRemoval removal = FindForRemoval(f.holding, "Mine");
+        QVERIFY(!removal.fromDownload);
+        QVERIFY(RemoveCampaign(f.holding, removal, true));
+        QCOMPARE(treeOf(f.folder.fileSystemPath("Campaigns")), before);
+        QVERIFY(FindForRemoval(f.holding, "Blitz").fromDownload);
+    }
+
     // A note edited to name a file outside its folder is not followed at all.
     void aNoteThatNamesAnythingOutsideIsNotFollowed_data()
     {

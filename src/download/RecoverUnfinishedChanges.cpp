@@ -31,8 +31,7 @@ struct Report
 void removeJournal(const QString& path, Report& report)
 {
     if (!QFile::remove(path))
-        report.failed.append(QDir::toNativeSeparators(path) +
-                             QStringLiteral(" (it could not be deleted)"));
+        report.failed.append(Texts::stepNotDeleted(QDir::toNativeSeparators(path)));
 }
 
 // A name a journal gives for one entry of a folder; empty when it is anything else.
@@ -62,8 +61,7 @@ void recoverAdd(const QString& gameFolder, const QString& listFile, Report& repo
     const QString campaignsName = singleName(journal->value("campaigns"));
     const QString folderName = singleName(journal->value("folder"));
     if (staging.isEmpty() || campaignsName.isEmpty() || folderName.isEmpty()) {
-        report.failed.append(QDir::toNativeSeparators(journalPath) +
-                             QStringLiteral(" (it is not as Tavrin writes it)"));
+        report.failed.append(Texts::stepJournalNotOurs(QDir::toNativeSeparators(journalPath)));
         return;
     }
     const QString campaigns = gameFolder + QLatin1Char('/') + campaignsName;
@@ -74,8 +72,7 @@ void recoverAdd(const QString& gameFolder, const QString& listFile, Report& repo
     if (listFileStateText(listFile) != journal->value("list")) {
         // The list file was saved with the campaign: only the staging folder is left to go.
         if (QFileInfo::exists(staging) && !removeStagingFolder(staging))
-            report.failed.append(QDir::toNativeSeparators(staging) +
-                                 QStringLiteral(" (it could not be deleted)"));
+            report.failed.append(Texts::stepNotDeleted(QDir::toNativeSeparators(staging)));
         if (report.failed.size() == failedBefore)
             removeJournal(journalPath, report);
         report.done.append(Texts::addFinished(title));
@@ -89,18 +86,16 @@ void recoverAdd(const QString& gameFolder, const QString& listFile, Report& repo
     if (ours) {
         if (isStagingFolder(staging) && !QFileInfo::exists(staged)) {
             if (!QDir().rename(folder, staged))
-                report.failed.append(QDir::toNativeSeparators(folder) +
-                                     QStringLiteral(" (it could not be moved back)"));
+                report.failed.append(Texts::stepNotMovedBack(QDir::toNativeSeparators(folder)));
         } else {
             for (const QString& path : deleteCampaignFiles(folder, note.files))
-                report.failed.append(path + QStringLiteral(" (it could not be deleted)"));
+                report.failed.append(Texts::stepNotDeleted(path));
         }
     }
     if (journal->value("made") == QLatin1String("yes") && !isLinkEntry(campaigns))
         QDir().rmdir(campaigns);
     if (QFileInfo::exists(staging) && !removeStagingFolder(staging))
-        report.failed.append(QDir::toNativeSeparators(staging) +
-                             QStringLiteral(" (it could not be deleted)"));
+        report.failed.append(Texts::stepNotDeleted(QDir::toNativeSeparators(staging)));
     if (report.failed.size() == failedBefore)
         removeJournal(journalPath, report);
     report.done.append(Texts::addTakenBack(title));
@@ -124,8 +119,7 @@ void recoverRemoval(const QString& gameFolder, const QString& listFile, Report& 
     const QStringList folderParts = notedPathParts(
         QString(journal->value("folder")).replace(QLatin1Char('/'), QLatin1Char('\\')));
     if (folderParts.size() != 2 || passesThroughLink(gameFolder, folderParts)) {
-        report.failed.append(QDir::toNativeSeparators(journalPath) +
-                             QStringLiteral(" (it is not as Tavrin writes it)"));
+        report.failed.append(Texts::stepJournalNotOurs(QDir::toNativeSeparators(journalPath)));
         return;
     }
     QList<CampaignManifest::NotedFile> files;
@@ -136,7 +130,7 @@ void recoverRemoval(const QString& gameFolder, const QString& listFile, Report& 
     const QString folder = gameFolder + QLatin1Char('/') + folderParts.join(QLatin1Char('/'));
     const QStringList failed = deleteCampaignFiles(folder, files);
     for (const QString& path : failed)
-        report.failed.append(path + QStringLiteral(" (it could not be deleted)"));
+        report.failed.append(Texts::stepNotDeleted(path));
     if (failed.isEmpty())
         removeJournal(journalPath, report);
     report.done.append(Texts::removalFinished(title));

@@ -560,6 +560,22 @@ inline QString removalTakenBack(const QString& title)
            QStringLiteral(". It was not removed: it is still on the list with all its files.");
 }
 
+// One line of changeStepsFailed each: a file or folder and why.
+inline QString stepNotDeleted(const QString& path)
+{
+    return path + QStringLiteral(" (it could not be deleted)");
+}
+
+inline QString stepNotMovedBack(const QString& path)
+{
+    return path + QStringLiteral(" (it could not be moved back)");
+}
+
+inline QString stepJournalNotOurs(const QString& journal)
+{
+    return journal + QStringLiteral(" (it is not as Tavrin writes it)");
+}
+
 // steps: one per line, each a path and why it could not be done.
 inline QString changeStepsFailed(const QString& steps)
 {

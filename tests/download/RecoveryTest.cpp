@@ -166,7 +166,7 @@ private slots:
             if (f.messages.messages.size() != 1 ||
                 !message.startsWith(Texts::addTakenBack("Blitz") + "\n\n" +
                                     Texts::changeStepsFailed({})) ||
-                !message.contains(folder + " (it could not be moved back)") ||
+                !message.contains(Texts::stepNotMovedBack(folder)) ||
                 !f.folder.exists(ownNames::addJournal())) {
                 qWarning("%s", qPrintable(f.messages.messages.join(" | ")));
                 return false;

@@ -1,3 +1,4 @@
+#include "download/RecoverUnfinishedChanges.h"
 #include "gamefolder/GameFolderClaim.h"
 #include "gamefolder/GameFolderSearch.h"
 #include "gamefolder/LoadAtStartup.h"
@@ -88,6 +89,7 @@ int main(int argc, char* argv[])
 
     Holding holding{Services{messages, processStarter, programEnd, currentDirectory}};
     holding.gameFolderLocked = claim.held();
+    holding.beforeListFileRead = RecoverUnfinishedChanges;
 
     // The program ends by Exit or by the start sequence, never by a last window closing.
     ProgramWindows windows(holding);

@@ -1,15 +1,23 @@
 #include "AddFromDownload.h"
 
 #include "CampaignManifest.h"
+#include "ChangeJournal.h"
 #include "DownloadContents.h"
 #include "DownloadStaging.h"
-#include "PlacementLog.h"
+#include "NamedFiles.h"
+#include "ScenarioSet.h"
+#include "StagingFolder.h"
+#include "WriteWhole.h"
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
+#include "platform/CodePage.h"
 #include "platform/EntryName.h"
-#include "platform/FileFingerprint.h"
+#include "platform/ExistingSpelling.h"
+#include "platform/OwnFileNames.h"
 #include "platform/PathText.h"
+#include "platform/UnfollowedFile.h"
+#include "registry/ListFilePath.h"
 #include "registry/SaveAndReload.h"
 #include "registry/StorableText.h"
 #include "registry/StoreRecords.h"
@@ -17,49 +25,29 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QTemporaryDir>
-
-#include <limits>
 
 namespace tavrin {
 
 namespace {
 
-const QLatin1String stagingPrefix("Tavrin-adding-");
-
-QString scenarioFolderName()
-{
-    return QStringLiteral("SCENARIO");
-}
-
-QString mapFolderName()
-{
-    return QStringLiteral("MAP");
-}
-
-// Folders a stopped add left behind; this copy of the program is the only one in the folder.
-void removeLeftStaging(const QString& gameFolder)
-{
-    const QStringList left =
-        QDir(gameFolder)
-            .entryList({stagingPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& name : left)
-        QDir(gameFolder + QLatin1Char('/') + name).removeRecursively();
-}
-
-// The download's name without its archive suffix, made fit for a folder name.
+// The download's name without its archive suffix, made fit for a folder name and the list file
+// (whose code page holds Latin letters only, outside Windows); a made-up one where no letter or
+// digit of it is left to tell it by.
 QString titleFromDownload(const QFileInfo& download)
 {
     QString title = download.isDir() ? download.fileName() : download.completeBaseName();
+    bool telling = false; // a letter or digit to tell it by
     for (QChar& c : title) {
-        if (c.unicode() < 32 || QStringLiteral("<>:\"/\\|?*").contains(c))
+        // What the list file's code page cannot hold (a Cyrillic name) is left out.
+        if (c.unicode() < 32 || QStringLiteral("<>:\"/\\|?*").contains(c) ||
+            !CodePage::canHold(QStringView(&c, 1)))
             c = QLatin1Char(' ');
+        telling = telling || c.isLetterOrNumber();
     }
     title = title.simplified();
     while (title.endsWith(QLatin1Char('.')))
         title.chop(1);
-    if (title.isEmpty() || !refusedEntryName(title).isEmpty())
+    if (!telling || title.isEmpty() || !refusedEntryName(title).isEmpty())
         title = QStringLiteral("Campaign");
     return title;
 }
@@ -88,50 +76,32 @@ QString uniqueTitle(const Holding& holding, const QString& base, const QString& 
     return title;
 }
 
-// The entries of the game's folders, by their names in lower case, as the game on Windows
-// finds them; each folder is listed once.
-class FolderNames
+// Whether the folder download is the game folder, holds it or lies inside it: unpacking it
+// would copy the staging folder into itself.
+bool touchesGameFolder(const QFileInfo& download, const QString& gameFolder)
 {
-public:
-    explicit FolderNames(const QString& gameFolder) : m_gameFolder(gameFolder) {}
-
-    // The entry of the folder that the game takes for this name; empty for none.
-    QString sameNameIn(const QString& folder, const QString& name)
-    {
-        auto listed = m_folders.find(folder);
-        if (listed == m_folders.end()) {
-            QHash<QString, QString> names;
-            const QStringList entries = QDir(m_gameFolder + QLatin1Char('/') + folder)
-                                            .entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::System | QDir::NoDotAndDotDot);
-            for (const QString& entry : entries)
-                names.insert(entry.toLower(), entry);
-            listed = m_folders.insert(folder, names);
-        }
-        return listed->value(name.toLower());
-    }
-
-private:
-    QString m_gameFolder;
-    QHash<QString, QHash<QString, QString>> m_folders;
-};
-
-struct Placement
-{
-    QString staged;     // relative to the staged files
-    QString folder;     // SCENARIO or MAP
-    QString fileName;   // as it came
-    quint64 digest = 0; // ContentHash of its bytes
-};
-
-QString placedPathText(const Placement& placement)
-{
-    return placement.folder + QLatin1Char('\\') + placement.fileName;
+    if (!download.isDir())
+        return false;
+    const QString dropped = download.canonicalFilePath();
+    const QString game = QFileInfo(gameFolder).canonicalFilePath();
+#ifdef Q_OS_WIN
+    constexpr Qt::CaseSensitivity cs = Qt::CaseInsensitive;
+#else
+    constexpr Qt::CaseSensitivity cs = Qt::CaseSensitive;
+#endif
+    auto within = [](const QString& inner, const QString& outer) {
+        return inner.compare(outer, cs) == 0 ||
+               inner.startsWith(outer.endsWith(QLatin1Char('/')) ? outer : outer + QLatin1Char('/'),
+                                cs);
+    };
+    return !dropped.isEmpty() && !game.isEmpty() &&
+           (within(dropped, game) || within(game, dropped));
 }
 
-// The scenario and map files of the chosen set, or of the download when it has no variants:
-// the files of the other variants stay in the campaign's folder.
-QList<Placement> placementsFor(const DownloadContents& contents, qsizetype chosen)
+// The scenario and map files of the chosen set, or of the download when it has no variants: the
+// files of the other variants stay where the download had them.
+QStringList ofTheChosenVariant(const QStringList& files, const DownloadContents& contents,
+                               qsizetype chosen)
 {
     const QStringList variants = variantFolders(contents.sets);
     auto otherVariantHolds = [&](const QString& file) {
@@ -143,56 +113,22 @@ QList<Placement> placementsFor(const DownloadContents& contents, qsizetype chose
         }
         return false;
     };
-    QList<Placement> placements;
-    auto add = [&](const QStringList& files, const QString& folder) {
-        for (const QString& file : files) {
-            if (!otherVariantHolds(file))
-                placements.append(
-                    {file, folder, file.mid(file.lastIndexOf(QLatin1Char('/')) + 1), {}});
-        }
-    };
-    add(contents.scenarioFiles, scenarioFolderName());
-    add(contents.mapFiles, mapFolderName());
-    return placements;
-}
-
-// Moves the placements whose file is in the game folder already with the same bytes to used,
-// and lists those of the same name with other bytes. The game folder's names compare as Windows
-// does.
-QStringList settlePlacements(QList<Placement>& placements, QList<Placement>& used,
-                             const DownloadStaging& staged, const QString& gameFolder)
-{
-    FolderNames present(gameFolder);
-    QStringList clashes;
-    QHash<QString, quint64> taken; // lower-case placed path, digest
-    QList<Placement> kept;
-    for (Placement& placement : placements) {
-        placement.digest = staged.hashOf(placement.staged);
-        const QString key = placedPathText(placement).toLower();
-        if (taken.contains(key)) {
-            if (taken.value(key) != placement.digest &&
-                !clashes.contains(placedPathText(placement)))
-                clashes.append(placedPathText(placement));
-            continue;
-        }
-        taken.insert(key, placement.digest);
-        const QString there = present.sameNameIn(placement.folder, placement.fileName);
-        if (there.isEmpty())
-            kept.append(placement);
-        else if (contentHashOfFile(gameFolder + QLatin1Char('/') + placement.folder +
-                                       QLatin1Char('/') + there,
-                                   std::numeric_limits<qint64>::max()) == placement.digest)
-            used.append(placement);
-        else
-            clashes.append(placement.folder + QLatin1Char('\\') + there);
+    QStringList kept;
+    for (const QString& file : files) {
+        if (!otherVariantHolds(file))
+            kept.append(file);
     }
-    placements = kept;
-    return clashes;
+    return kept;
 }
 
 QString setFolderLabel(const QString& variantFolder, const QString& downloadName)
 {
     return variantFolder.isEmpty() ? downloadName : QDir::toNativeSeparators(variantFolder);
+}
+
+QString backslashed(const QString& relative)
+{
+    return QString(relative).replace(QLatin1Char('/'), QLatin1Char('\\'));
 }
 
 // Puts a new record before the pending one and saves the list file; on failure the store is
@@ -207,17 +143,26 @@ bool registerRecord(Holding& holding, const QString& title, const QStringList& p
     return false;
 }
 
-} // namespace
-
-QString campaignsFolderName()
+bool writeNote(const QString& path, const CampaignManifest& manifest, QString& reason)
 {
-    return QStringLiteral("Campaigns");
+    QFile note(path);
+    const QByteArray bytes = manifestBytes(manifest);
+    if (!note.open(QIODevice::NewOnly | QIODevice::Unbuffered) ||
+        !writeWhole(note, bytes.constData(), bytes.size())) {
+        reason = note.errorString();
+        return false;
+    }
+    return true;
 }
+
+} // namespace
 
 DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
                                  AddProgress& progress, VariantChoice& variants,
-                                 const AddLimits& limits)
+                                 const AddLimits& limits, StepStop* stop)
 {
+    // Every message of the add shows once it is done or taken back, its staging folder gone.
+    const MessagesHeldBack heldBack(holding.services.heldMessages);
     MessageService& messages = holding.services.messages;
     const QFileInfo download(downloadPath);
     const QString downloadName = download.fileName();
@@ -230,23 +175,53 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
         return {};
     }
     const QString gameFolder = toFileSystemPath(holding.GameFolder);
+    if (touchesGameFolder(download, gameFolder)) {
+        messages.show(Texts::downloadHoldsGameFolder(QDir::toNativeSeparators(downloadPath)));
+        return {};
+    }
     removeLeftStaging(gameFolder);
-    QTemporaryDir staging(gameFolder + QLatin1Char('/') + stagingPrefix + QStringLiteral("XXXXXX"));
-    const QString staged = staging.path() + QStringLiteral("/files");
-    if (!staging.isValid() || !QDir().mkdir(staged)) {
+    StagingFolder staging;
+    if (!staging.make(gameFolder)) {
         messages.show(
             Texts::downloadNotWritten(QDir::toNativeSeparators(gameFolder), staging.errorString()));
         return {};
     }
+    // Whatever ends the add from here on, the staging folder goes with it; a stop as a kill
+    // leaves it to the next start.
+    struct StagingRemoval
+    {
+        const StagingFolder& staging;
+        StepStop* stop;
+        ~StagingRemoval()
+        {
+            if (!(stop && stop->stopped()))
+                removeStagingFolder(staging.path());
+        }
+    } stagingRemoval{staging, stop};
 
-    DownloadStaging unpacked(staged, limits, progress);
+    StagedFiles staged;
+    staged.root = staging.path() + QStringLiteral("/files");
+    if (!QDir().mkdir(staged.root)) {
+        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(staged.root),
+                                                QStringLiteral("no folder could be made there")));
+        return {};
+    }
+    DownloadStaging unpacked(staged.root, limits, progress);
     if (!unpacked.unpack(downloadPath)) {
         if (!unpacked.failure().isEmpty())
             messages.show(unpacked.failure());
         return {};
     }
+    staged.files = unpacked.files();
+    for (const QString& file : std::as_const(staged.files))
+        staged.hashes.insert(file, unpacked.hashOf(file));
 
-    const DownloadContents contents = sortDownload(unpacked.files());
+    QStringList campaignArchives;
+    for (const auto& inner : unpacked.innerArchiveFolders()) {
+        if (isCampaignArchiveName(inner.first))
+            campaignArchives.append(inner.second);
+    }
+    const DownloadContents contents = sortDownload(staged.files, campaignArchives);
     qsizetype chosen = contents.sets.isEmpty() ? -1 : 0;
     if (contents.sets.size() > 1) {
         QStringList labels;
@@ -257,11 +232,21 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
             return {};
     }
 
-    const QString campaignsFolder = gameFolder + QLatin1Char('/') + campaignsFolderName();
+    const QString campaignsSpelling =
+        existingSpelling(holding.GameFolder, ownNames::campaignsFolder());
+    const QString campaignsFolder = gameFolder + QLatin1Char('/') + campaignsSpelling;
+    // A link there would take the campaign out of the game folder, where no removal follows it.
+    const QFileInfo campaignsInfo(campaignsFolder);
+    if (isLinkEntry(campaignsFolder) || (campaignsInfo.exists() && !campaignsInfo.isDir())) {
+        messages.show(Texts::downloadNotWritten(
+            QDir::toNativeSeparators(campaignsFolder),
+            QStringLiteral("it is a link or a file, not a folder of the game folder")));
+        return {};
+    }
     const QString title = uniqueTitle(holding, titleFromDownload(download), campaignsFolder);
     if (!CheckStorable(holding, title) || RefuseTakenTitle(holding, title, holding.SlotCount))
         return {};
-    const QString folderText = joinPath(joinPath(holding.GameFolder, campaignsFolderName()), title);
+    const QString folderText = joinPath(joinPath(holding.GameFolder, campaignsSpelling), title);
 
     QStringList paths;
     const QStringList setFiles = chosen >= 0 ? contents.sets.at(chosen).files : QStringList();
@@ -274,48 +259,91 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
         paths.append(path);
     }
 
-    QList<Placement> placements = placementsFor(contents, chosen);
-    QList<Placement> used;
-    const QStringList clashes = settlePlacements(placements, used, unpacked, gameFolder);
-    if (!clashes.isEmpty()) {
-        messages.show(Texts::scenarioFilesClash(clashes.join(QLatin1Char('\n'))));
+    // With the texts its campaign and scenario files name, whatever they are called.
+    QStringList scenarioSet = ofTheChosenVariant(contents.scenarioFiles, contents, chosen);
+    const QStringList variantFiles = ofTheChosenVariant(staged.files, contents, chosen);
+    for (const QString& named : filesNamedBy(staged.root, scenarioSet, variantFiles)) {
+        if (!scenarioSet.contains(named) && !setFiles.contains(named) &&
+            !contents.mapFiles.contains(named))
+            scenarioSet.append(named);
+    }
+    const QStringList mapSet = ofTheChosenVariant(contents.mapFiles, contents, chosen);
+    qsizetype placed = 0;
+    const QString refusal = gatherSets(staged, scenarioSet, mapSet, downloadName, placed);
+    if (!refusal.isEmpty()) {
+        messages.show(refusal);
         return {};
     }
 
-    CampaignManifest manifest{title, {}, {}};
-    for (const Placement& placement : std::as_const(placements))
-        manifest.placed.append({placedPathText(placement), placement.digest});
-    for (const Placement& placement : std::as_const(used))
-        manifest.used.append({placedPathText(placement), placement.digest});
-    // A new file in the staging folder: should it be cut short, the add is taken back.
-    QFile note(staged + QLatin1Char('/') + manifestFileName());
-    const QByteArray noteBytes = manifestBytes(manifest);
-    if (!note.open(QIODevice::NewOnly) || note.write(noteBytes) != noteBytes.size() ||
-        !note.flush()) {
-        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(note.fileName()),
-                                                note.errorString()));
+    CampaignManifest manifest{title, title, {}, {}, {}};
+    for (const QString& file : std::as_const(staged.files))
+        manifest.files.append({backslashed(file), staged.hashes.value(file)});
+    QString reason;
+    const QString notePath = staged.root + QLatin1Char('/') + ownNames::campaignNote();
+    if (!writeNote(notePath, manifest, reason)) {
+        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(notePath), reason));
         return {};
     }
 
-    PlacementLog log;
-    bool placed = log.makeFolder(campaignsFolder);
-    for (const Placement& placement : std::as_const(placements)) {
-        const QString folder = gameFolder + QLatin1Char('/') + placement.folder;
-        placed = placed && log.makeFolder(folder) &&
-                 log.move(staged + QLatin1Char('/') + placement.staged,
-                          folder + QLatin1Char('/') + placement.fileName);
-    }
-    placed = placed && log.move(staged, campaignsFolder + QLatin1Char('/') + title);
-    if (!placed) {
-        messages.show(
-            Texts::downloadNotWritten(QDir::toNativeSeparators(log.failedPath()), log.failure()));
-        log.undo();
+    // From the journal on, a stop at any point is finished or taken back at the next start.
+    const QString journalPath = gameFolder + QLatin1Char('/') + ownNames::addJournal();
+    const bool campaignsThere = QFileInfo(campaignsFolder).isDir();
+    ChangeJournal journal;
+    journal.add("staging", staging.name());
+    journal.add("campaigns", campaignsSpelling);
+    journal.add("made", campaignsThere ? QStringLiteral("no") : QStringLiteral("yes"));
+    journal.add("folder", title);
+    journal.add("title", title);
+    journal.add("list", listFileStateText(toFileSystemPath(listFilePath(holding))));
+    if (!writeJournal(journalPath, addJournalFirstLine(), journal, reason)) {
+        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(journalPath), reason));
         return {};
     }
-    if (!registerRecord(holding, title, paths)) {
-        log.undo();
+    if (stopsHere(stop))
+        return {};
+
+    const QString campaignFolder = campaignsFolder + QLatin1Char('/') + title;
+    QString failedPath;
+    if (!campaignsThere) {
+        if (!QDir().mkdir(campaignsFolder))
+            failedPath = campaignsFolder;
+        else if (stopsHere(stop))
+            return {};
+    }
+    if (failedPath.isEmpty() &&
+        (QFileInfo(campaignFolder).exists() || QFileInfo(campaignFolder).isSymLink() ||
+         !QDir().rename(staged.root, campaignFolder)))
+        failedPath = campaignFolder;
+    if (failedPath.isEmpty() && stopsHere(stop))
+        return {};
+
+    bool registered = false;
+    if (failedPath.isEmpty()) {
+        registered = registerRecord(holding, title, paths);
+        if (stopsHere(stop))
+            return {};
+    }
+    if (!registered) {
+        // Taken back before anything is said; the journal stays for the next start when a step
+        // of it fails.
+        QStringList undoFailed;
+        if (QFileInfo(campaignFolder).isDir() && !QFileInfo(staged.root).exists() &&
+            !QDir().rename(campaignFolder, staged.root))
+            undoFailed.append(QDir::toNativeSeparators(campaignFolder));
+        if (!campaignsThere)
+            QDir().rmdir(campaignsFolder);
+        if (undoFailed.isEmpty())
+            QFile::remove(journalPath);
+        if (!failedPath.isEmpty())
+            messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(failedPath),
+                                                    QStringLiteral("it could not be made there")));
+        if (!undoFailed.isEmpty())
+            messages.show(Texts::changeStepsFailed(undoFailed.join(QLatin1Char('\n'))));
         return {};
     }
+    QFile::remove(journalPath);
+    if (stopsHere(stop))
+        return {};
 
     const QString shownFolder = toFileSystemPath(folderText);
     if (paths.isEmpty())
@@ -323,8 +351,7 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
     else if (setFiles.size() > fileSlotsPerRecord)
         messages.show(Texts::campaignFull());
     else
-        messages.show(
-            Texts::campaignAdded(title, QDir::toNativeSeparators(shownFolder), placements.size()));
+        messages.show(Texts::campaignAdded(title, QDir::toNativeSeparators(shownFolder), placed));
     return {true, title};
 }
 

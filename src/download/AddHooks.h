@@ -33,4 +33,25 @@ struct AddLimits
     qint64 ratioFloor = qint64(16) * 1024 * 1024;
 };
 
+// Stops an add or a removal as a kill would, for the tests of what the next start does: after
+// the given step of those that change the game folder (its journal written, each move or
+// deletion, the list file saved), the procedure returns at once and cleans nothing up.
+class StepStop
+{
+public:
+    explicit StepStop(int step) : m_step(step) {}
+    // Counts one step done; true when the procedure is to stop here.
+    bool stopsHere() { return ++m_done == m_step; }
+    bool stopped() const { return m_done >= m_step; }
+
+private:
+    int m_step;
+    int m_done = 0;
+};
+
+inline bool stopsHere(StepStop* stop)
+{
+    return stop && stop->stopsHere();
+}
+
 } // namespace tavrin

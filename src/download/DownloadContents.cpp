@@ -56,8 +56,20 @@ bool liesBelow(const QString& file, const QString& folder)
     return folder.isEmpty() || file.startsWith(folder + QLatin1Char('/'));
 }
 
-DownloadContents sortDownload(const QStringList& files)
+bool isCampaignArchiveName(const QString& archiveName)
 {
+    return baseOf(nameOf(archiveName)) == QLatin1String("campaign");
+}
+
+DownloadContents sortDownload(const QStringList& files, const QStringList& campaignArchiveFolders)
+{
+    auto fromCampaignArchive = [&](const QString& file) {
+        for (const QString& folder : campaignArchiveFolders) {
+            if (liesBelow(file, folder))
+                return true;
+        }
+        return false;
+    };
     DownloadContents contents;
     QSet<QString> scenarioBases;
     for (const QString& file : files) {
@@ -71,30 +83,47 @@ DownloadContents sortDownload(const QStringList& files)
     for (const QString& file : files) {
         const QString name = nameOf(file);
         const qsizetype equipment = equipmentNames().indexOf(name);
-        const QString suffix = suffixOf(name);
-        if (equipment >= 0 && !scenarioBases.contains(baseOf(name))) {
-            const QString folder = folderOf(file);
-            qsizetype set = 0;
-            while (set < contents.sets.size() && contents.sets.at(set).folder != folder)
-                ++set;
-            if (set == contents.sets.size()) {
-                contents.sets.append({folder, {}});
-                setFiles.append(QStringList(equipmentNames().size()));
+        if (equipment < 0 || scenarioBases.contains(baseOf(name)))
+            continue;
+        const QString folder = folderOf(file);
+        qsizetype set = 0;
+        while (set < contents.sets.size() && contents.sets.at(set).folder != folder)
+            ++set;
+        if (set == contents.sets.size()) {
+            contents.sets.append({folder, {}});
+            setFiles.append(QStringList(equipmentNames().size()));
+        }
+        setFiles[set][equipment] = file;
+    }
+    // A folder of texts that only share their names with the game's (a readme's Misc.txt) is no
+    // set: picking it would install them over the game's own.
+    QSet<QString> inASet;
+    for (qsizetype set = setFiles.size() - 1; set >= 0; --set) {
+        if (setFiles.at(set).constFirst().isEmpty()) {
+            setFiles.removeAt(set);
+            contents.sets.removeAt(set);
+            continue;
+        }
+        for (const QString& file : setFiles.at(set)) {
+            if (!file.isEmpty()) {
+                contents.sets[set].files.append(file);
+                inASet.insert(file);
             }
-            setFiles[set][equipment] = file;
-        } else if (suffix == QLatin1String("cam") || suffix == QLatin1String("scn") ||
-                   suffix == QLatin1String("map") || suffix == QLatin1String("ply") ||
-                   (suffix == QLatin1String("txt") && scenarioBases.contains(baseOf(name)))) {
-            contents.scenarioFiles.append(file);
-        } else if (suffix == QLatin1String("shp")) {
-            contents.mapFiles.append(file);
         }
     }
-    for (qsizetype set = 0; set < contents.sets.size(); ++set) {
-        for (const QString& file : setFiles.at(set)) {
-            if (!file.isEmpty())
-                contents.sets[set].files.append(file);
-        }
+
+    for (const QString& file : files) {
+        if (inASet.contains(file))
+            continue;
+        const QString name = nameOf(file);
+        const QString suffix = suffixOf(name);
+        if (suffix == QLatin1String("shp"))
+            contents.mapFiles.append(file);
+        else if (fromCampaignArchive(file) || suffix == QLatin1String("cam") ||
+                 suffix == QLatin1String("scn") || suffix == QLatin1String("map") ||
+                 suffix == QLatin1String("ply") ||
+                 (suffix == QLatin1String("txt") && scenarioBases.contains(baseOf(name))))
+            contents.scenarioFiles.append(file);
     }
     return contents;
 }

@@ -17,14 +17,21 @@ struct DownloadContents
     };
 
     QList<EquipmentSet> sets;  // two or more are variants
-    QStringList scenarioFiles; // for the game's SCENARIO folder
-    QStringList mapFiles;      // for its MAP folder
+    QStringList scenarioFiles; // for the campaign's scenario set, SCENARIO
+    QStringList mapFiles;      // for its map pictures, MAP
 };
 
 // Sorts the files: the equipment set by name, without regard to case (the game's six file
-// names, and the French and German forms of its texts), the scenario files by type, and the
-// .txt of a scenario or campaign by the name it shares with it.
-DownloadContents sortDownload(const QStringList& files);
+// names, and the French and German forms of its texts), in a folder that holds Equip97.eqp; the
+// scenario files by type, the .txt of a scenario or campaign by the name it shares with it, and
+// everything below the folders an inner archive named CAMPAIGN was unpacked into; the map
+// pictures by type.
+DownloadContents sortDownload(const QStringList& files,
+                              const QStringList& campaignArchiveFolders = {});
+
+// Whether an inner archive of this name holds a campaign's scenario set as the game reads it:
+// "CAMPAIGN.ZIP", in any case.
+bool isCampaignArchiveName(const QString& archiveName);
 
 // The folder that tells each set apart from the others: the first folder below what all the
 // sets' folders share. Empty for a set at that shared folder itself, or for a lone set.

@@ -1,10 +1,12 @@
 #include "DownloadStaging.h"
 
-#include "CampaignManifest.h"
+#include "WriteWhole.h"
+
 #include "holding/Texts.h"
 #include "platform/ArchiveReader.h"
 #include "platform/ContentHash.h"
 #include "platform/EntryName.h"
+#include "platform/OwnFileNames.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -40,7 +42,7 @@ DownloadStaging::DownloadStaging(const QString& stagingFolder, const AddLimits& 
 bool DownloadStaging::isReservedName(const QStringList& parts)
 {
     return parts.size() == 1 &&
-           parts.constFirst().compare(manifestFileName(), Qt::CaseInsensitive) == 0;
+           parts.constFirst().compare(ownNames::campaignNote(), Qt::CaseInsensitive) == 0;
 }
 
 bool DownloadStaging::unpack(const QString& downloadPath)
@@ -48,13 +50,26 @@ bool DownloadStaging::unpack(const QString& downloadPath)
     const QFileInfo download(downloadPath);
     m_downloadName = download.fileName();
     m_progressTotal = download.isDir() ? 0 : download.size();
+    if (!download.isDir() && download.size() == 0)
+        return refuse(Texts::downloadNotAnArchive(m_downloadName));
     const bool unpacked =
         download.isDir() ? unpackFolder(downloadPath) : unpackArchive(downloadPath, {}, true);
     if (!unpacked)
         return false;
     for (const QString& inner : std::as_const(m_innerArchives)) {
         QStringList under = inner.split(QLatin1Char('/'));
-        under.last() = folderForArchive(under.last());
+        const QString archiveName = under.constLast();
+        under.last() = folderForArchive(archiveName);
+        // The folder it unpacks into is a name of the download too ("...zip" would give "..").
+        const QString folderReason = refusedEntryName(under.constLast());
+        if (!folderReason.isEmpty() || entryNameParts(under.constLast()).size() != 1)
+            return refuse(Texts::downloadEntryRefused(
+                m_downloadName, inner,
+                folderReason.isEmpty() ? QStringLiteral("it unpacks into a folder with no name")
+                                       : folderReason));
+        if (!acceptSpelling(inner, under))
+            return false;
+        m_innerFolders.append({archiveName, under.join(QLatin1Char('/'))});
         const QString innerPath = m_staging + QLatin1Char('/') + inner;
         if (!unpackArchive(innerPath, under, false))
             return false;
@@ -93,6 +108,20 @@ bool DownloadStaging::acceptName(const QString& name, const QStringList& under, 
     if (isReservedName(parts))
         return refuse(Texts::downloadEntryRefused(
             m_downloadName, name, QStringLiteral("Tavrin keeps that name for its own note")));
+    return acceptSpelling(name, parts);
+}
+
+bool DownloadStaging::acceptSpelling(const QString& name, const QStringList& parts)
+{
+    for (qsizetype count = 1; count <= parts.size(); ++count) {
+        const QString spelt = parts.mid(0, count).join(QLatin1Char('/'));
+        const QString lower = spelt.toLower();
+        const auto known = m_spellings.constFind(lower);
+        if (known == m_spellings.constEnd())
+            m_spellings.insert(lower, spelt);
+        else if (*known != spelt)
+            return refuse(Texts::downloadCaseOnlyPair(m_downloadName, *known, name));
+    }
     return true;
 }
 
@@ -150,11 +179,11 @@ bool DownloadStaging::writeFile(const QStringList& parts, Next next, qint64& unp
         for (qint64 gap = offset - end; gap > 0; gap -= qMin(gap, blockSize)) {
             const qint64 run = qMin(gap, blockSize);
             hash.add(QByteArrayView(zeros.constData(), run));
-            if (out.write(zeros.constData(), run) != run)
+            if (!writeWhole(out, zeros.constData(), run))
                 return notWritten();
         }
         hash.add(QByteArrayView(data, count));
-        if (out.write(data, count) != count)
+        if (!writeWhole(out, data, count))
             return notWritten();
         end = offset + count;
         if (!reportProgress())

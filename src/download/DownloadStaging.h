@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -29,6 +31,9 @@ public:
     const QString& failure() const { return m_failure; }
     // The ContentHash of each file's bytes, taken as it was written.
     quint64 hashOf(const QString& file) const { return m_hashes.value(file); }
+    // The folders that archives inside the download were unpacked into, relative, by the name
+    // of the archive each came from.
+    const QList<QPair<QString, QString>>& innerArchiveFolders() const { return m_innerFolders; }
 
     // The name Tavrin keeps for its own note in a campaign's folder; no download may bring it.
     static bool isReservedName(const QStringList& parts);
@@ -38,6 +43,9 @@ private:
     bool unpackFolder(const QString& folderPath);
     // Checks the entry's name and the entry count; the parts it is written to, below under.
     bool acceptName(const QString& name, const QStringList& under, QStringList& parts);
+    // False for a name that differs from one already unpacked by case alone: Windows would
+    // write both into one file.
+    bool acceptSpelling(const QString& name, const QStringList& parts);
     bool makeFolder(const QStringList& parts);
     // Writes one file from the blocks that next() gives, as ArchiveReader::readBlock does,
     // counting it against the limits.
@@ -57,6 +65,8 @@ private:
     QSet<QString> m_madeFolders;
     QString m_failure;
     QStringList m_innerArchives; // unpacked after the outer one, relative paths
+    QList<QPair<QString, QString>> m_innerFolders;
+    QHash<QString, QString> m_spellings; // every path unpacked, in lower case, as it was spelt
     qint64 m_unpacked = 0;
     qint64 m_entries = 0;
     qint64 m_progressDone = 0;

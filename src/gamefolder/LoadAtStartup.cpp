@@ -73,6 +73,8 @@ void LoadAtStartup(Holding& holding)
     // is saving there while this one holds the folder.
     if (holding.gameFolderLocked)
         removeLeftoverSaveFiles(toFileSystemPath(listFilePath(holding)));
+    if (holding.beforeListFileRead)
+        holding.beforeListFileRead(holding);
     ReadListFile(holding);
 
     // A missing or unusable SSI file is told by the SSI message; one that could not be put in

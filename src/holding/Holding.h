@@ -6,6 +6,7 @@
 #include "platform/CurrentDirectory.h"
 #include "platform/ErrorState.h"
 #include "platform/FileFingerprint.h"
+#include "platform/HeldMessages.h"
 #include "platform/MessageService.h"
 #include "platform/ProcessStarter.h"
 #include "platform/ProgramEnd.h"
@@ -18,6 +19,21 @@ namespace tavrin {
 // The runtime services the procedures use. Made once by the program (or a test).
 struct Services
 {
+    Services(MessageService& shown, ProcessStarter& starter, ProgramEnd& end,
+             CurrentDirectory& directory)
+        : heldMessages(shown), messages(heldMessages), processStarter(starter), programEnd(end),
+          currentDirectory(directory)
+    {}
+    // A copy's messages go through a hold of its own, to the same service.
+    Services(const Services& other)
+        : Services(other.heldMessages.shown(), other.processStarter, other.programEnd,
+                   other.currentDirectory)
+    {}
+    Services& operator=(const Services&) = delete;
+
+    // The messages, passed on to the service given, or held back while a change is taken back
+    // or finished (MessagesHeldBack).
+    HeldMessages heldMessages;
     MessageService& messages;
     ProcessStarter& processStarter;
     ProgramEnd& programEnd;
@@ -81,6 +97,10 @@ struct Holding
     ListFileCondition listFile;
     // This copy holds the game folder's lock: no other copy works there.
     bool gameFolderLocked = false;
+
+    // Run by the start-up load before the list file is read: the download layer's recovery of an
+    // add or a removal a stopped run left unfinished, set in main.
+    void (*beforeListFileRead)(Holding&) = nullptr;
 };
 
 } // namespace tavrin

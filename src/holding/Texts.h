@@ -476,15 +476,8 @@ inline QString downloadNotWritten(const QString& path, const QString& reason)
            QStringLiteral(" could not be written (") + reason + QStringLiteral(").");
 }
 
-// files: one per line, as they stand in the game folder.
-inline QString scenarioFilesClash(const QString& files)
-{
-    return QStringLiteral("Nothing was added: the game folder already holds these files with "
-                          "other contents, and another campaign may need them:\n") +
-           files;
-}
-
-// placed: how many scenario and map files went into the game's SCENARIO and MAP folders.
+// placed: how many files its scenario set and map pictures hold, put into the game's SCENARIO
+// and MAP folders when the campaign is started.
 inline QString campaignAdded(const QString& title, const QString& folder, qsizetype placed)
 {
     const QString added = QStringLiteral("The campaign ") + title +
@@ -492,9 +485,9 @@ inline QString campaignAdded(const QString& title, const QString& folder, qsizet
     if (placed == 0)
         return added + QStringLiteral(".");
     return added + QStringLiteral(", and ") +
-           (placed == 1 ? QStringLiteral("its scenario file is")
-                        : QString::number(placed) + QStringLiteral(" scenario files are")) +
-           QStringLiteral(" in the game's SCENARIO and MAP folders.");
+           (placed == 1 ? QStringLiteral("its scenario file goes")
+                        : QString::number(placed) + QStringLiteral(" scenario files go")) +
+           QStringLiteral(" into the game's SCENARIO and MAP folders when it is started.");
 }
 
 inline QString campaignAddedWithoutSet(const QString& title, const QString& folder)
@@ -541,24 +534,18 @@ inline QString removeQuestionWithFiles(const QString& title)
     return QStringLiteral("Remove the campaign ") + title + QStringLiteral(" from the list?");
 }
 
-inline QString removeFilesOption(const QString& folder, qsizetype scenarioFiles)
+inline QString removeFilesOption(const QString& folder, qsizetype files)
 {
-    const QString option = QStringLiteral("Also delete its folder ") + folder;
-    if (scenarioFiles == 0)
-        return option;
-    return option + QStringLiteral(" and ") +
-           (scenarioFiles == 1 ? QStringLiteral("the scenario file")
-                               : QStringLiteral("the ") + QString::number(scenarioFiles) +
-                                     QStringLiteral(" scenario files")) +
-           QStringLiteral(" it put in the game folder");
+    return QStringLiteral("Also delete the ") +
+           (files == 1 ? QStringLiteral("file")
+                       : QString::number(files) + QStringLiteral(" files")) +
+           QStringLiteral(" it brought, in ") + folder;
 }
 
-// files: one per line.
+// files: one per line, each with why it was kept.
 inline QString removeKeepsFiles(const QString& files)
 {
-    return QStringLiteral("These files were kept, since they were changed since the campaign was "
-                          "added or another campaign uses them:\n") +
-           files;
+    return QStringLiteral("These files were kept:\n") + files;
 }
 
 // files: one per line.
@@ -652,6 +639,128 @@ inline QString placementFileChangedWhileCopied()
 inline QString placementNameTaken()
 {
     return QStringLiteral("another file took its name");
+}
+
+} // namespace tavrin::Texts
+
+// Campaign folders: an add or a removal cut short, and campaigns of the earlier version.
+namespace tavrin::Texts {
+
+inline QString downloadNotAnArchive(const QString& download)
+{
+    return QStringLiteral("Nothing was added: the download ") + download +
+           QStringLiteral(" is empty, it is not an archive.");
+}
+
+inline QString downloadCaseOnlyPair(const QString& download, const QString& first,
+                                    const QString& second)
+{
+    return QStringLiteral("Nothing was added: the download ") + download +
+           QStringLiteral(" holds two names that differ only in case, which Windows takes for "
+                          "one: ") +
+           first + QStringLiteral(" and ") + second;
+}
+
+// files: one per line, as the download holds them.
+inline QString downloadScenarioNamesClash(const QString& download, const QString& files)
+{
+    return QStringLiteral("Nothing was added: the download ") + download +
+           QStringLiteral(" holds scenario files of one name with other contents, and the game "
+                          "reads only one of them:\n") +
+           files;
+}
+
+inline QString downloadHoldsGameFolder(const QString& download)
+{
+    return QStringLiteral("Nothing was added: the folder ") + download +
+           QStringLiteral(" is the game folder, holds it or lies inside it. Add a download from "
+                          "outside the game folder.");
+}
+
+// Why a file of a campaign was kept when it was removed; one line of removeKeepsFiles.
+inline QString keptAsChanged(const QString& file)
+{
+    return file + QStringLiteral(" (changed since the campaign was added)");
+}
+
+inline QString keptAsUsed(const QString& file)
+{
+    return file + QStringLiteral(" (another campaign uses it)");
+}
+
+inline QString keptAsLink(const QString& file)
+{
+    return file + QStringLiteral(" (a link, never followed)");
+}
+
+inline QString removalNotWritten(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Nothing was removed: ") + path +
+           QStringLiteral(" could not be written (") + reason + QStringLiteral(").");
+}
+
+inline QString noteNotFollowed(const QString& note)
+{
+    return QStringLiteral("The campaign was removed from the list, but its files were all kept: "
+                          "its note ") +
+           note + QStringLiteral(" names files outside its folder.");
+}
+
+// A change a stopped run left unfinished, finished or taken back at this start. steps: what
+// could not be done, one per line; empty when all went well.
+inline QString addFinished(const QString& title)
+{
+    return QStringLiteral("Tavrin was stopped while adding the campaign ") + title +
+           QStringLiteral(". The add was finished: the campaign is on the list.");
+}
+
+inline QString addTakenBack(const QString& title)
+{
+    return QStringLiteral("Tavrin was stopped while adding the campaign ") + title +
+           QStringLiteral(". The add was taken back: nothing of it was kept.");
+}
+
+inline QString removalFinished(const QString& title)
+{
+    return QStringLiteral("Tavrin was stopped while removing the campaign ") + title +
+           QStringLiteral(". The removal was finished.");
+}
+
+inline QString removalTakenBack(const QString& title)
+{
+    return QStringLiteral("Tavrin was stopped while removing the campaign ") + title +
+           QStringLiteral(". It was not removed: it is still on the list with all its files.");
+}
+
+// One line of changeStepsFailed each: a file or folder and why.
+inline QString stepNotDeleted(const QString& path)
+{
+    return path + QStringLiteral(" (it could not be deleted)");
+}
+
+inline QString stepNotMovedBack(const QString& path)
+{
+    return path + QStringLiteral(" (it could not be moved back)");
+}
+
+inline QString stepJournalNotOurs(const QString& journal)
+{
+    return journal + QStringLiteral(" (it is not as Tavrin writes it)");
+}
+
+// steps: one per line, each a path and why it could not be done.
+inline QString changeStepsFailed(const QString& steps)
+{
+    return QStringLiteral("These steps could not be done:\n") + steps;
+}
+
+// files: one per line, below the game folder.
+inline QString campaignFilesLeftInGameFolders(const QString& files)
+{
+    return QStringLiteral("The scenario files of campaigns added before now live in each "
+                          "campaign's folder. These were changed since they were added, and "
+                          "stay where they were:\n") +
+           files;
 }
 
 } // namespace tavrin::Texts

@@ -6,12 +6,25 @@
 #include <archive.h>
 #include <archive_entry.h>
 
+#ifndef Q_OS_WIN
+#include <clocale>
+#include <locale.h>
+#endif
+
 namespace tavrin {
 
 namespace {
 
-// A name the library could not give as UTF-8 came without the UTF-8 flag, in a code page of
-// the system that made it: the DOS one for old zips.
+QString fromDosCodePage(const char* bytes)
+{
+    QStringDecoder dos("IBM850");
+    if (!dos.isValid())
+        return QString::fromLatin1(bytes);
+    return dos.decode(QByteArrayView(bytes));
+}
+
+// A name without the zip's UTF-8 flag is in a code page of the system that made it: UTF-8 where
+// its bytes are UTF-8 (as newer tools write it), else the DOS one of old zips.
 QString decodedName(archive_entry* entry)
 {
     if (const char* utf8 = archive_entry_pathname_utf8(entry))
@@ -19,11 +32,38 @@ QString decodedName(archive_entry* entry)
     const char* raw = archive_entry_pathname(entry);
     if (!raw)
         return {};
-    QStringDecoder dos("IBM850");
-    if (!dos.isValid())
-        return QString::fromLatin1(raw);
-    return dos.decode(QByteArrayView(raw));
+    return fromDosCodePage(raw);
 }
+
+#ifndef Q_OS_WIN
+// While the library reads names, this thread's locale reads UTF-8, whatever the program's is: in
+// the C locale the library can give no form of a name flagged as UTF-8 that holds more than
+// ASCII, and takes no unflagged name for UTF-8, so the same archive would read otherwise there.
+class Utf8NamesLocale
+{
+public:
+    Utf8NamesLocale()
+    {
+        static const locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", locale_t(nullptr));
+        if (utf8)
+            m_previous = uselocale(utf8);
+    }
+    ~Utf8NamesLocale()
+    {
+        if (m_previous)
+            uselocale(m_previous);
+    }
+    Utf8NamesLocale(const Utf8NamesLocale&) = delete;
+    Utf8NamesLocale& operator=(const Utf8NamesLocale&) = delete;
+
+private:
+    locale_t m_previous = locale_t(nullptr);
+};
+#else
+struct Utf8NamesLocale
+{
+};
+#endif
 
 ArchiveEntry::Kind kindOf(archive_entry* entry)
 {
@@ -53,6 +93,7 @@ ArchiveReader::~ArchiveReader()
 
 bool ArchiveReader::open()
 {
+    [[maybe_unused]] const Utf8NamesLocale names;
     m_archive = archive_read_new();
     archive_read_support_filter_all(m_archive);
     archive_read_support_format_all(m_archive);
@@ -78,6 +119,7 @@ bool ArchiveReader::open()
 
 ArchiveReader::Step ArchiveReader::next(ArchiveEntry& entry)
 {
+    [[maybe_unused]] const Utf8NamesLocale names;
     archive_entry* header = nullptr;
     const int status = archive_read_next_header(m_archive, &header);
     if (status == ARCHIVE_EOF)
@@ -99,7 +141,9 @@ qint64 ArchiveReader::readBlock(const char*& data, qint64& offset)
     const int status = archive_read_data_block(m_archive, &block, &size, &at);
     if (status == ARCHIVE_EOF)
         return 0;
-    if (status < ARCHIVE_WARN)
+    // The library warns of data it could not check (a wrong CRC) and hands it out all the same:
+    // such an entry is damaged.
+    if (status != ARCHIVE_OK)
         return -1;
     data = static_cast<const char*>(block);
     offset = qint64(at);

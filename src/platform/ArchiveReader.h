@@ -36,7 +36,8 @@ public:
 
     // The next block of the current entry's data, where it goes in the entry (blocks come in
     // order; a gap between them is a run of zeros). The block's size, 0 at the entry's end, -1 on
-    // failure. The data stays valid until the next call.
+    // failure, and on a warning of the library: data it could not check (a wrong CRC) is damaged.
+    // The data stays valid until the next call.
     qint64 readBlock(const char*& data, qint64& offset);
 
     // How many bytes of the archive file have been read so far.

@@ -164,7 +164,8 @@ bool pathExists(const QString& pathText)
 bool isWindowsDeviceName(const QString& name)
 {
     const QString stem = name.section(QLatin1Char('.'), 0, 0).trimmed();
-    for (const char* device : {"CON", "PRN", "AUX", "NUL"}) {
+    // CONIN$ and CONOUT$ open the console's input and output, as CON does.
+    for (const char* device : {"CON", "PRN", "AUX", "NUL", "CONIN$", "CONOUT$"}) {
         if (stem.compare(QLatin1String(device), Qt::CaseInsensitive) == 0)
             return true;
     }

@@ -48,8 +48,8 @@ bool isLink(const QString& pathText);
 bool liesDirectlyIn(const QString& pathText, const QString& folderText);
 
 // Whether Windows opens a device rather than a file for this name, whatever its extension and
-// case: CON, PRN, AUX, NUL, COM0 to COM9 and LPT0 to LPT9, with the superscript digits 1, 2
-// and 3 too ("COM\u00b9"). Spaces before the first dot do not make another name.
+// case: CON, PRN, AUX, NUL, CONIN$, CONOUT$, COM0 to COM9 and LPT0 to LPT9, with the superscript
+// digits 1, 2 and 3 too ("COM\u00b9"). Spaces before the first dot do not make another name.
 bool isWindowsDeviceName(const QString& name);
 
 // False where a folder path cannot be written as a stored path text and read back the same:

@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 
 #include "holding/Texts.h"
+#include "platform/OwnFileNames.h"
 
 #include <QTest>
 
@@ -108,14 +109,28 @@ private slots:
                  QStringList{Texts::downloadNotFound(QDir::toNativeSeparators(download))});
     }
 
+    // Only a folder that holds Tavrin's marker, and is no link, is taken for a staging folder.
     void aStoppedAddsStagingIsClearedByTheNext()
     {
         DownloadFixture f;
         f.folder.writeFile("Tavrin-adding-abc123/files/Equip97.eqp", "left by a kill");
+        f.folder.writeFile("Tavrin-adding-abc123/" + ownNames::stagingMarker(), "marker");
+        f.folder.writeFile("Tavrin-adding-mine/Notes.txt", "the player's own folder");
+        QTemporaryDir outside;
+        QFile marker(outside.filePath(ownNames::stagingMarker()));
+        QVERIFY(marker.open(QIODevice::WriteOnly));
+        marker.close();
+        QVERIFY(QFile::link(outside.path(), f.folder.fileSystemPath("Tavrin-adding-link")));
         const QString download = f.downloadPath("Next.zip");
         QVERIFY(writeArchive(download, "zip", {{"Equip97.eqp", "set"}}));
         QVERIFY(f.add(download).added);
         QVERIFY(!f.folder.exists("Tavrin-adding-abc123"));
+        QCOMPARE(f.folder.readFile("Tavrin-adding-mine/Notes.txt"), "the player's own folder");
+        QVERIFY(QFileInfo(f.folder.fileSystemPath("Tavrin-adding-link")).isSymLink());
+        QVERIFY(QFile::exists(marker.fileName()));
+        const QStringList top = QDir(f.folder.fileSystemPath())
+                                    .entryList({"Tavrin-adding-*"}, QDir::Dirs | QDir::System);
+        QCOMPARE(top, (QStringList{"Tavrin-adding-link", "Tavrin-adding-mine"}));
     }
 };
 

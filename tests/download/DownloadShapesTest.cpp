@@ -4,6 +4,8 @@
 
 #include "download/CampaignManifest.h"
 #include "holding/Texts.h"
+#include "platform/ContentHash.h"
+#include "platform/OwnFileNames.h"
 
 #include <QTest>
 
@@ -107,6 +109,14 @@ QString makeShape(DownloadFixture& f, const QString& shape)
                                                      {"One.scn", "scenario"}},
                                                     false));
     }
+    if (shape.startsWith(QLatin1String("utf-8 names"))) {
+        // "Blitzkrieg ä/Equip97.eqp" and "Résumé.txt" in UTF-8, flagged so, or as newer tools
+        // write them without setting the zip's flag.
+        return f.writeDownload("Newer.zip", storedZip({{"Blitzkrieg \xc3\xa4/Equip97.eqp", "set"},
+                                                       {"R\xc3\xa9sum\xc3\xa9.txt", "readme"},
+                                                       {"One.scn", "scenario"}},
+                                                      shape == QLatin1String("utf-8 names")));
+    }
     if (shape == QLatin1String("7z")) {
         const QString path = f.downloadPath("Seven.7z");
         return writeArchive(path, "7zip", filesOf(rootFiles)) ? path : QString();
@@ -174,6 +184,14 @@ private slots:
             << "dos names"
             << "Dos" << QStringList{"Blitzkrieg ä\\Equip97.eqp"} << QStringList{"One.scn"}
             << QStringList{} << QStringList{"Résumé.txt"};
+        QTest::newRow("UTF-8 names")
+            << "utf-8 names"
+            << "Newer" << QStringList{"Blitzkrieg ä\\Equip97.eqp"} << QStringList{"One.scn"}
+            << QStringList{} << QStringList{"Résumé.txt"};
+        QTest::newRow("UTF-8 names without the zip's flag")
+            << "utf-8 names unflagged"
+            << "Newer" << QStringList{"Blitzkrieg ä\\Equip97.eqp"} << QStringList{"One.scn"}
+            << QStringList{} << QStringList{"Résumé.txt"};
         QTest::newRow("a 7z") << "7z"
                               << "Seven" << stockSlots << rootScenario << QStringList{"Pic.shp"}
                               << QStringList{"Readme.txt"};
@@ -213,11 +231,33 @@ private slots:
         for (const QString& slot : setSlots)
             QVERIFY2(f.folder.exists(campaign + QString(slot).replace('\\', '/')),
                      qPrintable(slot));
-        QCOMPARE(f.filesIn("SCENARIO"), scenario);
-        QCOMPARE(f.filesIn("MAP"), maps);
+        // The scenario set and the map pictures in the campaign's own folder, none in the game's.
+        QCOMPARE(f.filesIn(campaign + "SCENARIO"), scenario);
+        QCOMPARE(f.filesIn(campaign + "MAP"), maps);
+        QCOMPARE(f.filesIn("SCENARIO"), QStringList());
+        QCOMPARE(f.filesIn("MAP"), QStringList());
         for (const QString& kept : keptInFolder)
             QVERIFY2(f.folder.exists(campaign + kept), qPrintable(kept));
-        QVERIFY(f.folder.exists(campaign + manifestFileName()));
+        // The note names every file the add put there, with its bytes' hash.
+        CampaignManifest note;
+        QVERIFY(readManifest(f.folder.fileSystemPath(campaign + ownNames::campaignNote()), note));
+        QCOMPARE(note.title, title);
+        QCOMPARE(note.folder, title);
+        QStringList noted;
+        for (const CampaignManifest::NotedFile& file : std::as_const(note.files)) {
+            noted.append(QString(file.path).replace('\\', '/'));
+            ContentHash hash;
+            hash.add(f.folder.readFile(campaign + noted.constLast()));
+            QCOMPARE(file.digest, std::optional<quint64>(hash.value()));
+        }
+        QStringList there;
+        const auto tree = treeOf(f.folder.fileSystemPath(campaign));
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+            if (it.value() != "<folder>" && it.key() != ownNames::campaignNote())
+                there.append(it.key());
+        }
+        noted.sort();
+        QCOMPARE(noted, there);
         // The inner archives were unpacked, not kept; nothing staged is left over.
         QVERIFY(!f.folder.exists(campaign + "EQUIPMENT.ZIP"));
         const QStringList top =
@@ -232,7 +272,10 @@ private slots:
         f.choice.answer = 1;
         QVERIFY(f.add(makeShape(f, "variants")).added);
         QCOMPARE(f.choice.offered, (QStringList{"Plain", "House rules"}));
-        QCOMPARE(f.folder.readFile("SCENARIO/One.scn"), QByteArray("house scenario"));
+        QCOMPARE(f.folder.readFile("Campaigns/Two ways/SCENARIO/One.scn"),
+                 QByteArray("house scenario"));
+        QCOMPARE(f.folder.readFile("Campaigns/Two ways/Plain/One.scn"),
+                 QByteArray("plain scenario"));
     }
 
     void cancelledPickLeavesTheGameFolder()
@@ -253,29 +296,83 @@ private slots:
         QVERIFY(writeArchive(download, "zip", filesOf({"One.scn", "One.txt", "Readme.txt"})));
         QVERIFY(f.add(download).added);
         QCOMPARE(f.filesOf("Maps only"), QStringList());
-        QCOMPARE(f.filesIn("SCENARIO"), (QStringList{"One.scn", "One.txt"}));
+        QCOMPARE(f.filesIn("Campaigns/Maps only/SCENARIO"), (QStringList{"One.scn", "One.txt"}));
         QCOMPARE(f.messages.messages,
                  QStringList{Texts::campaignAddedWithoutSet(
                      "Maps only",
                      QDir::toNativeSeparators(f.folder.fileSystemPath("Campaigns/Maps only")))});
     }
 
-    void aSecondAddOfTheSameDownloadGetsItsOwnTitle()
+    void aSecondAddOfTheSameDownloadGetsItsOwnTitleAndFolder()
     {
         DownloadFixture f;
         const QString download = makeShape(f, "root");
         QVERIFY(f.add(download).added);
-        // Its scenario files are there with the same bytes already: no clash.
         const DownloadAddition second = f.add(download);
         QVERIFY2(second.added, qPrintable(f.messages.messages.join('\n')));
         QCOMPARE(second.title, QStringLiteral("Root campaign (2)"));
         QCOMPARE(f.filesOf("Root campaign (2)"), stockSlots);
-        CampaignManifest manifest;
+        // Each holds its whole scenario set.
+        QCOMPARE(f.filesIn("Campaigns/Root campaign/SCENARIO"), rootScenario);
+        QCOMPARE(f.filesIn("Campaigns/Root campaign (2)/SCENARIO"), rootScenario);
+        CampaignManifest note;
         QVERIFY(readManifest(
-            f.folder.fileSystemPath("Campaigns/Root campaign (2)/" + manifestFileName()),
-            manifest));
-        QCOMPARE(manifest.placed.size(), 0);
-        QCOMPARE(manifest.used.size(), rootScenario.size() + 1);
+            f.folder.fileSystemPath("Campaigns/Root campaign (2)/" + ownNames::campaignNote()),
+            note));
+        QCOMPARE(note.folder, QStringLiteral("Root campaign (2)"));
+        QCOMPARE(note.files.size(), rootFiles.size());
+    }
+
+    // The title comes from the download's name, as far as the list file can hold it.
+    void aTitleIsMadeWhereTheNameHoldsNothingToTellItBy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Cyrillic") << QStringLiteral("Блицкриг.zip") << "Campaign";
+        QTest::newRow("Cyrillic and digits") << QStringLiteral("Блицкриг 1941.zip") << "1941";
+        QTest::newRow("Latin with accents")
+            << QStringLiteral("Opération Barbarossa.zip") << QStringLiteral("Opération Barbarossa");
+    }
+
+    void aTitleIsMadeWhereTheNameHoldsNothingToTellItBy()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        DownloadFixture f;
+        const QString download = f.downloadPath(name);
+        QVERIFY(writeArchive(download, "zip", filesOf({"Equip97.eqp", "One.scn"})));
+        const DownloadAddition addition = f.add(download);
+        QVERIFY2(addition.added, qPrintable(f.messages.messages.join('\n')));
+        QCOMPARE(addition.title, title);
+        QVERIFY(f.folder.listFileLines().contains(title));
+    }
+
+    // A folder of notes that share their names with the game's texts is no equipment set.
+    void onlyAFolderWithEquip97IsASet()
+    {
+        DownloadFixture f;
+        const QString download = f.downloadPath("Notes.zip");
+        QVERIFY(writeArchive(
+            download, "zip",
+            filesOf({"Equip97.eqp", "Names.txt", "Docs/Misc.txt", "Docs/Names.txt", "One.scn"})));
+        QVERIFY(f.add(download).added);
+        QCOMPARE(f.choice.offered, QStringList()); // no second version to pick
+        QCOMPARE(f.filesOf("Notes"), (QStringList{"Equip97.eqp", "Names.txt"}));
+        QVERIFY(f.folder.exists("Campaigns/Notes/Docs/Misc.txt"));
+    }
+
+    // The campaigns' folder is found in whatever case it is spelt, on Linux too.
+    void anExistingCampaignsFolderOfOtherCaseIsUsed()
+    {
+        DownloadFixture f;
+        f.folder.writeFile("campaigns/Older/Readme.txt", "an earlier campaign's");
+        QVERIFY(f.add(makeShape(f, "root")).added);
+        QVERIFY(f.folder.exists("campaigns/Root campaign/Equip97.eqp"));
+        const QStringList top =
+            QDir(f.folder.fileSystemPath()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(top.filter("campaigns", Qt::CaseInsensitive), QStringList{"campaigns"});
+        QVERIFY(f.holding.Slots(f.holding.SlotCount - slotsPerRecord + 1)
+                    .endsWith("\\campaigns\\Root campaign\\Equip97.eqp"));
     }
 
     void thePendingRecordStaysPending()

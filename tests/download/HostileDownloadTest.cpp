@@ -2,6 +2,8 @@
 
 #include "support/TestMain.h"
 
+#include "holding/Texts.h"
+
 #include <QFileInfo>
 #include <QHash>
 #include <QTest>
@@ -55,6 +57,8 @@ QString reasonFor(const QString& row)
         {"C:x", "(a drive or a stream name)"},
         {"a : stream", "(a drive or a stream name)"},
         {"a device name", "(the name of a device): sub/NUL.txt"},
+        {"the console's input", "(the name of a device): CONIN$"},
+        {"the console's output", "(the name of a device): sub/CONOUT$.txt"},
         {"a character Windows forbids", "(a character a file name cannot hold)"},
         {"a name too long", "(the name is too long)"},
         {"a link", "(a link): Names.txt"},
@@ -97,6 +101,10 @@ private slots:
             << "stored" << QByteArray("Equip97.eqp:hidden") << int(Kind::File) << QByteArray("x");
         QTest::newRow("a device name")
             << "stored" << QByteArray("sub/NUL.txt") << int(Kind::File) << QByteArray("x");
+        QTest::newRow("the console's input")
+            << "stored" << QByteArray("CONIN$") << int(Kind::File) << QByteArray("x");
+        QTest::newRow("the console's output")
+            << "stored" << QByteArray("sub/CONOUT$.txt") << int(Kind::File) << QByteArray("x");
         QTest::newRow("a character Windows forbids")
             << "stored" << QByteArray("what?.txt") << int(Kind::File) << QByteArray("x");
         QTest::newRow("a name too long")
@@ -132,6 +140,88 @@ private slots:
         QCOMPARE(f.holding.SlotCount, 12); // still one record
         QVERIFY2(f.messages.messages.constFirst().contains(reasonFor(QTest::currentDataTag())),
                  qPrintable(f.messages.messages.constFirst()));
+    }
+
+    // An archive inside the download unpacks into a folder named after it: that name is checked
+    // as an entry's is.
+    void anInnerArchivesFolderNameIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("...zip") << QByteArray("...zip") << "it leads out of its folder";
+        QTest::newRow(".. .zip") << QByteArray(".. .zip")
+                                 << "a file name cannot end in a dot or a space";
+        QTest::newRow("Set..zip") << QByteArray("Set..zip")
+                                  << "a file name cannot end in a dot or a space";
+        QTest::newRow(".zip") << QByteArray("Sub/.zip") << "it has no name";
+        QTest::newRow("..zip") << QByteArray("..zip") << "it unpacks into a folder with no name";
+        QTest::newRow("CONOUT$.zip") << QByteArray("CONOUT$.zip") << "the name of a device";
+    }
+
+    void anInnerArchivesFolderNameIsChecked()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, reason);
+        DownloadFixture f;
+        const QByteArray inner = storedZip({{"One.scn", "scenario"}}, true);
+        const QString download = hostileDownload(f, "stored", {name, inner});
+        const Snapshot before(f);
+        QVERIFY(!f.add(download).added);
+        QVERIFY(Snapshot(f) == before);
+        QCOMPARE(f.messages.messages,
+                 QStringList{Texts::downloadEntryRefused("Hostile.zip", name, reason)});
+    }
+
+    // The archive library warns of data whose check fails and hands it out: such a download is
+    // refused, and nothing of it is kept.
+    void damagedDataRefusesTheDownload()
+    {
+        DownloadFixture f;
+        QByteArray zip = storedZip({{"Equip97.eqp", "set"}, {"One.scn", "scenario bytes"}}, true);
+        const qsizetype data = zip.indexOf("scenario bytes");
+        QVERIFY(data > 0);
+        zip[data] = 'S';
+        const QString download = f.writeDownload("Damaged.zip", zip);
+        const Snapshot before(f);
+        QVERIFY(!f.add(download).added);
+        QVERIFY(Snapshot(f) == before);
+        QCOMPARE(f.messages.messages.size(), 1);
+        QVERIFY2(f.messages.messages.constFirst().startsWith(
+                     Texts::downloadDamaged("Damaged.zip", {}).chopped(3)),
+                 qPrintable(f.messages.messages.constFirst()));
+    }
+
+    // A folder dropped that is the game folder, holds it or lies inside it would be copied into
+    // itself.
+    void aFolderThatTouchesTheGameFolderIsRefused_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("the game folder") << QString();
+        QTest::newRow("a folder inside it") << "Dropped";
+        QTest::newRow("a folder that holds it") << "..";
+    }
+
+    void aFolderThatTouchesTheGameFolderIsRefused()
+    {
+        QFETCH(QString, relative);
+        DownloadFixture f;
+        f.folder.writeFile("Dropped/Equip97.eqp", "set");
+        const QString folder = QDir::cleanPath(f.folder.fileSystemPath() + '/' + relative);
+        const Snapshot before(f);
+        AddLimits few;
+        few.entryCount = 5; // should the check fail, the add stops soon
+        QVERIFY(!f.add(folder, few).added);
+        QVERIFY(Snapshot(f) == before);
+        QCOMPARE(f.messages.messages,
+                 QStringList{Texts::downloadHoldsGameFolder(QDir::toNativeSeparators(folder))});
+    }
+
+    void anEmptyFileIsNoArchive()
+    {
+        DownloadFixture f;
+        const QString download = f.writeDownload("Empty.zip", {});
+        QVERIFY(!f.add(download).added);
+        QCOMPARE(f.messages.messages, QStringList{Texts::downloadNotAnArchive("Empty.zip")});
     }
 
     void aNoteOfTavrinsOwnIsRefused()

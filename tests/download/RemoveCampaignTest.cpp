@@ -3,9 +3,13 @@
 #include "support/TestMain.h"
 
 #include "download/CampaignManifest.h"
+#include "download/NoteDigest.h"
 #include "download/RemoveCampaign.h"
 #include "holding/Texts.h"
 #include "platform/FileFingerprint.h"
+#include "platform/OwnFileNames.h"
+#include "registry/SaveAndReload.h"
+#include "registry/StoreRecords.h"
 
 #include <QTest>
 
@@ -23,14 +27,13 @@ struct RemovalFixture : DownloadFixture
         const QString blitz = downloadPath("Blitz.zip");
         writeArchive(blitz, "zip",
                      {{"Equip97.eqp", "blitz set"},
+                      {"Names.txt", "blitz names"},
                       {"One.scn", "blitz one"},
                       {"One.txt", "blitz one text"},
-                      {"Shared.map", "a map both use"},
                       {"Pic.shp", "blitz picture"},
-                      {"Readme.txt", "readme"}});
+                      {"Docs/Readme.txt", "readme"}});
         const QString storm = downloadPath("Storm.zip");
-        writeArchive(storm, "zip",
-                     {{"Equip97.eqp", "storm set"}, {"Shared.map", "a map both use"}});
+        writeArchive(storm, "zip", {{"Equip97.eqp", "storm set"}, {"One.scn", "storm one"}});
         added = add(blitz).added && add(storm).added;
         messages.messages.clear();
     }
@@ -38,6 +41,17 @@ struct RemovalFixture : DownloadFixture
     bool remove(const QString& title, bool alsoFiles)
     {
         return RemoveCampaign(holding, FindForRemoval(holding, title), alsoFiles);
+    }
+
+    bool registerByHand(const QString& title, const QStringList& files)
+    {
+        InsertRecord(holding, holding.SlotCount, QStringList{title} + files);
+        return SaveStoreChange(holding);
+    }
+
+    QString blitzFile(const QString& relative) const
+    {
+        return QDir::toNativeSeparators(folder.fileSystemPath("Campaigns/Blitz/" + relative));
     }
 
     bool added = false;
@@ -69,93 +83,166 @@ private slots:
         QCOMPARE(after, expected);
     }
 
-    void aCampaignFromADownloadTakesWhatItPlaced()
+    void aCampaignFromADownloadTakesItsFolder()
     {
         RemovalFixture f;
         QVERIFY(f.added);
+        const auto storm = treeOf(f.folder.fileSystemPath("Campaigns/Storm"));
         const CampaignRemoval removal = FindForRemoval(f.holding, "Blitz");
         QVERIFY(removal.fromDownload);
-        QCOMPARE(removal.removable,
-                 (QStringList{"SCENARIO\\One.scn", "SCENARIO\\One.txt", "MAP\\Pic.shp"}));
-        QCOMPARE(removal.kept, QStringList{"SCENARIO\\Shared.map"}); // Storm needs it too
+        QCOMPARE(removal.folder, f.folder.fileSystemPath("Campaigns/Blitz"));
+        QCOMPARE(removal.removable.size(), 6);
+        QCOMPARE(removal.kept, QStringList());
         QVERIFY(RemoveCampaign(f.holding, removal, true));
 
         QVERIFY(!f.folder.exists("Campaigns/Blitz"));
-        QCOMPARE(f.filesIn("SCENARIO"), QStringList{"Shared.map"});
-        QCOMPARE(f.filesIn("MAP"), QStringList());
-        QVERIFY(f.folder.exists("Campaigns/Storm"));
+        QCOMPARE(treeOf(f.folder.fileSystemPath("Campaigns/Storm")), storm);
         QCOMPARE(treeOf(f.folder.fileSystemPath("SSI")), f.stock);
         QCOMPARE(f.folder.listFileLines().filter("Blitz"), QStringList());
         QCOMPARE(f.holding.SlotCount, 2 + 2 * slotsPerRecord);
-        QCOMPARE(f.messages.messages, QStringList{Texts::removeKeepsFiles("SCENARIO\\Shared.map")});
+        QVERIFY(!f.folder.exists(ownNames::removalJournal()));
+        QCOMPARE(f.messages.messages, QStringList());
     }
 
     void theListOnlyLeavesTheFiles()
     {
         RemovalFixture f;
         QVERIFY(f.added);
-        const auto before = treeOf(f.folder.fileSystemPath("SCENARIO"));
+        const auto before = treeOf(f.folder.fileSystemPath("Campaigns"));
         QVERIFY(f.remove("Blitz", false));
-        QVERIFY(f.folder.exists("Campaigns/Blitz/Equip97.eqp"));
-        QCOMPARE(treeOf(f.folder.fileSystemPath("SCENARIO")), before);
+        QCOMPARE(treeOf(f.folder.fileSystemPath("Campaigns")), before);
         QCOMPARE(f.folder.listFileLines().filter("Blitz"), QStringList());
     }
 
-    void aPlacedFileChangedSinceIsKept()
+    // Only what the add put there, still as it was put, goes; each kept file is named with why.
+    void filesThatAreNoLongerTheAddsStay()
     {
         RemovalFixture f;
         QVERIFY(f.added);
-        f.folder.writeFile("SCENARIO/One.scn", "edited by the player");
+        f.folder.writeFile("Campaigns/Blitz/SCENARIO/One.scn", "edited by the player");
+        f.folder.writeFile("Campaigns/Blitz/Docs/Mine.txt", "the player's own");
+        // A campaign registered by hand with a file of Blitz's folder.
+        QVERIFY(f.registerByHand("Mine", {f.folder.pathText("Campaigns/Blitz/Names.txt")}));
+        // A link where the add put a folder, to a folder outside the game folder that holds a
+        // file of the same name and bytes.
+        QTemporaryDir outside;
+        QFile picture(outside.filePath("Pic.shp"));
+        QVERIFY(picture.open(QIODevice::WriteOnly) && picture.write("blitz picture") > 0);
+        picture.close();
+        const QString maps = f.folder.fileSystemPath("Campaigns/Blitz/MAP");
+        QVERIFY(QDir(maps).removeRecursively());
+        QVERIFY(QFile::link(outside.path(), maps));
+        const auto outsideBefore = treeOf(outside.path());
+
         QVERIFY(f.remove("Blitz", true));
-        QCOMPARE(f.folder.readFile("SCENARIO/One.scn"), QByteArray("edited by the player"));
-        QVERIFY(!f.folder.exists("SCENARIO/One.txt"));
-        QCOMPARE(f.messages.messages,
-                 QStringList{Texts::removeKeepsFiles("SCENARIO\\One.scn\nSCENARIO\\Shared.map")});
+        QCOMPARE(treeOf(outside.path()), outsideBefore);
+        QCOMPARE(f.folder.readFile("Campaigns/Blitz/SCENARIO/One.scn"), "edited by the player");
+        QCOMPARE(f.folder.readFile("Campaigns/Blitz/Docs/Mine.txt"), "the player's own");
+        QCOMPARE(f.folder.readFile("Campaigns/Blitz/Names.txt"), "blitz names");
+        QVERIFY(!f.folder.exists("Campaigns/Blitz/Equip97.eqp"));
+        QVERIFY(!f.folder.exists("Campaigns/Blitz/SCENARIO/One.txt"));
+        QVERIFY(!f.folder.exists("Campaigns/Blitz/Docs/Readme.txt"));
+        QVERIFY(!f.folder.exists("Campaigns/Blitz/" + ownNames::campaignNote()));
+        QCOMPARE(f.messages.messages, QStringList{Texts::removeKeepsFiles(QStringList{
+                                          Texts::keptAsUsed(f.blitzFile("Names.txt")),
+                                          Texts::keptAsChanged(f.blitzFile("SCENARIO/One.scn")),
+                                          Texts::keptAsLink(f.blitzFile("MAP/Pic.shp"))}
+                                                                              .join('\n'))});
     }
 
-    void theLastCampaignThatNeedsAFileTakesItOnlyIfItPlacedIt()
+    // The folder is the one the record's files lie in, never one found by a title taken again.
+    void aRenamedCampaignsFolderIsNotTakenForAnotherOfItsOldTitle_data()
     {
-        RemovalFixture f;
-        QVERIFY(f.added);
-        QVERIFY(f.remove("Blitz", true));
-        // Storm found the map there already: it used it, it did not place it.
-        QVERIFY(f.remove("Storm", true));
-        QCOMPARE(f.filesIn("SCENARIO"), QStringList{"Shared.map"});
-        QVERIFY(!f.folder.exists("Campaigns/Storm"));
+        QTest::addColumn<QStringList>("handFiles");
+        QTest::newRow("a campaign without files") << QStringList();
+        QTest::newRow("a campaign with files elsewhere") << QStringList{"Hand/Equip97.eqp"};
     }
 
-    void aForgedNoteNamesNothingOutsideScenarioAndMap()
+    void aRenamedCampaignsFolderIsNotTakenForAnotherOfItsOldTitle()
+    {
+        QFETCH(QStringList, handFiles);
+        RemovalFixture f;
+        QVERIFY(f.added);
+        const SlotIndex blitz = findRecord(f.holding.Slots, "Blitz", f.holding.SlotCount);
+        f.holding.Slots.set(blitz, "Blitz 1940");
+        QStringList paths;
+        for (const QString& file : handFiles)
+            paths.append(f.folder.pathText(file));
+        QVERIFY(f.registerByHand("Blitz", paths));
+        const auto before = treeOf(f.folder.fileSystemPath("Campaigns"));
+
+        const CampaignRemoval removal = FindForRemoval(f.holding, "Blitz");
+        QVERIFY(!removal.fromDownload);
+        QVERIFY(RemoveCampaign(f.holding, removal, true));
+        QCOMPARE(treeOf(f.folder.fileSystemPath("Campaigns")), before);
+        // The renamed one still goes with its files.
+        QVERIFY(f.remove("Blitz 1940", true));
+        QVERIFY(!f.folder.exists("Campaigns/Blitz"));
+    }
+
+    // A campaign registered by hand with a file of an added one's folder is not that campaign.
+    void aHandCampaignWithAFileOfAnAddedOneTakesNothingOfIt()
     {
         RemovalFixture f;
         QVERIFY(f.added);
+        QVERIFY(f.registerByHand("Mine", {f.folder.pathText("Campaigns/Blitz/Names.txt")}));
+        const auto before = treeOf(f.folder.fileSystemPath("Campaigns"));
+        const CampaignRemoval removal = FindForRemoval(f.holding, "Mine");
+        QVERIFY(!removal.fromDownload);
+        QVERIFY(RemoveCampaign(f.holding, removal, true));
+        QCOMPARE(treeOf(f.folder.fileSystemPath("Campaigns")), before);
+        QVERIFY(FindForRemoval(f.holding, "Blitz").fromDownload);
+    }
+
+    // A note edited to name a file outside its folder is not followed at all.
+    void aNoteThatNamesAnythingOutsideIsNotFollowed_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("up out of the folder") << QByteArray("file=%1 ..\\..\\SSI\\Equip97.eqp");
+        QTest::newRow("a drive") << QByteArray("file=%1 C:\\Games\\SSI\\Equip97.eqp");
+        QTest::newRow("a game folder file") << QByteArray("placed=%1 SCENARIO\\Equip97.eqp");
+    }
+
+    void aNoteThatNamesAnythingOutsideIsNotFollowed()
+    {
+        QFETCH(QByteArray, line);
+        RemovalFixture f;
+        QVERIFY(f.added);
+        f.folder.writeFile("SCENARIO/Equip97.eqp", f.folder.readFile("SSI/Equip97.eqp"));
+        const QString notePath = "Campaigns/Blitz/" + ownNames::campaignNote();
+        CampaignManifest note;
+        QVERIFY(readManifest(f.folder.fileSystemPath(notePath), note));
         const std::optional<quint64> digest =
             contentHashOfFile(f.folder.fileSystemPath("SSI/Equip97.eqp"), 1 << 20);
         QVERIFY(digest);
-        f.folder.writeFile("Campaigns/Blitz/Tavrin-added.txt",
-                           manifestBytes({"Blitz",
-                                          {{"SSI\\Equip97.eqp", digest},
-                                           {"SCENARIO\\..\\SSI\\Equip97.eqp", digest}},
-                                          {}}));
-        const CampaignRemoval removal = FindForRemoval(f.holding, "Blitz");
-        QCOMPARE(removal.removable, QStringList());
-        QVERIFY(RemoveCampaign(f.holding, removal, true));
-        QCOMPARE(treeOf(f.folder.fileSystemPath("SSI")), f.stock);
+        f.folder.writeFile(notePath, manifestBytes(note) +
+                                         QByteArray(line).replace("%1", digestText(digest)) +
+                                         "\r\n");
+        const auto before = treeOf(f.folder.fileSystemPath());
+
+        QVERIFY(f.remove("Blitz", true));
+        auto after = treeOf(f.folder.fileSystemPath());
+        after.remove("Tavrin.txt");
+        auto expected = before;
+        expected.remove("Tavrin.txt");
+        QCOMPARE(after, expected);
+        QCOMPARE(f.messages.messages, QStringList{Texts::noteNotFollowed(QDir::toNativeSeparators(
+                                          f.folder.fileSystemPath(notePath)))});
     }
 
-    // A note as earlier builds wrote it is still read, and its hashes still checked; a file
-    // whose hash cannot be read from the note is kept.
-    void aNoteOfAnEarlierAddStillTakesItsFiles()
+    // Two adds of one download are two campaigns of their own: removing both leaves nothing.
+    void twoAddsOfOneDownloadBothGoWhole()
     {
         RemovalFixture f;
         QVERIFY(f.added);
-        f.folder.writeFile("Campaigns/Blitz/Tavrin-added.txt",
-                           "Tavrin added this campaign from a download and placed these files for "
-                           "it.\r\ntitle=Blitz\r\nplaced=b851cb4acbde7133 SCENARIO\\One.scn\r\n"
-                           "placed=zzzzzzzzzzzzzzzz SCENARIO\\One.txt\r\n");
-        const CampaignRemoval removal = FindForRemoval(f.holding, "Blitz");
-        QVERIFY(removal.fromDownload);
-        QCOMPARE(removal.removable, QStringList{"SCENARIO\\One.scn"});
-        QCOMPARE(removal.kept, QStringList{"SCENARIO\\One.txt"});
+        QVERIFY(f.add(f.downloadPath("Blitz.zip")).added);
+        f.messages.messages.clear();
+        QVERIFY(f.remove("Blitz", true));
+        QVERIFY(f.remove("Blitz (2)", true));
+        QCOMPARE(QDir(f.folder.fileSystemPath("Campaigns"))
+                     .entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{"Storm"});
+        QCOMPARE(f.messages.messages, QStringList());
     }
 
     void aListFileThatCannotBeWrittenRemovesNothing()

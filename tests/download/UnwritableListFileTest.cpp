@@ -140,11 +140,6 @@ private slots:
         QFETCH(int, operation);
         ReadOnlyListFileFixture f;
         QVERIFY(f.added);
-        if (Operation(operation) == Operation::Add)
-            QEXPECT_FAIL("an add from a download",
-                         "the add says the list file was not written before it takes back the "
-                         "files it placed",
-                         Abort);
         QVERIFY2(runUnprivileged([&] {
                      const QStringList changed = shownOverAChangedFolder(f, Operation(operation));
                      for (const QString& message : changed)

@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -246,8 +248,8 @@ QString downloadOnFullDisk(GameFolderRun& f, bool removal)
     if (removal && !AddFromDownload(f.holding, download, progress, variants).added)
         return QStringLiteral("the campaign to remove was not added");
     f.messages.messages.clear();
-    // Room for the staged files of the add, not for them and the list file.
-    if (!fillFreeSpace(f.folder.fileSystemPath(), removal ? roomLeft : 4 * roomLeft))
+    // Room for the staged files of the add and its journal, not for them and the list file.
+    if (!fillFreeSpace(f.folder.fileSystemPath(), removal ? roomLeft : 6 * roomLeft))
         return QStringLiteral("could not fill the disk");
     const QByteArray before = f.folder.listFileBytes();
     const QStringList entries = f.gameFolderEntries();
@@ -271,6 +273,37 @@ QString downloadOnFullDisk(GameFolderRun& f, bool removal)
     e.expect(change(), QStringLiteral("the change failed once there was room"));
     e.expect(f.folder.listFileLines().contains(QStringLiteral("Blitz")) != removal,
              QStringLiteral("the list file does not show the change made with room"));
+    return e.failure();
+}
+
+// An add whose download does not fit on the disk: it is refused with the system's reason, and
+// nothing of it stays.
+QString unpackOnFullDisk(GameFolderRun& f)
+{
+    Expectations e;
+    QTemporaryDir downloads;
+    const QString download = downloads.filePath(QStringLiteral("Large.zip"));
+    QByteArray scenario(64 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < scenario.size(); ++i)
+        scenario[i] = char((i * 7919) >> 3);
+    if (!writeArchive(download, "zip", {{"Equip97.eqp", "set"}, {"One.scn", scenario}}))
+        return QStringLiteral("could not write the download");
+    NoCancel progress;
+    FirstVariant variants;
+    f.folder.writeListFile(listFileItems(twentyCampaigns()));
+    ReadListFile(f.holding);
+    if (!fillFreeSpace(f.folder.fileSystemPath(), 6 * roomLeft))
+        return QStringLiteral("could not fill the disk");
+    const auto tree = treeOf(f.folder.fileSystemPath());
+    e.expect(!AddFromDownload(f.holding, download, progress, variants).added,
+             QStringLiteral("the add was reported done"));
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    e.expect(f.messages.messages.size() == 1 &&
+                 f.messages.messages.constFirst().endsWith(
+                     QStringLiteral(" could not be written (") + full + QStringLiteral(").")),
+             QStringLiteral("messages: ") + f.messages.messages.join(QStringLiteral(" | ")));
+    e.expect(treeOf(f.folder.fileSystemPath()) == tree,
+             QStringLiteral("the game folder's files changed"));
     return e.failure();
 }
 
@@ -342,6 +375,7 @@ const std::map<QString, Scenario>& scenarios()
         {QStringLiteral("add from a download"),
          [](GameFolderRun& f) { return downloadOnFullDisk(f, false); }},
         {QStringLiteral("removal"), [](GameFolderRun& f) { return downloadOnFullDisk(f, true); }},
+        {QStringLiteral("unpacking a download"), unpackOnFullDisk},
         {QStringLiteral("stock restore"),
          [](GameFolderRun& f) { return restoreOnFullDisk(f, false); }},
         {QStringLiteral("stock restore in place"),

@@ -33,8 +33,11 @@ private slots:
         QTest::newRow("two extensions") << "aux.txt.bak" << true;
         QTest::newRow("a trailing dot") << "con." << true;
         QTest::newRow("spaces before the dot") << "PRN  .dat" << true;
+        QTest::newRow("the console's input") << "CONIN$" << true;
+        QTest::newRow("the console's output, with an extension") << "conout$.txt" << true;
 
         QTest::newRow("a longer name") << "CONSOLE" << false;
+        QTest::newRow("another name with a dollar") << "CONX$" << false;
         QTest::newRow("a name ending in one") << "Falcon.txt" << false;
         QTest::newRow("a port number of two digits") << "COM10" << false;
         QTest::newRow("a port without number") << "LPT" << false;

@@ -1,7 +1,7 @@
 // A stand-in for the game executable, for tests and the demo: it records in its current
-// directory that it ran, where, under which of its names, with which arguments and (on Windows) with which window
-// style it was asked to show, then exits. The record is written byte for byte with forward
-// slashes, so that it reads the same on every system.
+// directory that it ran, where, under which of its names, with which arguments and (on Windows)
+// with which window style it was asked to show, then exits. The record is written byte for byte
+// with forward slashes, so that it reads the same on every system.
 #include <filesystem>
 #include <fstream>
 

@@ -86,9 +86,11 @@ void installFile(Holding& holding, const QString& slot, const QStringList& progr
         messages.show(Texts::copyFailed(target, slot));
         return;
     }
-    if (!replaced.keepBeforeReplacing(destination, slot))
+    const ReplacedFiles::Verdict verdict = replaced.keepBeforeReplacing(destination, slot);
+    if (verdict.step == ReplacedFiles::Step::Leave)
         return;
-    copyFile(holding.error, slot, destination, WholeFileOptions::refusingLinks());
+    if (verdict.step == ReplacedFiles::Step::Replace)
+        copyFile(holding.error, slot, destination, WholeFileOptions::refusingLinks());
     if (holding.error.isSet()) {
         messages.show(holding.error.standardMessage());
         messages.show(Texts::copyFailed(target, slot));

@@ -12,6 +12,8 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace tavrin;
@@ -122,6 +124,26 @@ private slots:
                  QStringList{Texts::gameFileKept("\\Map1.shp", f.keptCopy("Map1", ".shp"))});
         QCOMPARE(f.folder.readFile("Map1.shp"), QByteArray("the campaign's map"));
         QCOMPARE(f.kept(), QStringList{PatchedFolder::keptName("Map1", ".shp")});
+    }
+
+    // A file that already holds the campaign's bytes is not written again: a re-install of a
+    // large campaign costs a compare, not a copy.
+    void aFileAlreadyInPlaceIsLeftAsItIs()
+    {
+        PatchedFolder f;
+        const QString map = f.folder.writeFile("Map1.shp", "the campaign's map");
+        const QDateTime longAgo(QDate(2001, 1, 1), QTime(12, 0));
+        {
+            QFile file(f.folder.fileSystemPath("Map1.shp"));
+            QVERIFY(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        ReadListFile(f.holding);
+        f.namesList.select(QStringLiteral("Camp"));
+        InstallCampaign(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{});
+        QCOMPARE(f.folder.readFile("Misc.txt"), QByteArray("the campaign's Misc.txt"));
+        QCOMPARE(QFileInfo(f.folder.fileSystemPath("Map1.shp")).lastModified(), longAgo);
     }
 
     // Without a copy, the only one stays where it is.

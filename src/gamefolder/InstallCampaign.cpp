@@ -9,6 +9,7 @@
 #include "holding/RecordLayout.h"
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
+#include "platform/ErrorState.h"
 #include "platform/ExistingSpelling.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
@@ -89,13 +90,17 @@ void installFile(Holding& holding, const QString& slot, const QStringList& progr
     const ReplacedFiles::Verdict verdict = replaced.keepBeforeReplacing(destination, slot);
     if (verdict.step == ReplacedFiles::Step::Leave)
         return;
-    if (verdict.step == ReplacedFiles::Step::Replace)
-        copyFile(holding.error, slot, destination, WholeFileOptions::refusingLinks());
+    const FileFingerprint installed =
+        verdict.step == ReplacedFiles::Step::AlreadyInPlace
+            ? verdict.inPlace
+            : copyFile(holding.error, slot, destination, WholeFileOptions::refusingLinks());
     if (holding.error.isSet()) {
         messages.show(holding.error.standardMessage());
         messages.show(Texts::copyFailed(target, slot));
         holding.error.clear();
     }
+    if (installed.exists)
+        replaced.installed().note(fileNamePart(destination), installed);
 }
 
 void installRecord(Holding& holding, SlotIndex nameSlot)
@@ -112,6 +117,9 @@ void installRecord(Holding& holding, SlotIndex nameSlot)
         if (!slot.isEmpty())
             installFile(holding, slot, programs, replaced);
     }
+    // Without the note, a later start takes these files for the player's and keeps copies.
+    ErrorState noteError;
+    replaced.installed().save(noteError);
     replaced.tell();
 }
 

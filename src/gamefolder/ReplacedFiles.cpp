@@ -57,7 +57,8 @@ QString keptName(const QFileInfo& file, int number)
 
 } // namespace
 
-ReplacedFiles::ReplacedFiles(Holding& holding) : m_holding(holding) {}
+ReplacedFiles::ReplacedFiles(Holding& holding) : m_holding(holding), m_installed(holding.GameFolder)
+{}
 
 const QStringList& ReplacedFiles::campaignFilesNamed(const QString& fileName)
 {
@@ -89,6 +90,11 @@ bool ReplacedFiles::isKnown(const QString& gameFileText)
     const QString name = fileNamePart(gameFileText);
     if (holdsOrBegins(stockSourceText(m_holding.GameFolder, name), gameFileText))
         return true;
+    const FileFingerprint installed = m_installed.noted(name);
+    const QString gameFile = toFileSystemPath(gameFileText);
+    if (installed.exists && installed.size == QFileInfo(gameFile).size() &&
+        contentHashOfFile(gameFile, installed.size) == installed.contentHash)
+        return true;
     for (const QString& campaignFile : campaignFilesNamed(name)) {
         if (holdsOrBegins(campaignFile, gameFileText))
             return true;
@@ -107,7 +113,7 @@ ReplacedFiles::Verdict ReplacedFiles::keepBeforeReplacing(const QString& gameFil
         compareFiles(toFileSystemPath(gameFileText), toFileSystemPath(sourceText));
     if (withSource.likeness == Likeness::Same)
         return {Step::AlreadyInPlace, withSource.same};
-    // A copy that completes one cut short, or of a file from SSI or a campaign.
+    // A copy that completes one cut short, or of a file Tavrin put there.
     if (withSource.likeness == Likeness::Begins || isKnown(gameFileText))
         return {};
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "InstalledFiles.h"
+
 #include "platform/FileFingerprint.h"
 
 #include <QHash>
@@ -11,9 +13,9 @@ namespace tavrin {
 struct Holding;
 
 // Guards the game folder's own changes: before the stock restore or an install overwrites a
-// file that matches neither SSI's copy nor the file of any registered campaign (a player's
-// patch, an editor's work, a hand install), a copy of it goes to SSI\Replaced, once, under its
-// name and date. What was kept, or could not be kept and
+// file that matches neither SSI's copy, nor the file of any registered campaign, nor what an
+// install noted it put there (a player's patch, an editor's work, a hand install), a copy of it
+// goes to SSI\Replaced, once, under its name and date. What was kept, or could not be kept and
 // so was not replaced, is told in one message. Files are compared in blocks, never read whole.
 class ReplacedFiles
 {
@@ -34,15 +36,19 @@ public:
     // Before the game folder's file is replaced by the source file (both stored path texts).
     Verdict keepBeforeReplacing(const QString& gameFileText, const QString& sourceText);
 
+    // The note of what the installs put into the game folder.
+    InstalledFiles& installed() { return m_installed; }
+
     // The one message for what was kept and what was left, if anything; then starts afresh.
     void tell();
 
 private:
-    // Whether the game file's content came from SSI or a registered campaign.
+    // Whether the game file's content came from SSI, an install or a registered campaign.
     bool isKnown(const QString& gameFileText);
     const QStringList& campaignFilesNamed(const QString& fileName);
 
     Holding& m_holding;
+    InstalledFiles m_installed;
     // The registered campaigns' files by file name in lower case, each path once; a name's are
     // found when first asked for.
     QHash<QString, QStringList> m_campaignFiles;

@@ -126,6 +126,40 @@ private slots:
         QCOMPARE(f.kept(), QStringList{PatchedFolder::keptName("Map1", ".shp")});
     }
 
+    // What an install put there stays Tavrin's once its campaign is gone from the list and the
+    // disk; changed since, it is the player's again.
+    void whatAnInstallPutThereIsKnownAfterItsCampaignIsGone_data()
+    {
+        QTest::addColumn<QByteArray>("changedTo"); // empty: left as installed
+        QTest::newRow("left as installed") << QByteArray();
+        QTest::newRow("edited since, to the same size") << QByteArray("the campaign's misc.txt");
+    }
+
+    void whatAnInstallPutThereIsKnownAfterItsCampaignIsGone()
+    {
+        QFETCH(QByteArray, changedTo);
+        PatchedFolder f;
+        ReadListFile(f.holding);
+        f.namesList.select(QStringLiteral("Camp"));
+        InstallCampaign(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{});
+        QCOMPARE(f.folder.readFile("Misc.txt"), QByteArray("the campaign's Misc.txt"));
+        f.folder.writeListFile({"2", ""});
+        QVERIFY(QDir(f.folder.fileSystemPath("Camp")).removeRecursively());
+        if (!changedTo.isEmpty())
+            f.folder.writeFile("Misc.txt", changedTo);
+
+        f.namesList.clear();
+        LoadAtStartup(f.holding);
+        const QStringList told =
+            changedTo.isEmpty()
+                ? QStringList{}
+                : QStringList{Texts::gameFileKept("\\Misc.txt", f.keptCopy("Misc", ".txt"))};
+        QCOMPARE(f.messages.messages, told);
+        QCOMPARE(f.folder.readFile("Misc.txt"), GameFolderFixture::stockContent("Misc.txt"));
+        QCOMPARE(f.kept().size(), told.size());
+    }
+
     // A file that already holds the campaign's bytes is not written again: a re-install of a
     // large campaign costs a compare, not a copy.
     void aFileAlreadyInPlaceIsLeftAsItIs()

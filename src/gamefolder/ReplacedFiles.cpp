@@ -60,29 +60,30 @@ QString keptName(const QFileInfo& file, int number)
 ReplacedFiles::ReplacedFiles(Holding& holding) : m_holding(holding), m_installed(holding.GameFolder)
 {}
 
-const QStringList& ReplacedFiles::campaignFilesNamed(const QString& fileName)
+bool ReplacedFiles::isACampaignFile(const QString& gameFileText)
 {
-    const QString key = fileName.toLower();
-    auto found = m_campaignFiles.find(key);
-    if (found != m_campaignFiles.end())
-        return *found;
-    // One pass over the registered file slots; many campaigns share a file's path.
-    QStringList files;
-    QSet<QString> seen;
+    // One pass over the registered file slots, stopping at the first file that holds the game
+    // file's bytes. Only the size of most is asked; many campaigns share a path, and each path
+    // is compared once.
+    const QString name = fileNamePart(gameFileText);
+    const qint64 gameFileSize = QFileInfo(toFileSystemPath(gameFileText)).size();
+    QSet<QString> compared;
     const SlotIndex lastRegistered = m_holding.SlotCount - slotsPerRecord;
     for (const SlotIndex k : nameSlotsUpTo(lastRegistered)) {
         for (const SlotIndex j : fileSlotsOf(k)) {
             const QAnyStringView slot = m_holding.Slots.view(j);
-            if (slot.isEmpty() || !namesFile(slot, fileName))
+            if (slot.isEmpty() || !namesFile(slot, name))
                 continue;
             const QString path = slot.toString();
-            const qsizetype before = seen.size();
-            seen.insert(path);
-            if (seen.size() != before)
-                files.append(path);
+            const QFileInfo file(toFileSystemPath(path));
+            if (!file.isFile() || file.size() < gameFileSize || compared.contains(path))
+                continue;
+            compared.insert(path);
+            if (holdsOrBegins(path, gameFileText))
+                return true;
         }
     }
-    return *m_campaignFiles.insert(key, files);
+    return false;
 }
 
 bool ReplacedFiles::isKnown(const QString& gameFileText)
@@ -95,11 +96,7 @@ bool ReplacedFiles::isKnown(const QString& gameFileText)
     if (installed.exists && installed.size == QFileInfo(gameFile).size() &&
         contentHashOfFile(gameFile, installed.size) == installed.contentHash)
         return true;
-    for (const QString& campaignFile : campaignFilesNamed(name)) {
-        if (holdsOrBegins(campaignFile, gameFileText))
-            return true;
-    }
-    return false;
+    return isACampaignFile(gameFileText);
 }
 
 ReplacedFiles::Verdict ReplacedFiles::keepBeforeReplacing(const QString& gameFileText,

@@ -4,7 +4,6 @@
 
 #include "platform/FileFingerprint.h"
 
-#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -45,13 +44,10 @@ public:
 private:
     // Whether the game file's content came from SSI, an install or a registered campaign.
     bool isKnown(const QString& gameFileText);
-    const QStringList& campaignFilesNamed(const QString& fileName);
+    bool isACampaignFile(const QString& gameFileText);
 
     Holding& m_holding;
     InstalledFiles m_installed;
-    // The registered campaigns' files by file name in lower case, each path once; a name's are
-    // found when first asked for.
-    QHash<QString, QStringList> m_campaignFiles;
     QStringList m_told;
 };
 

@@ -57,7 +57,8 @@ aims = {
     "registerOneCampaign": ("<= 300 ms", lambda r: r["ms"] <= 300),
     "renameReviewedCampaign": ("<= 300 ms", lambda r: r["ms"] <= 300),
     "fillNamesListIntoSortedListView/100000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
-    "addFromDownload": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
+    "addFromDownload/1": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
+    "addFromDownload/100000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
 }
 # Each install row: at most 1.2 times the plain copy, and at most 16 MB more memory than it.
 for state in ("nine2MBFilesTargetsAbsent", "nine2MBFilesSameFilesPresent",
@@ -101,8 +102,7 @@ for name in ["listfile", "startup", "memory", "edits", "nameslist", "install", "
 print()
 print(f"Medians of {repetitions} repetitions. A row with a baseline ran in turns with it, each "
       f"ratio the job's time over the baseline's in the same repetition; the rows of "
-      f"bench_edits, bench_nameslist and bench_download still take it from a baseline row "
-      f"measured before them in the same run.")
+      f"bench_edits are held to times of their own.")
 PYTHON
 cat "$results/table.md"
 if $readme; then

@@ -208,9 +208,12 @@ BENCHMARK(startupProgramToMainWindow)
     ->Arg(1000000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+// Several turns a repetition: the two differ by a few copies, less than a loaded machine's
+// swings between single turns.
 BENCHMARK_CAPTURE(startAfterPlaying, withNote, true)
     ->Arg(100000)
     ->Arg(1000000)
+    ->MinTime(3.0)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(startAfterPlaying, withoutNote, false)

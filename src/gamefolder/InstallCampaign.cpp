@@ -117,7 +117,8 @@ void installRecord(Holding& holding, SlotIndex nameSlot)
         if (!slot.isEmpty())
             installFile(holding, slot, programs, replaced);
     }
-    // Without the note, a later start takes these files for the player's and keeps copies.
+    // Not told when it fails: without the note a later start only keeps a needless copy of
+    // these files in SSI\Replaced, and says so then.
     ErrorState noteError;
     replaced.installed().save(noteError);
     replaced.tell();

@@ -11,6 +11,9 @@
 #include <memory>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
 #include <unistd.h>
@@ -70,14 +73,111 @@ double peakMegabytes()
 #endif
 }
 
+namespace {
+
+// A figure of /proc/self/status, in megabytes; -1 where there is none.
+double statusMegabytes([[maybe_unused]] const char* field)
+{
+#ifdef Q_OS_LINUX
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith(field))
+                return line.mid(qstrlen(field)).trimmed().split(' ').constFirst().toDouble() /
+                       1024.0;
+        }
+    }
+#endif
+    return -1;
+}
+
+} // namespace
+
+bool restartPeak()
+{
+#ifdef Q_OS_LINUX
+    // Writing 5 sets the peak back to what the process holds now.
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    return clear.open(QIODevice::WriteOnly) && clear.write("5") == 1;
+#else
+    return false;
+#endif
+}
+
+double residentMegabytes()
+{
+    return statusMegabytes("VmRSS:");
+}
+
+MeasuredRun inThisProcess(std::function<bool()> job)
+{
+    return [job = std::move(job)](double& peak) {
+#ifdef __GLIBC__
+        // What earlier turns freed but the allocator kept would hide what this one takes.
+        ::malloc_trim(0);
+#endif
+        const bool restarted = restartPeak();
+        const double before = residentMegabytes();
+        const bool done = job();
+        peak = restarted ? peakMegabytes() - before : -1;
+        return done;
+    };
+}
+
+void runInterleaved(benchmark::State& state, const Interleaved& runs)
+{
+    double peak = 0;
+    double baselinePeak = 0;
+    double ignored = 0;
+    runs.beforeBaseline();
+    bool done = runs.baseline(ignored);
+    runs.beforeJob();
+    done = runs.job(ignored) && done;
+    if (!done) {
+        state.SkipWithError("the first, untimed turn failed");
+        return;
+    }
+    double jobSeconds = 0;
+    double baselineSeconds = 0;
+    for (auto _ : state) {
+        double turnPeak = 0;
+        runs.beforeBaseline();
+        auto started = std::chrono::steady_clock::now();
+        done = runs.baseline(turnPeak);
+        baselineSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        baselinePeak = std::max(baselinePeak, turnPeak);
+        runs.beforeJob();
+        started = std::chrono::steady_clock::now();
+        done = runs.job(turnPeak) && done;
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        state.SetIterationTime(seconds);
+        jobSeconds += seconds;
+        peak = std::max(peak, turnPeak);
+        if (!done) {
+            state.SkipWithError("a turn failed");
+            return;
+        }
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["baseline_ms"] = baselineSeconds / iterations * 1000;
+    state.counters["ratio"] = jobSeconds / baselineSeconds;
+    state.counters["peak_MB"] = peak;
+    state.counters["baseline_peak_MB"] = baselinePeak;
+}
+
 bool writeAndSync(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
-        file.write(bytes) != bytes.size())
-        return false;
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) &&
+           file.write(bytes) == bytes.size() && syncToDisk(file);
+}
+
+bool syncToDisk(QFile& file)
+{
 #ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
+    return file.flush() && ::fsync(file.handle()) == 0;
 #else
     return file.flush();
 #endif

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace tavrin::test {
@@ -23,6 +25,36 @@ const test::GameFolderFixture& bigListFileFolder();
 
 // The most memory this process has held at once so far, in megabytes.
 double peakMegabytes();
+
+// Starts this process's count of its most memory afresh, from what it holds now; false where
+// the system cannot.
+bool restartPeak();
+// The memory this process holds now, in megabytes.
+double residentMegabytes();
+
+// A run measured beside another: false when it failed; sets the most memory it took, in
+// megabytes (a program's own peak, or what a job in this process added to what it held).
+using MeasuredRun = std::function<bool(double& peakMegabytes)>;
+
+// A job of this process, its peak the memory it added to what the process held before.
+MeasuredRun inThisProcess(std::function<bool()> job);
+
+// A job and the least work that does the same, measured in turns in each iteration of the
+// benchmark (each after its own untimed preparation), after one untimed turn of each to warm
+// the caches, so that both see the same machine. The job's time is the iteration's time; the
+// counters give the baseline's time (baseline_ms), the job's over it (ratio) and both peaks
+// (peak_MB, baseline_peak_MB, the larger of the iterations'). Register with UseManualTime().
+struct Interleaved
+{
+    std::function<void()> beforeBaseline = [] {};
+    MeasuredRun baseline;
+    std::function<void()> beforeJob = [] {};
+    MeasuredRun job;
+};
+void runInterleaved(benchmark::State& state, const Interleaved& runs);
+
+// Waits until what was written to the open file is on the disk.
+bool syncToDisk(QFile& file);
 
 // Writes the bytes to the file, replacing it, and waits until they are on the disk.
 bool writeAndSync(const QString& path, const QByteArray& bytes);

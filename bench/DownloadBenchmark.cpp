@@ -1,12 +1,11 @@
 // Adding a campaign of 100 files and 20 MB from a zip, against unpacking the same zip into the
-// same kind of folder with the archive library alone. The add also checks every name, stages
-// the files, sorts them into place, notes what it placed and registers the campaign; it should
-// take at most 1.3 times as long.
+// same kind of folder with the archive library alone, in turns, with 1 and with 100,000
+// campaigns listed. The add also checks every name, stages the files, sorts them into place,
+// notes what it placed and registers the campaign; it should take at most 1.3 times as long.
 #include "BenchSupport.h"
 #include "support/ArchiveBuilder.h"
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
-#include "support/ListFileItems.h"
 
 #include "download/AddFromDownload.h"
 #include "registry/ReadListFile.h"
@@ -73,14 +72,14 @@ const QString& campaignZip()
     return path;
 }
 
-// A game folder with its stock set and a list file of one campaign, read in.
+// A game folder with its stock set and a list file of the given number of campaigns, read in.
 struct GameWithList : HoldingFixture
 {
-    GameWithList()
+    explicit GameWithList(int campaigns)
     {
         holding.GameFolder = folder.folderText();
         folder.makeStockSet();
-        folder.writeListFile(listFileItems({{QStringLiteral("Old"), {}}}));
+        folder.writeListFileBytes(bench::makeListFile(campaigns, 5));
         ReadListFile(holding);
     }
     GameFolderFixture folder;
@@ -127,51 +126,47 @@ bool unpackAlone(const QString& zip)
     return ok;
 }
 
-void baselineLibraryUnpack(benchmark::State& state)
+// Each turn in a fresh game folder, made before it and not timed.
+void addFromDownload(benchmark::State& state)
 {
-    if (campaignZip().isEmpty())
+    if (campaignZip().isEmpty()) {
         state.SkipWithError("the zip could not be made");
-    bench::IterationTimer timer(state);
-    for (auto _ : state) {
-        auto game = std::make_unique<GameWithList>();
+        return;
+    }
+    const int campaigns = static_cast<int>(state.range(0));
+    std::unique_ptr<GameWithList> game;
+    NoProgress progress;
+    FirstVariant variants;
+    bench::Interleaved runs;
+    runs.beforeBaseline = [&] {
+        game.reset();
+        game = std::make_unique<GameWithList>(campaigns);
+    };
+    runs.baseline = bench::inThisProcess([&] {
         const QString folder = game->folder.fileSystemPath("Campaigns/Large campaign");
         QDir().mkpath(folder);
         const QString before = QDir::currentPath();
         QDir::setCurrent(folder);
-        timer.start();
         const bool unpacked = unpackAlone(campaignZip());
-        timer.stop();
         QDir::setCurrent(before);
-        if (!unpacked || QDir(folder + "/Set").entryList(QDir::Files).size() != 6)
-            state.SkipWithError("the library did not unpack the zip");
-        game.reset(); // not timed
-    }
-    bench::keepBaseline("baselineLibraryUnpack", timer);
-}
-
-void addFromDownload(benchmark::State& state)
-{
-    if (campaignZip().isEmpty())
-        state.SkipWithError("the zip could not be made");
-    bench::IterationTimer timer(state);
-    NoProgress progress;
-    FirstVariant variants;
-    for (auto _ : state) {
-        auto game = std::make_unique<GameWithList>();
-        timer.start();
+        return unpacked && QDir(folder + "/Set").entryList(QDir::Files).size() == 6;
+    });
+    runs.beforeJob = runs.beforeBaseline;
+    runs.job = bench::inThisProcess([&] {
         const DownloadAddition addition =
             AddFromDownload(game->holding, campaignZip(), progress, variants);
-        timer.stop();
-        if (!addition.added || game->messages.messages.size() != 1)
-            state.SkipWithError("the add did not go through");
-        game.reset(); // not timed
-    }
-    bench::reportRatio(state, "baselineLibraryUnpack", timer.secondsPerIteration());
+        return addition.added && game->messages.messages.size() == 1;
+    });
+    bench::runInterleaved(state, runs);
 }
 
 } // namespace
 
-BENCHMARK(baselineLibraryUnpack)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(addFromDownload)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(addFromDownload)
+    ->Arg(1)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
 
 BENCHMARK_MAIN();

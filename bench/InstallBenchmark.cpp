@@ -1,6 +1,11 @@
-// Installing a campaign of nine files of 2 MB each, against copying the same bytes with a
-// plain read and write, each file flushed to the disk as the install's atomic copy does. The
-// install should take at most one and a half times as long.
+// A campaign installed, against the least work that puts the same bytes in place: a plain read
+// and write of each file, flushed to the disk as the install's atomic copy is. Both run in turns
+// in each iteration, on the same files:
+// - nine files of 2 MB, the game folder without them (each turn removes them first);
+// - the same, the game folder already holding the same files (a re-install);
+// - one file of 200 MB, already in the game folder.
+// The install should take at most 1.2 times the plain copy's time in every state, and add no
+// more than 16 MB to what the process holds (peak_MB beside the plain copy's baseline_peak_MB).
 #include "BenchSupport.h"
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
@@ -12,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstring>
 #include <random>
 
 using namespace tavrin;
@@ -19,46 +25,71 @@ using namespace tavrin::test;
 
 namespace {
 
-constexpr int fileCount = 9;
-constexpr qsizetype fileSize = 2 * 1024 * 1024;
+constexpr qsizetype mebibyte = 1024 * 1024;
 
-QByteArray fileContent(int seed)
+QByteArray fileContent(int seed, qsizetype size)
 {
-    std::mt19937 random(static_cast<unsigned>(seed));
-    QByteArray bytes(fileSize, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = static_cast<char>(random());
+    std::mt19937_64 random(static_cast<unsigned>(seed));
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype at = 0; at + 8 <= size; at += 8) {
+        const quint64 word = random();
+        std::memcpy(bytes.data() + at, &word, 8);
+    }
     return bytes;
 }
 
-// A game folder whose one registered campaign has nine large files in a folder of its own,
+// A game folder whose one registered campaign has files of the size in a folder of its own,
 // picked in the names list.
-struct LargeCampaign : HoldingFixture
+struct Campaign : HoldingFixture
 {
-    LargeCampaign()
+    Campaign(int fileCount, qsizetype fileSize)
     {
         holding.GameFolder = folder.folderText();
         folder.makeStockSet();
-        QStringList items{"12", "Large campaign"};
+        QStringList items{"12", "Campaign"};
         for (int i = 0; i < fileCount; ++i) {
             const QString name = QStringLiteral("Map%1.shp").arg(i);
-            items.append(folder.writeFile("Large/" + name, fileContent(i)));
-            sources.append(folder.fileSystemPath("Large/" + name));
+            items.append(folder.writeFile("Campaign/" + name, fileContent(i, fileSize)));
+            sources.append(folder.fileSystemPath("Campaign/" + name));
             targets.append(folder.fileSystemPath(name));
         }
+        for (int i = fileCount; i < 9; ++i)
+            items.append(QString());
         items.append(QString());
         folder.writeListFile(items);
         ReadListFile(holding);
-        namesList.select(QStringLiteral("Large campaign"));
+        namesList.select(QStringLiteral("Campaign"));
     }
 
-    bool installed() const
+    void removeTargets() const
     {
-        for (int i = 0; i < fileCount; ++i) {
-            if (folder.readFile(QStringLiteral("Map%1.shp").arg(i)) != fileContent(i))
+        for (const QString& target : targets)
+            QFile::remove(target);
+    }
+
+    bool plainCopy() const
+    {
+        QByteArray block(mebibyte, Qt::Uninitialized);
+        for (int i = 0; i < sources.size(); ++i) {
+            QFile source(sources[i]);
+            QFile target(targets[i]);
+            if (!source.open(QIODevice::ReadOnly) ||
+                !target.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+                return false;
+            for (qint64 got; (got = source.read(block.data(), mebibyte)) > 0;) {
+                if (target.write(block.constData(), got) != got)
+                    return false;
+            }
+            if (!bench::syncToDisk(target))
                 return false;
         }
         return true;
+    }
+
+    bool install()
+    {
+        InstallCampaign(holding);
+        return holding.CurrentText.isEmpty() && messages.messages.isEmpty();
     }
 
     GameFolderFixture folder;
@@ -66,39 +97,35 @@ struct LargeCampaign : HoldingFixture
     QStringList targets;
 };
 
-void baselinePlainCopyWithSync(benchmark::State& state)
+void install(benchmark::State& state, int fileCount, qsizetype fileSize, bool targetsPresent)
 {
-    LargeCampaign campaign;
-    for (auto _ : state) {
-        for (int i = 0; i < fileCount; ++i) {
-            QFile source(campaign.sources[i]);
-            if (!source.open(QIODevice::ReadOnly) ||
-                !bench::writeAndSync(campaign.targets[i], source.readAll()))
-                state.SkipWithError("a plain copy failed");
-        }
-    }
-    if (!campaign.installed())
-        state.SkipWithError("the files were not copied");
-    state.SetBytesProcessed(state.iterations() * fileCount * fileSize);
-}
-
-void installCampaign(benchmark::State& state)
-{
-    LargeCampaign campaign;
-    for (auto _ : state) {
-        InstallCampaign(campaign.holding);
-        if (!campaign.holding.CurrentText.isEmpty() || !campaign.messages.messages.isEmpty())
-            state.SkipWithError("the install reported a failure");
-    }
-    if (!campaign.installed())
-        state.SkipWithError("the files were not installed");
-    state.SetBytesProcessed(state.iterations() * fileCount * fileSize);
+    Campaign campaign(fileCount, fileSize * mebibyte);
+    bench::Interleaved runs;
+    runs.beforeBaseline = [&] {
+        if (!targetsPresent)
+            campaign.removeTargets();
+    };
+    runs.baseline = bench::inThisProcess([&] { return campaign.plainCopy(); });
+    runs.beforeJob = runs.beforeBaseline;
+    runs.job = bench::inThisProcess([&] { return campaign.install(); });
+    bench::runInterleaved(state, runs);
+    state.SetBytesProcessed(state.iterations() * fileCount * fileSize * mebibyte);
 }
 
 } // namespace
 
-BENCHMARK(baselinePlainCopyWithSync)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(installCampaign)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(install, nine2MBFilesTargetsAbsent, 9, 2, false)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+BENCHMARK_CAPTURE(install, nine2MBFilesSameFilesPresent, 9, 2, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
+BENCHMARK_CAPTURE(install, one200MBFileSameFilePresent, 1, 200, true)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0);
 
 int main(int argc, char** argv)
 {

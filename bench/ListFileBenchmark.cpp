@@ -2,8 +2,9 @@
 // back, against the least work the same job needs, in plain POSIX calls: read the file, find
 // its items, write them to a new file in the same folder, flush it to the disk, rename it over
 // the list file, read it back and find its items again. The baseline neither decodes nor
-// encodes the code page. peak_MB is the most memory the process has held so far: the baseline
-// runs first, so the rise after it is what reading and saving add.
+// encodes the code page. The two run in turns in each iteration; peak_MB is what the job adds
+// to the memory the process held before it, baseline_peak_MB the same for the baseline. The
+// job should take at most 1.15 times as long.
 #include "BenchSupport.h"
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
@@ -91,55 +92,48 @@ bool writeSyncRename(const std::string& path, const std::vector<std::string_view
     return ok && ::rename(fresh.c_str(), path.c_str()) == 0;
 }
 
-void baselinePosixReadWriteSyncRenameReread(benchmark::State& state)
+bool plainReadWriteSyncRenameReread(const std::string& path)
 {
-    const std::string path = bench::bigListFileFolder().fileSystemPath("Tavrin.txt").toStdString();
-    bench::IterationTimer timer(state);
-    for (auto _ : state) {
-        timer.start();
-        std::string bytes;
-        std::string reread;
-        bool ok = readWhole(path, bytes);
-        const std::vector<std::string_view> items = findItems(bytes);
-        ok = ok && writeSyncRename(path, items) && readWhole(path, reread);
-        const std::vector<std::string_view> again = findItems(reread);
-        timer.stop();
-        if (!ok || again.size() != items.size() || items.size() < 2 + 10 * campaignCount)
-            state.SkipWithError("the plain read, write and reread failed");
-    }
-    bench::keepBaseline("list file", timer);
-    state.counters["peak_MB"] = bench::peakMegabytes();
+    std::string bytes;
+    std::string reread;
+    bool ok = readWhole(path, bytes);
+    const std::vector<std::string_view> items = findItems(bytes);
+    ok = ok && writeSyncRename(path, items) && readWhole(path, reread);
+    const std::vector<std::string_view> again = findItems(reread);
+    return ok && again.size() == items.size() && items.size() >= 2 + 10 * campaignCount;
 }
-#endif
 
 void readAndRewriteListFile(benchmark::State& state)
 {
     const GameFolderFixture& folder = bench::bigListFileFolder();
-    bench::IterationTimer timer(state);
-    for (auto _ : state) {
-        HoldingFixture fixture;
-        // The names list's own cost is measured by bench_nameslist; an unsorted list in memory
-        // keeps it out of this figure.
-        FakeListBox titles(false);
-        fixture.holding.controls.namesList = &titles;
-        fixture.holding.GameFolder = folder.folderText();
-        timer.start();
-        ReadListFile(fixture.holding);
-        SaveAndReload(fixture.holding);
-        timer.stop();
-        if (fixture.holding.SlotCount != nameSlotOfRecord(campaignCount) ||
-            !fixture.messages.messages.isEmpty())
-            state.SkipWithError("the list file did not read back as written");
-    }
-    bench::reportRatio(state, "list file", timer.secondsPerIteration());
-    state.counters["peak_MB"] = bench::peakMegabytes();
+    std::unique_ptr<HoldingFixture> fixture;
+    // The names list's own cost is measured by bench_nameslist; an unsorted list in memory
+    // keeps it out of this figure.
+    FakeListBox titles(false);
+    bench::Interleaved runs;
+    runs.baseline =
+        bench::inThisProcess([path = folder.fileSystemPath("Tavrin.txt").toStdString()] {
+            return plainReadWriteSyncRenameReread(path);
+        });
+    runs.beforeJob = [&] {
+        fixture = std::make_unique<HoldingFixture>();
+        fixture->holding.controls.namesList = &titles;
+        fixture->holding.GameFolder = folder.folderText();
+    };
+    runs.job = bench::inThisProcess([&] {
+        ReadListFile(fixture->holding);
+        SaveAndReload(fixture->holding);
+        return fixture->holding.SlotCount == nameSlotOfRecord(campaignCount) &&
+               fixture->messages.messages.isEmpty();
+    });
+    bench::runInterleaved(state, runs);
 }
+#endif
 
 } // namespace
 
 #ifdef Q_OS_UNIX
-BENCHMARK(baselinePosixReadWriteSyncRenameReread)->UseManualTime()->Unit(benchmark::kMillisecond);
-#endif
 BENCHMARK(readAndRewriteListFile)->UseManualTime()->Unit(benchmark::kMillisecond);
+#endif
 
 BENCHMARK_MAIN();

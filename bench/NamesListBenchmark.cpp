@@ -1,12 +1,13 @@
 // The names list filled through the real sorted list view from the registry, against the least
 // work any sorted fill of a list view needs: the titles sorted by code (no people order) and
-// handed to a plain QStringListModel in one call. The report's ratio is fill time over baseline
-// time. Beside them, the way the list was filled before, for comparison in the same run: each
+// handed to a plain QStringListModel in one call, run in turns with each row. The report's ratio
+// is fill time over baseline time. Beside them, the way the list was filled before: each
 // title's QCollator sort key, an index sort, and one QListWidget item per title. The Windows
 // round sets the Windows build's fill beside the Linux build's.
 #include "BenchSupport.h"
 #include "support/HoldingFixture.h"
 
+#include "holding/RecordLayout.h"
 #include "platform/qt/SortedListView.h"
 #include "registry/NamesList.h"
 
@@ -72,39 +73,46 @@ struct TitlesRegistry : HoldingFixture
     }
 };
 
-void baselineCodeOrderIntoListModel(benchmark::State& state)
+// The least work of a sorted fill: the titles sorted by code into a plain list model.
+class CodeOrderFill
 {
-    QStringList titles = makeTitles(static_cast<int>(state.range(0)));
-    titles.append(QString()); // the pending record's title
-    QStringListModel model;
-    QListView list;
-    list.setModel(&model);
-    bench::IterationTimer timer(state);
-    for (auto _ : state) {
-        timer.start();
-        model.setStringList({});
-        QStringList sorted = titles;
-        std::sort(sorted.begin(), sorted.end());
-        model.setStringList(sorted);
-        timer.stop();
+public:
+    explicit CodeOrderFill(int count) : m_titles(makeTitles(count))
+    {
+        m_titles.append(QString()); // the pending record's title
+        m_list.setModel(&m_model);
     }
-    bench::keepBaseline("names" + std::to_string(state.range(0)), timer);
-    if (model.rowCount() != titles.size())
-        state.SkipWithError("not every title was listed");
-    state.SetItemsProcessed(state.iterations() * titles.size());
-}
+
+    bench::MeasuredRun run()
+    {
+        return bench::inThisProcess([this] {
+            m_model.setStringList({});
+            QStringList sorted = m_titles;
+            std::sort(sorted.begin(), sorted.end());
+            m_model.setStringList(sorted);
+            return m_model.rowCount() == m_titles.size();
+        });
+    }
+
+private:
+    QStringList m_titles;
+    QStringListModel m_model;
+    QListView m_list;
+};
 
 void collatorKeysIntoListWidgetItems(benchmark::State& state)
 {
-    QStringList titles = makeTitles(static_cast<int>(state.range(0)));
+    const int count = static_cast<int>(state.range(0));
+    CodeOrderFill baseline(count);
+    QStringList titles = makeTitles(count);
     titles.append(QString());
     QCollator collator(QLocale(QLocale::English));
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     collator.setNumericMode(true);
     QListWidget list;
-    bench::IterationTimer timer(state);
-    for (auto _ : state) {
-        timer.start();
+    bench::Interleaved runs;
+    runs.baseline = baseline.run();
+    runs.job = bench::inThisProcess([&] {
         list.clear();
         std::vector<QCollatorSortKey> keys;
         keys.reserve(static_cast<std::size_t>(titles.size()));
@@ -119,72 +127,61 @@ void collatorKeysIntoListWidgetItems(benchmark::State& state)
         for (const std::size_t index : order)
             sorted.append(titles[static_cast<qsizetype>(index)]);
         list.addItems(sorted);
-        timer.stop();
-    }
-    if (list.count() != titles.size())
-        state.SkipWithError("not every title was listed");
-    bench::reportRatio(state, "names" + std::to_string(state.range(0)),
-                       timer.secondsPerIteration());
+        return list.count() == titles.size();
+    });
+    bench::runInterleaved(state, runs);
     state.SetItemsProcessed(state.iterations() * titles.size());
 }
 
 // The first fill, into a list that has never held these titles.
 void fillNamesListIntoSortedListView(benchmark::State& state)
 {
-    const QStringList titles = makeTitles(static_cast<int>(state.range(0)));
-    TitlesRegistry registry(titles);
-    bench::IterationTimer timer(state);
-    bool complete = true;
-    for (auto _ : state) {
-        auto list = std::make_unique<SortedListView>();
+    const int count = static_cast<int>(state.range(0));
+    CodeOrderFill baseline(count);
+    TitlesRegistry registry(makeTitles(count));
+    std::unique_ptr<SortedListView> list;
+    bench::Interleaved runs;
+    runs.baseline = baseline.run();
+    runs.beforeJob = [&] {
+        list = std::make_unique<SortedListView>();
         registry.holding.controls.namesList = list.get();
-        timer.start();
+    };
+    runs.job = bench::inThisProcess([&] {
         FillNamesList(registry.holding);
-        timer.stop();
-        complete &= list->count() == titles.size() + 1 && list->itemText(0).isEmpty();
-        registry.holding.controls.namesList = &registry.namesList;
-    }
-    if (!complete)
-        state.SkipWithError("the names list does not hold every title, the empty one first");
-    bench::reportRatio(state, "names" + std::to_string(state.range(0)),
-                       timer.secondsPerIteration());
-    state.SetItemsProcessed(state.iterations() * (titles.size() + 1));
+        return list->count() == count + 1 && list->itemText(0).isEmpty();
+    });
+    bench::runInterleaved(state, runs);
+    state.SetItemsProcessed(state.iterations() * (count + 1));
 }
 
 // The refill after a registration or a review edit: the list cleared and filled again with one
 // title changed.
 void refillNamesListAfterAnEdit(benchmark::State& state)
 {
-    const QStringList titles = makeTitles(static_cast<int>(state.range(0)));
-    TitlesRegistry registry(titles);
+    const int count = static_cast<int>(state.range(0));
+    CodeOrderFill baseline(count);
+    TitlesRegistry registry(makeTitles(count));
     SortedListView list;
     registry.holding.controls.namesList = &list;
     FillNamesList(registry.holding);
-    bench::IterationTimer timer(state);
     int edits = 0;
-    for (auto _ : state) {
-        registry.holding.Slots.set(2 + 10 * (titles.size() / 2),
+    bench::Interleaved runs;
+    runs.baseline = baseline.run();
+    runs.beforeJob = [&] {
+        registry.holding.Slots.set(nameSlotOfRecord(count / 2),
                                    QStringLiteral("Edited %1").arg(++edits));
-        timer.start();
+    };
+    runs.job = bench::inThisProcess([&] {
         list.clear();
         FillNamesList(registry.holding);
-        timer.stop();
-    }
-    if (list.count() != titles.size() + 1 || !list.itemText(0).isEmpty())
-        state.SkipWithError("the names list does not hold every title, the empty one first");
-    bench::reportRatio(state, "names" + std::to_string(state.range(0)),
-                       timer.secondsPerIteration());
-    state.SetItemsProcessed(state.iterations() * (titles.size() + 1));
+        return list.count() == count + 1 && list.itemText(0).isEmpty();
+    });
+    bench::runInterleaved(state, runs);
+    state.SetItemsProcessed(state.iterations() * (count + 1));
 }
 
 } // namespace
 
-BENCHMARK(baselineCodeOrderIntoListModel)
-    ->Arg(1000)
-    ->Arg(10000)
-    ->Arg(100000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 BENCHMARK(collatorKeysIntoListWidgetItems)
     ->Arg(1000)
     ->Arg(10000)

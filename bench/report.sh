@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Runs every benchmark, each repetition's baseline in the same run, and prints the medians of
 # the repetitions as one markdown table, with the aim each figure is held to and whether it
-# holds. bench/README.md holds the table of a run, made by this script alone.
-#   bash bench/report.sh [build folder]    (default build/bench, configured here if missing)
+# holds. With --readme it also puts the table into bench/README.md, in place of the one there.
+#   bash bench/report.sh [--readme] [build folder]    (default build/bench, configured if missing)
 # TAVRIN_BENCH_REPETITIONS sets the repetitions (5 by default, at least 5 for the table).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+readme=false
+if [ "${1:-}" = --readme ]; then
+    readme=true
+    shift
+fi
 build=${1:-build/bench}
 repetitions=${TAVRIN_BENCH_REPETITIONS:-5}
 jobs=${TAVRIN_JOBS:-4}
@@ -23,19 +28,24 @@ for bench in listfile startup memory edits nameslist install download gamefiles;
         --benchmark_out="$results/$bench.json" --benchmark_out_format=json >/dev/null
 done
 
-python3 - "$results" "$repetitions" <<'PYTHON'
-import json, pathlib, sys
+python3 - "$results" "$repetitions" >"$results/table.md" <<'PYTHON'
+import json, pathlib, re, sys
 
 folder, repetitions = pathlib.Path(sys.argv[1]), sys.argv[2]
 
 # The aims, by benchmark name: what each figure must stay within.
 aims = {
-    "readAndRewriteListFile": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
+    "readAndRewriteListFile": ("ratio <= 1.15", lambda r: r.get("ratio", 99) <= 1.15),
     "startupProgramToMainWindow/100000": (
         "<= 450 ms, ratio <= 15", lambda r: r["ms"] <= 450 and r.get("ratio", 99) <= 15),
     "startupProgramToMainWindow/300000": ("peak <= 250 MB", lambda r: r["peak_MB"] <= 250),
     "startupProgramToMainWindow/1000000": (
         "<= 4000 ms, peak <= 500 MB", lambda r: r["ms"] <= 4000 and r["peak_MB"] <= 500),
+    "startAfterPlaying/withNote/100000": ("ratio <= 1.1", lambda r: r.get("ratio", 99) <= 1.1),
+    "startAfterPlaying/withNote/1000000": ("ratio <= 1.1", lambda r: r.get("ratio", 99) <= 1.1),
+    "startWithLargeFileInstalled": (
+        "peak < baseline peak + 64 MB",
+        lambda r: r["peak_MB"] < r["baseline_peak_MB"] + 64),
     "readListFileShape/shape:1/MiB:800": (
         "<= 3 bytes per file byte", lambda r: r["per_file_byte"] <= 3),
     "readListFileShape/shape:2/MiB:256": (
@@ -47,9 +57,16 @@ aims = {
     "registerOneCampaign": ("<= 300 ms", lambda r: r["ms"] <= 300),
     "renameReviewedCampaign": ("<= 300 ms", lambda r: r["ms"] <= 300),
     "fillNamesListIntoSortedListView/100000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
-    "addFromDownload/min_time:2.000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
+    "addFromDownload/1": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
+    "addFromDownload/100000": ("ratio <= 1.3", lambda r: r.get("ratio", 99) <= 1.3),
     "reportOnCampaign/min_time:1.000": ("<= 20 ms", lambda r: r["ms"] <= 20),
 }
+# Each install row: at most 1.2 times the plain copy, and at most 16 MB more memory than it.
+for state in ("nine2MBFilesTargetsAbsent", "nine2MBFilesSameFilesPresent",
+              "one200MBFileSameFilePresent"):
+    aims[f"install/{state}"] = (
+        "ratio <= 1.2, peak <= baseline peak + 16 MB",
+        lambda r: r.get("ratio", 99) <= 1.2 and r["peak_MB"] <= r["baseline_peak_MB"] + 16)
 shapes = {"1": "titles and paths", "2": "one-letter items, true count", "3": "one huge item",
           "4": "empty items past a huge count"}
 
@@ -64,7 +81,7 @@ for name in ["listfile", "startup", "memory", "edits", "nameslist", "install", "
     for run in data["benchmarks"]:
         if run.get("aggregate_name") != "median":
             continue
-        key = run["run_name"].replace("/manual_time", "").replace("/iterations:1", "")
+        key = re.sub(r"/(manual_time|iterations:\d+|min_time:[0-9.]+)", "", run["run_name"])
         ms = run["real_time"] * {"ms": 1, "us": 1e-3, "ns": 1e-6, "s": 1e3}[run["time_unit"]]
         row = {"ms": ms, **{k: v for k, v in run.items() if isinstance(v, (int, float))}}
         label = key
@@ -72,7 +89,7 @@ for name in ["listfile", "startup", "memory", "edits", "nameslist", "install", "
             shape = key.split("shape:")[1].split("/")[0]
             label = f"{key} ({shapes[shape]})"
         other = []
-        for counter in ("file_MB", "per_file_byte", "baseline_MB"):
+        for counter in ("baseline_peak_MB", "file_MB", "per_file_byte", "baseline_MB"):
             if counter in run:
                 other.append(f"{counter} {figure(run[counter])}")
         aim, check = aims.get(key, ("", None))
@@ -85,6 +102,18 @@ for name in ["listfile", "startup", "memory", "edits", "nameslist", "install", "
         print(f"| {label} | {time} | {baseline} | {ratio} | {peak} | {', '.join(other)} "
               f"| {aim} | {holds} |")
 print()
-print(f"Medians of {repetitions} repetitions; each ratio against its baseline's median in the "
-      f"same run.")
+print(f"Medians of {repetitions} repetitions. A row with a baseline ran in turns with it, each "
+      f"ratio the job's time over the baseline's in the same repetition; the rows of "
+      f"bench_edits are held to times of their own.")
 PYTHON
+cat "$results/table.md"
+if $readme; then
+    # Everything from the table's first line on is the table of the last run.
+    python3 - "$results/table.md" bench/README.md <<'PYTHON'
+import pathlib, sys
+table, readme = pathlib.Path(sys.argv[1]).read_text(), pathlib.Path(sys.argv[2])
+text = readme.read_text()
+start = text.index("| Benchmark |")
+readme.write_text(text[:start] + table)
+PYTHON
+fi

@@ -13,6 +13,7 @@
 #include "holding/RecordLayout.h"
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
+#include "platform/ErrorState.h"
 #include "platform/ExistingSpelling.h"
 #include "platform/FileCopy.h"
 #include "platform/OwnFileNames.h"
@@ -91,14 +92,20 @@ void installFile(Holding& holding, const QString& slot, const QStringList& progr
         messages.show(Texts::copyFailed(target, slot));
         return;
     }
-    if (!replaced.keepBeforeReplacing(destination, slot))
+    const ReplacedFiles::Verdict verdict = replaced.keepBeforeReplacing(destination, slot);
+    if (verdict.step == ReplacedFiles::Step::Leave)
         return;
-    copyFile(holding.error, slot, destination, WholeFileOptions::refusingLinks());
+    const FileFingerprint installed =
+        verdict.step == ReplacedFiles::Step::AlreadyInPlace
+            ? verdict.inPlace
+            : copyFile(holding.error, slot, destination, WholeFileOptions::refusingLinks());
     if (holding.error.isSet()) {
         messages.show(holding.error.standardMessage());
         messages.show(Texts::copyFailed(target, slot));
         holding.error.clear();
     }
+    if (installed.exists)
+        replaced.installed().note(fileNamePart(destination), installed);
 }
 
 void installRecord(Holding& holding, SlotIndex nameSlot)
@@ -115,6 +122,10 @@ void installRecord(Holding& holding, SlotIndex nameSlot)
         if (!slot.isEmpty())
             installFile(holding, slot, programs, replaced);
     }
+    // Not told when it fails: without the note a later start only keeps a needless copy of
+    // these files in SSI\Replaced, and says so then.
+    ErrorState noteError;
+    replaced.installed().save(noteError);
     replaced.tell();
     PlaceCampaignSet(holding, nameSlot);
 }

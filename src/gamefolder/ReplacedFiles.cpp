@@ -7,44 +7,39 @@
 #include "holding/Texts.h"
 #include "platform/ErrorState.h"
 #include "platform/ExistingSpelling.h"
+#include "platform/FileCompare.h"
 #include "platform/FileCopy.h"
 #include "platform/PathText.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 namespace tavrin {
 
 namespace {
 
-QByteArray contentOf(const QString& pathText)
+// Whether the game file's bytes are the other file's, or a copy of it that a crash cut short.
+bool holdsOrBegins(const QString& otherText, const QString& gameFileText)
 {
-    QFile file(toFileSystemPath(pathText));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
+    return compareFiles(toFileSystemPath(gameFileText), toFileSystemPath(otherText)).likeness !=
+           Likeness::Differs;
 }
 
-// Whether a regular file holds exactly these bytes; its size is asked first, so that most
-// files are never read.
-bool holds(const QString& pathText, const QByteArray& content)
+// Whether a file slot's text names a file of this name, without regard to case: the text from
+// its last backslash on, or all of it without one. Read in place: a start may look at every
+// file slot of a million campaigns.
+bool namesFile(QAnyStringView slotText, QStringView fileName)
 {
-    if (!isRegularFile(pathText))
-        return false;
-    if (QFileInfo(toFileSystemPath(pathText)).size() != content.size())
-        return false;
-    return contentOf(pathText) == content;
-}
-
-// Whether the content is the file's, or a copy of it that a crash cut short.
-bool holdsOrBegins(const QString& pathText, const QByteArray& content)
-{
-    if (!isRegularFile(pathText))
-        return false;
-    if (QFileInfo(toFileSystemPath(pathText)).size() < content.size())
-        return false;
-    return contentOf(pathText).startsWith(content);
+    return slotText.visit([fileName](auto text) {
+        const qsizetype size = text.size();
+        const qsizetype nameSize = fileName.size();
+        if (size < nameSize || (size > nameSize && text.at(size - nameSize - 1) != u'\\'))
+            return false;
+        return QAnyStringView::compare(text.sliced(size - nameSize), fileName,
+                                       Qt::CaseInsensitive) == 0;
+    });
 }
 
 // "Misc.txt" modified on 22 December 2026 is kept as "Misc 2026-12-22.txt"; another version
@@ -62,53 +57,62 @@ QString keptName(const QFileInfo& file, int number)
 
 } // namespace
 
-ReplacedFiles::ReplacedFiles(Holding& holding) : m_holding(holding) {}
+ReplacedFiles::ReplacedFiles(Holding& holding) : m_holding(holding), m_installed(holding.GameFolder)
+{}
 
-const QStringList& ReplacedFiles::campaignFilesNamed(const QString& fileName)
+bool ReplacedFiles::isACampaignFile(const QString& gameFileText)
 {
-    if (!m_indexed) {
-        m_indexed = true;
-        const SlotIndex lastRegistered = m_holding.SlotCount - slotsPerRecord;
-        for (const SlotIndex k : nameSlotsUpTo(lastRegistered)) {
-            for (const SlotIndex j : fileSlotsOf(k)) {
-                const QString& slot = m_holding.Slots(j);
-                if (slot.isEmpty())
-                    continue;
-                QStringList& files = m_campaignFiles[fileNamePart(slot).toLower()];
-                if (!files.contains(slot))
-                    files.append(slot);
-            }
-        }
-    }
-    static const QStringList none;
-    const auto found = m_campaignFiles.constFind(fileName.toLower());
-    return found == m_campaignFiles.constEnd() ? none : *found;
-}
-
-bool ReplacedFiles::isKnown(const QString& gameFileText, const QByteArray& content,
-                            const QString& sourceText)
-{
-    if (holdsOrBegins(sourceText, content))
-        return true; // the copy changes nothing, or completes one cut short
+    // One pass over the registered file slots, stopping at the first file that holds the game
+    // file's bytes. Only the size of most is asked; many campaigns share a path, and each path
+    // is compared once.
     const QString name = fileNamePart(gameFileText);
-    if (holdsOrBegins(stockSourceText(m_holding.GameFolder, name), content))
-        return true;
-    for (const QString& campaignFile : campaignFilesNamed(name)) {
-        if (holdsOrBegins(campaignFile, content))
-            return true;
+    const qint64 gameFileSize = QFileInfo(toFileSystemPath(gameFileText)).size();
+    QSet<QString> compared;
+    const SlotIndex lastRegistered = m_holding.SlotCount - slotsPerRecord;
+    for (const SlotIndex k : nameSlotsUpTo(lastRegistered)) {
+        for (const SlotIndex j : fileSlotsOf(k)) {
+            const QAnyStringView slot = m_holding.Slots.view(j);
+            if (slot.isEmpty() || !namesFile(slot, name))
+                continue;
+            const QString path = slot.toString();
+            const QFileInfo file(toFileSystemPath(path));
+            if (!file.isFile() || file.size() < gameFileSize || compared.contains(path))
+                continue;
+            compared.insert(path);
+            if (holdsOrBegins(path, gameFileText))
+                return true;
+        }
     }
     return false;
 }
 
-bool ReplacedFiles::keepBeforeReplacing(const QString& gameFileText, const QString& sourceText)
+bool ReplacedFiles::isKnown(const QString& gameFileText)
+{
+    const QString name = fileNamePart(gameFileText);
+    if (holdsOrBegins(stockSourceText(m_holding.GameFolder, name), gameFileText))
+        return true;
+    const FileFingerprint installed = m_installed.noted(name);
+    const QString gameFile = toFileSystemPath(gameFileText);
+    if (installed.exists && installed.size == QFileInfo(gameFile).size() &&
+        contentHashOfFile(gameFile, installed.size) == installed.contentHash)
+        return true;
+    return isACampaignFile(gameFileText);
+}
+
+ReplacedFiles::Verdict ReplacedFiles::keepBeforeReplacing(const QString& gameFileText,
+                                                          const QString& sourceText)
 {
     // Only a regular file is overwritten: the copy refuses links and anything else, and
     // without a source it does not happen at all.
     if (!isRegularFile(sourceText) || isLink(gameFileText) || !isRegularFile(gameFileText))
-        return true;
-    const QByteArray content = contentOf(gameFileText);
-    if (isKnown(gameFileText, content, sourceText))
-        return true;
+        return {};
+    const Comparison withSource =
+        compareFiles(toFileSystemPath(gameFileText), toFileSystemPath(sourceText));
+    if (withSource.likeness == Likeness::Same)
+        return {Step::AlreadyInPlace, withSource.same};
+    // A copy that completes one cut short, or of a file Tavrin put there.
+    if (withSource.likeness == Likeness::Begins || isKnown(gameFileText))
+        return {};
 
     const QString target = QLatin1Char('\\') + fileNamePart(gameFileText);
     const QString folder =
@@ -117,14 +121,14 @@ bool ReplacedFiles::keepBeforeReplacing(const QString& gameFileText, const QStri
     if (isLink(folder) || !QDir().mkpath(toFileSystemPath(folder))) {
         m_told.append(
             Texts::gameFileNotKept(target, folder, QStringLiteral("the folder could not be made")));
-        return false;
+        return {Step::Leave, {}};
     }
     const QFileInfo file(toFileSystemPath(gameFileText));
     for (int number = 1;; ++number) {
         const QString copy = joinPath(folder, keptName(file, number));
-        if (holds(copy, content)) {
+        if (compareFiles(toFileSystemPath(copy), file.filePath()).likeness == Likeness::Same) {
             m_told.append(Texts::gameFileKept(target, copy));
-            return true; // kept at an earlier start
+            return {}; // kept at an earlier start
         }
         if (pathExists(copy))
             continue;
@@ -133,10 +137,10 @@ bool ReplacedFiles::keepBeforeReplacing(const QString& gameFileText, const QStri
         copyFile(error, gameFileText, copy, options);
         if (error.isSet()) {
             m_told.append(Texts::gameFileNotKept(target, copy, error.description()));
-            return false;
+            return {Step::Leave, {}};
         }
         m_told.append(Texts::gameFileKept(target, copy));
-        return true;
+        return {};
     }
 }
 

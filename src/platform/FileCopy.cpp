@@ -1,5 +1,6 @@
 #include "FileCopy.h"
 
+#include "ContentHash.h"
 #include "ErrorState.h"
 #include "FileErrors.h"
 #include "PathText.h"
@@ -24,53 +25,62 @@ void clearReadOnlyAttribute([[maybe_unused]] const QString& fileSystemPath)
 }
 } // namespace
 
-void copyFile(ErrorState& error, const QString& sourceText, const QString& destinationText,
-              const WholeFileOptions& options)
+FileFingerprint copyFile(ErrorState& error, const QString& sourceText,
+                         const QString& destinationText, const WholeFileOptions& options)
 {
     const QString sourcePath = toFileSystemPath(sourceText);
     QFile source(sourcePath);
     if (pathExists(sourceText) && !isRegularFile(sourceText)) {
         // A device would fill the disk and a pipe would wait for a writer.
         error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Not a regular file"));
-        return;
+        return {};
     }
     if (!source.open(QIODevice::ReadOnly)) {
         setOpenError(error, sourcePath, source.errorString());
-        return;
+        return {};
     }
     if (!isRegularFile(source)) {
         error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Not a regular file"));
-        return;
+        return {};
     }
     const QString destinationPath = toFileSystemPath(destinationText);
     clearReadOnlyAttribute(destinationPath);
     if (!checkDestinationWritable(error, destinationPath, options.links))
-        return;
+        return {};
     // A file copied onto itself is already in place; written in place it would be emptied. Two
     // names with no canonical path (a file not there yet, a device under Wine) are no match.
     const QString sourceFile = QFileInfo(sourcePath).canonicalFilePath();
-    if (!sourceFile.isEmpty() && QFileInfo(destinationPath).canonicalFilePath() == sourceFile)
-        return;
+    if (!sourceFile.isEmpty() && QFileInfo(destinationPath).canonicalFilePath() == sourceFile) {
+        const std::optional<quint64> hash = contentHashOfFile(sourcePath, source.size());
+        return hash ? FileFingerprint{true, source.size(), *hash} : FileFingerprint{};
+    }
     WholeFileWriter destination(error);
     if (!destination.open(destinationPath, options))
-        return;
+        return {};
     // Never more than the size it had when opened: a file that keeps growing is not copied on.
     qint64 left = source.size();
     QByteArray buffer(chunkSize, Qt::Uninitialized);
+    ContentHash hash;
+    qint64 copied = 0;
     while (left > 0) {
         const qint64 got = source.read(buffer.data(), qMin(chunkSize, left));
         if (got < 0) {
             destination.cancel();
             error.set(ErrorNumber::PathFileAccessError, source.errorString());
-            return;
+            return {};
         }
         if (got == 0)
             break;
         left -= got;
-        if (!destination.write(QByteArrayView(buffer.constData(), got)))
-            return;
+        const QByteArrayView bytes(buffer.constData(), got);
+        if (!destination.write(bytes))
+            return {};
+        hash.add(bytes);
+        copied += got;
     }
-    destination.commit();
+    if (!destination.commit())
+        return {};
+    return {true, copied, hash.value()};
 }
 
 } // namespace tavrin

@@ -24,6 +24,11 @@ QString mapFolder()
     return QStringLiteral("MAP");
 }
 
+QString installedNote()
+{
+    return QStringLiteral("Tavrin-installed.txt");
+}
+
 QString placedSetNote()
 {
     return QStringLiteral("Tavrin-placed.txt");
@@ -68,8 +73,9 @@ bool isOwnFileName(const QString& fileName)
         QRegularExpression::CaseInsensitiveOption);
     if (listFileNames.match(fileName).hasMatch())
         return true;
-    for (const QString& name : {campaignNote(), placedSetNote(), keptFolder(), addJournal(),
-                                removalJournal(), stagingMarker(), pickedPrograms()}) {
+    for (const QString& name :
+         {campaignNote(), installedNote(), placedSetNote(), keptFolder(), addJournal(),
+          removalJournal(), stagingMarker(), pickedPrograms()}) {
         if (fileName.compare(name, Qt::CaseInsensitive) == 0)
             return true;
     }

@@ -18,6 +18,9 @@ QString campaignNote();
 QString scenarioFolder();
 QString mapFolder();
 
+// In the game folder: the note of what each install last put into the game folder under each
+// name, so that such a file is known as Tavrin's after its campaign is gone.
+QString installedNote();
 // In the game folder: the note of the set that Start placed into SCENARIO and MAP, kept until
 // the next start takes it out again.
 QString placedSetNote();

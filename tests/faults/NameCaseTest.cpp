@@ -61,8 +61,9 @@ private slots:
         InstallCampaign(f.holding);
         QCOMPARE(f.holding.CurrentText, QString());
         QCOMPARE(f.messages.messages, QStringList{});
-        QCOMPARE(f.gameFolderEntries(), (QStringList{"Camp", "Earlier", "Equip97.eqp", "SSI",
-                                                     "Tavrin.txt", "Units.txt", "map1.SHP"}));
+        QCOMPARE(f.gameFolderEntries(),
+                 (QStringList{"Camp", "Earlier", "Equip97.eqp", "SSI", "Tavrin-installed.txt",
+                              "Tavrin.txt", "Units.txt", "map1.SHP"}));
         QCOMPARE(f.folder.readFile("Equip97.eqp"), QByteArray("the campaign's equipment"));
         QCOMPARE(f.folder.readFile("map1.SHP"), QByteArray("the campaign's map"));
     }

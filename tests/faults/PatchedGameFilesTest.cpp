@@ -12,6 +12,8 @@
 
 #include <QDate>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 using namespace tavrin;
@@ -122,6 +124,60 @@ private slots:
                  QStringList{Texts::gameFileKept("\\Map1.shp", f.keptCopy("Map1", ".shp"))});
         QCOMPARE(f.folder.readFile("Map1.shp"), QByteArray("the campaign's map"));
         QCOMPARE(f.kept(), QStringList{PatchedFolder::keptName("Map1", ".shp")});
+    }
+
+    // What an install put there stays Tavrin's once its campaign is gone from the list and the
+    // disk; changed since, it is the player's again.
+    void whatAnInstallPutThereIsKnownAfterItsCampaignIsGone_data()
+    {
+        QTest::addColumn<QByteArray>("changedTo"); // empty: left as installed
+        QTest::newRow("left as installed") << QByteArray();
+        QTest::newRow("edited since, to the same size") << QByteArray("the campaign's misc.txt");
+    }
+
+    void whatAnInstallPutThereIsKnownAfterItsCampaignIsGone()
+    {
+        QFETCH(QByteArray, changedTo);
+        PatchedFolder f;
+        ReadListFile(f.holding);
+        f.namesList.select(QStringLiteral("Camp"));
+        InstallCampaign(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{});
+        QCOMPARE(f.folder.readFile("Misc.txt"), QByteArray("the campaign's Misc.txt"));
+        f.folder.writeListFile({"2", ""});
+        QVERIFY(QDir(f.folder.fileSystemPath("Camp")).removeRecursively());
+        if (!changedTo.isEmpty())
+            f.folder.writeFile("Misc.txt", changedTo);
+
+        f.namesList.clear();
+        LoadAtStartup(f.holding);
+        const QStringList told =
+            changedTo.isEmpty()
+                ? QStringList{}
+                : QStringList{Texts::gameFileKept("\\Misc.txt", f.keptCopy("Misc", ".txt"))};
+        QCOMPARE(f.messages.messages, told);
+        QCOMPARE(f.folder.readFile("Misc.txt"), GameFolderFixture::stockContent("Misc.txt"));
+        QCOMPARE(f.kept().size(), told.size());
+    }
+
+    // A file that already holds the campaign's bytes is not written again: a re-install of a
+    // large campaign costs a compare, not a copy.
+    void aFileAlreadyInPlaceIsLeftAsItIs()
+    {
+        PatchedFolder f;
+        const QString map = f.folder.writeFile("Map1.shp", "the campaign's map");
+        const QDateTime longAgo(QDate(2001, 1, 1), QTime(12, 0));
+        {
+            QFile file(f.folder.fileSystemPath("Map1.shp"));
+            QVERIFY(file.open(QIODevice::ReadWrite) &&
+                    file.setFileTime(longAgo, QFileDevice::FileModificationTime));
+        }
+        ReadListFile(f.holding);
+        f.namesList.select(QStringLiteral("Camp"));
+        InstallCampaign(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{});
+        QCOMPARE(f.folder.readFile("Misc.txt"), QByteArray("the campaign's Misc.txt"));
+        QCOMPARE(QFileInfo(f.folder.fileSystemPath("Map1.shp")).lastModified(), longAgo);
     }
 
     // Without a copy, the only one stays where it is.

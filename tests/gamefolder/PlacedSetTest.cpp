@@ -263,11 +263,14 @@ private slots:
         QStringList afterStart = f.namesIn({});
         QVERIFY(afterStart.removeOne("Tavrin-placed.txt"));
         QVERIFY(afterStart.removeOne("Tavrin-kept"));
+        afterStart.removeOne("Tavrin-installed.txt"); // the install's own note, not the set's
         QCOMPARE(afterStart, gameFolders);
 
         QVERIFY(TakeOutPlacedSet(f.holding));
         QCOMPARE(f.namesIn(gameScenario), QStringList{"Poland.cam"});
-        QCOMPARE(f.namesIn({}), gameFolders);
+        QStringList afterTakingOut = f.namesIn({});
+        afterTakingOut.removeOne("Tavrin-installed.txt");
+        QCOMPARE(afterTakingOut, gameFolders);
     }
 
     void recordFindsItsCampaignFolder_data()

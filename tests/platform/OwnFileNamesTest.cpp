@@ -23,6 +23,7 @@ private slots:
         QTest::newRow("a save's new file") << ".Tavrin.txt.new-3fa9c" << true;
         QTest::newRow("a save's displaced file") << ".Tavrin.txt.new-3fa9c-old" << true;
         QTest::newRow("a campaign's note") << "tavrin-added.txt" << true;
+        QTest::newRow("the note of what installs put") << "Tavrin-installed.txt" << true;
         QTest::newRow("the placed set's note") << "Tavrin-placed.txt" << true;
         QTest::newRow("the kept files' folder") << "Tavrin-kept" << true;
         QTest::newRow("an add's journal") << "Tavrin-adding.txt" << true;

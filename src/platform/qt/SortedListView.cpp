@@ -117,11 +117,9 @@ private:
     PeopleOrderMemo m_entries;
 };
 
-namespace {
-
 // Every row one line high and as wide as the widest entry, so that the view asks for one size
-// only and still scrolls to the end of the longest title. The widest is found again only when
-// entries go or the font changes; new entries are measured alone.
+// only and still scrolls to the end of the longest title. The widest is found as the list is
+// filled, and again only when entries go or the font changes; new entries are measured alone.
 class UniformRows : public OneLineRows
 {
 public:
@@ -141,6 +139,14 @@ public:
         if (measureFor(option, index) || !m_widest)
             m_widest = widestOfAll();
         return {rowWidthFor(*m_widest), rowHeight()};
+    }
+
+    // Measures every entry in the option's font now, so that the view's first show finds the
+    // widest known.
+    void measureAll(const QStyleOptionViewItem& option, const QModelIndex& index)
+    {
+        measureFor(option, index);
+        m_widest = widestOfAll();
     }
 
 private:
@@ -171,14 +177,13 @@ private:
     mutable std::optional<qreal> m_widest;
 };
 
-} // namespace
-
-SortedListView::SortedListView(QWidget* parent) : QListView(parent), m_texts(new SortedTexts(this))
+SortedListView::SortedListView(QWidget* parent)
+    : QListView(parent), m_texts(new SortedTexts(this)), m_rows(new UniformRows(*m_texts, this))
 {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformItemSizes(true);
-    setItemDelegate(new UniformRows(*m_texts, this));
+    setItemDelegate(m_rows);
     setModel(m_texts);
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &SortedListView::itemSelectionChanged);
@@ -214,6 +219,11 @@ void SortedListView::addItems(PackedTexts texts)
     // A refill mostly puts the same entries back: their order need not be worked out again.
     orderForPeople(std::move(texts), m_lastFill);
     m_texts->setEntries(std::exchange(m_lastFill, {}));
+    if (count() == 0)
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    m_rows->measureAll(option, m_texts->index(0));
 }
 
 int SortedListView::count() const

@@ -8,6 +8,7 @@
 namespace tavrin {
 
 class SortedTexts;
+class UniformRows;
 
 // A list box for long lists, in the order people expect (as SortedListWidget) and exact in its
 // lookups. It shows its texts from a model over them, with no object per entry: its rows are
@@ -33,6 +34,7 @@ signals:
 
 private:
     SortedTexts* m_texts;
+    UniformRows* m_rows;
     PeopleOrderMemo m_lastFill; // the entries before the last clear(), a start for the next fill
 };
 

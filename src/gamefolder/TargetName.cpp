@@ -2,6 +2,7 @@
 
 #include "holding/ListFileName.h"
 #include "holding/SlotText.h"
+#include "platform/OwnFileNames.h"
 #include "platform/PathText.h"
 
 #include <QStringList>
@@ -54,7 +55,7 @@ bool isAllowedTarget(const QString& targetName)
     if (!targetName.startsWith(QLatin1Char('\\')))
         return false;
     const QString name = targetName.mid(1);
-    return isPlainFileName(name) && !isListFileName(name);
+    return isPlainFileName(name) && !isListFileName(name) && !ownNames::isOwnFileName(name);
 }
 
 } // namespace tavrin

@@ -257,6 +257,12 @@ private slots:
         QTest::newRow("the damaged list file's copy") << "Camp/Tavrin.txt.bak"
                                                       << "\\Camp\\Tavrin.txt.bak"
                                                       << "\\Tavrin.txt.bak";
+        QTest::newRow("a note of Tavrin's own") << "Camp/Tavrin-installed.txt"
+                                                << "\\Camp\\Tavrin-installed.txt"
+                                                << "\\Tavrin-installed.txt";
+        QTest::newRow("the placed set's note") << "Camp/tavrin-placed.TXT"
+                                               << "\\Camp\\tavrin-placed.TXT"
+                                               << "\\tavrin-placed.TXT";
         QTest::newRow("trailing dot") << "Camp/Tavrin.txt."
                                       << "\\Camp\\Tavrin.txt."
                                       << "\\Tavrin.txt.";

@@ -31,6 +31,7 @@ private slots:
         QTest::newRow("a staging folder") << "Tavrin-adding-a8Zq01" << true;
         QTest::newRow("a staging marker") << "Tavrin-staging.txt" << true;
         QTest::newRow("the programs picked") << "Tavrin-programs.txt" << true;
+        QTest::newRow("the install's note") << "Tavrin-installed.txt" << true;
 
         QTest::newRow("a campaign's text") << "Tavrin.txt.doc" << false;
         QTest::newRow("a backup of another file") << "Names.txt.bak" << false;

@@ -1,6 +1,7 @@
 #include "AddFromDownload.h"
 
 #include "CampaignManifest.h"
+#include "CampaignTitle.h"
 #include "ChangeJournal.h"
 #include "DownloadContents.h"
 #include "DownloadStaging.h"
@@ -29,28 +30,6 @@
 namespace tavrin {
 
 namespace {
-
-// The download's name without its archive suffix, made fit for a folder name and the list file
-// (whose code page holds Latin letters only, outside Windows); a made-up one where no letter or
-// digit of it is left to tell it by.
-QString titleFromDownload(const QFileInfo& download)
-{
-    QString title = download.isDir() ? download.fileName() : download.completeBaseName();
-    bool telling = false; // a letter or digit to tell it by
-    for (QChar& c : title) {
-        // What the list file's code page cannot hold (a Cyrillic name) is left out.
-        if (c.unicode() < 32 || QStringLiteral("<>:\"/\\|?*").contains(c) ||
-            !CodePage::canHold(QStringView(&c, 1)))
-            c = QLatin1Char(' ');
-        telling = telling || c.isLetterOrNumber();
-    }
-    title = title.simplified();
-    while (title.endsWith(QLatin1Char('.')))
-        title.chop(1);
-    if (!telling || title.isEmpty() || !refusedEntryName(title).isEmpty())
-        title = QStringLiteral("Campaign");
-    return title;
-}
 
 bool titleTaken(const Holding& holding, const QString& title, const QString& campaignsFolder)
 {
@@ -243,7 +222,8 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
             QStringLiteral("it is a link or a file, not a folder of the game folder")));
         return {};
     }
-    const QString title = uniqueTitle(holding, titleFromDownload(download), campaignsFolder);
+    const QString title = uniqueTitle(
+        holding, offeredTitle(download, staged.root, contents.scenarioFiles), campaignsFolder);
     if (!CheckStorable(holding, title) || RefuseTakenTitle(holding, title, holding.SlotCount))
         return {};
     const QString folderText = joinPath(joinPath(holding.GameFolder, campaignsSpelling), title);

@@ -85,6 +85,40 @@ private slots:
         QCOMPARE(f.filesIn("SCENARIO"), QStringList());
     }
 
+    // Where the download's name is only a file name, the campaign's own title is offered: the
+    // first line of the text its .cam names.
+    void aDownloadNamedByNothingTakesTheCampaignsOwnTitle_data()
+    {
+        QTest::addColumn<QString>("download");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a name of eight letters and digits") << "camp6jh3.zip"
+                                                            << "Solomons 1943";
+        QTest::newRow("a word of every download") << "CAMPAIGN.ZIP"
+                                                  << "Solomons 1943";
+        QTest::newRow("a campaign's name") << "Blitz.zip"
+                                           << "Blitz";
+        QTest::newRow("a longer name") << "Solomons Campaign v2.zip"
+                                       << "Solomons Campaign v2";
+    }
+
+    void aDownloadNamedByNothingTakesTheCampaignsOwnTitle()
+    {
+        QFETCH(QString, download);
+        QFETCH(QString, title);
+        DownloadFixture f;
+        QList<ArchiveItem> items;
+        for (const CampaignSetFile& file : makeCampaignSet("bxx", 2))
+            items.append(ArchiveItem{file.name.toLatin1(), file.bytes});
+        items.append(ArchiveItem{"Equip97.eqp", makeEquipmentFile(3)});
+        const QString path = f.downloadPath(download);
+        QVERIFY(writeArchive(path, "zip", items));
+
+        const DownloadAddition added = f.add(path);
+        QVERIFY2(added.added, qPrintable(f.messages.messages.join('\n')));
+        QCOMPARE(added.title, title);
+        QVERIFY(f.filesIn("Campaigns/" + title + "/SCENARIO").contains("bxx.cam"));
+    }
+
     // A .cam that does not fit its layout goes by its type alone: what it seems to name stays.
     void aCampaignFileThatDoesNotFitNamesNothing()
     {

@@ -1,5 +1,6 @@
 #include "download/RecoverUnfinishedChanges.h"
 #include "gamefolder/GameFolderClaim.h"
+#include "gamefolder/GameFolderMemory.h"
 #include "gamefolder/GameFolderSearch.h"
 #include "gamefolder/LoadAtStartup.h"
 #include "gamefolder/StartFromCommandLine.h"
@@ -8,11 +9,13 @@
 #include "platform/CurrentDirectory.h"
 #include "platform/DownloadHandOff.h"
 #include "platform/FolderLock.h"
+#include "platform/PathText.h"
 #include "platform/ProcessStarter.h"
 #include "platform/ProgramArguments.h"
 #include "platform/ToolkitSetup.h"
 #include "platform/qt/QtServices.h"
 #include "screens/DownloadQueue.h"
+#include "screens/GameFolderPage.h"
 #include "screens/ProgramWindows.h"
 #include "screens/frmSplash.h"
 
@@ -68,10 +71,16 @@ int main(int argc, char* argv[])
     QtCurrentDirectory currentDirectory;
     const GameFolderSearch search = settleGameFolder(currentDirectory);
     if (!search.found) {
-        // Not in a game folder: no lock and no list file are written in a folder of the user's.
-        messages.show(Texts::gameFolderNotFound(gameProgramNames(), search.current,
-                                                search.programFolder, search.above));
-        return 1;
+        // Started from a menu: the game folder picked before, or one a launcher keeps.
+        GameFolderMemory memory;
+        const QString chosen = chooseGameFolder(messages, memory, searchPlacesOfThisProgram());
+        if (chosen.isEmpty() || !currentDirectory.change(toPathText(chosen))) {
+            // Not in a game folder: no lock and no list file are written in a folder of the
+            // user's.
+            messages.show(Texts::gameFolderNotFound(gameProgramNames(), search.current,
+                                                    search.programFolder, search.above));
+            return 1;
+        }
     }
     const QString gameFolder = QDir::currentPath();
     FolderLock claim;

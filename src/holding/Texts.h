@@ -324,6 +324,22 @@ inline QString gameFolderInUse(const QString& gameFolder)
 
 // The start found the game's program in none of the three folders it looks in. above is
 // empty when Tavrin's own folder is a root.
+// Started with no game folder around it, when one was found in a launcher's Wine prefix.
+inline QString gameFolderTaken(const QString& folder, const QString& where)
+{
+    return QStringLiteral("Tavrin works on the game folder ") + folder +
+           QStringLiteral(", found in ") + where +
+           QStringLiteral(". It remembers it for the next time it is started outside a game "
+                          "folder.");
+}
+
+// Above the game folders found, when several were.
+inline QString pickGameFolder()
+{
+    return QStringLiteral("Tavrin was started outside a game folder. Which of these game "
+                          "folders should it work on? It remembers your pick.");
+}
+
 inline QString gameFolderNotFound(const QStringList& programNames, const QString& current,
                                   const QString& own, const QString& above)
 {

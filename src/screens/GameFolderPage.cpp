@@ -1,0 +1,66 @@
+#include "GameFolderPage.h"
+
+#include "gamefolder/GameFolderMemory.h"
+#include "holding/Texts.h"
+#include "platform/MessageService.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace tavrin {
+
+GameFolderPage::GameFolderPage(const QList<FoundGameFolder>& found, QWidget* parent)
+    : QDialog(parent), m_folders(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("GameFolderPage"));
+    setWindowTitle(QStringLiteral("Tavrin"));
+    auto* layout = new QVBoxLayout(this);
+    auto* question = new QLabel(Texts::pickGameFolder(), this);
+    question->setWordWrap(true);
+    layout->addWidget(question);
+    for (const FoundGameFolder& folder : found)
+        m_folders->addItem(QDir::toNativeSeparators(folder.folder) + QStringLiteral("   (") +
+                           folder.where + QLatin1Char(')'));
+    m_folders->setCurrentRow(0);
+    m_folders->setMinimumWidth(560);
+    layout->addWidget(m_folders);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_folders, &QListWidget::itemActivated, this, &QDialog::accept);
+    m_folders->setFocus();
+}
+
+int GameFolderPage::picked() const
+{
+    return result() == QDialog::Accepted ? m_folders->currentRow() : -1;
+}
+
+QString chooseGameFolder(MessageService& messages, GameFolderMemory& memory,
+                         const GameSearchPlaces& places)
+{
+    const GameFolderOffer offer = offerGameFolders(memory, places);
+    if (!offer.remembered.isEmpty())
+        return offer.remembered;
+    if (offer.found.isEmpty())
+        return {};
+    if (offer.found.size() == 1) {
+        const FoundGameFolder& only = offer.found.constFirst();
+        messages.show(Texts::gameFolderTaken(QDir::toNativeSeparators(only.folder), only.where));
+        memory.remember(only.folder);
+        return only.folder;
+    }
+    GameFolderPage page(offer.found);
+    page.exec();
+    const int row = page.picked();
+    if (row < 0)
+        return {};
+    memory.remember(offer.found.at(row).folder);
+    return offer.found.at(row).folder;
+}
+
+} // namespace tavrin

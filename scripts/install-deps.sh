@@ -20,9 +20,10 @@ else
     # always meet the case where the toolkit's fallback (the first family it knows) would set
     # lists and messages in blackletter.
     # libarchive-dev: reads the campaign downloads (zip, 7z, RAR).
+    # dosfstools, exfatprogs: disk images for the save on disks that cannot swap two names.
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libarchive-dev libbenchmark-dev
               clang libclang-rt-dev clang-format xvfb xauth imagemagick fonts-dejavu-core
-              fonts-blankenburg desktop-file-utils)
+              fonts-blankenburg desktop-file-utils dosfstools exfatprogs)
 fi
 
 missing=()

@@ -56,6 +56,14 @@ inline QString listFileDamagedShifted(const QString& backupName)
            backupName + QStringLiteral(" before it is next saved.");
 }
 
+// A file with bytes but no item in them: a byte-order mark alone, or one cut short.
+inline QString listFileNotAList(const QString& backupName)
+{
+    return QStringLiteral("The file \\Tavrin.txt holds no list of campaigns Tavrin can read, so "
+                          "the list starts empty. The file will be copied to ") +
+           backupName + QStringLiteral(" before it is next saved.");
+}
+
 inline QString listFileDamagedPastBound(const QString& backupName, qsizetype kept,
                                         qsizetype leftOut)
 {

@@ -145,6 +145,15 @@ inline QString listFileChangedSinceCrash(const QString& keptAs)
            keptAs + QStringLiteral(".");
 }
 
+// The copy kept before an unfinished save is not what its note says it holds.
+inline QString listFileCrashCopyNotWhole(const QString& keptAs)
+{
+    return QStringLiteral("Tavrin stopped while it was saving \\Tavrin.txt, but the copy it kept "
+                          "before that save is not whole, so the file was left as it is. That "
+                          "copy was kept as ") +
+           keptAs + QStringLiteral(".");
+}
+
 inline QString listFileNotRestoredAfterCrash(const QString& dataFolder)
 {
     return QStringLiteral("Tavrin stopped while it was saving \\Tavrin.txt, and the file as it "

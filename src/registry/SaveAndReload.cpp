@@ -133,7 +133,14 @@ bool SaveStoreChange(Holding& holding)
     holding.error.clear();
     if (OpenListFileForWriting(holding) == WriteOpening::Opened && WriteListFile(holding)) {
         holding.controls.namesList->clear();
-        RereadListFile(holding);
+        // The file holds just the store, as the write counted it: it need not be read back.
+        // Another program's change after this is found by the next save's check.
+        if (const auto written = holding.file.writtenFingerprint()) {
+            holding.listFile.known = *written;
+            FillNamesList(holding);
+        } else {
+            RereadListFile(holding);
+        }
         return true;
     }
     if (holding.error.isSet()) // a write that never opened

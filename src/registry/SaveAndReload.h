@@ -30,7 +30,8 @@ bool WriteListFile(Holding& holding);
 void ShowListFileNotWritten(Holding& holding);
 
 // Saves a change made to the store, as a registration or a removal does: writes the list file
-// and, when it was replaced, reads it back and refills the names list. When it was not, the
+// and, when it was replaced, refills the names list from the store, which the file now holds
+// (the write's own count and hash tell, so the file is not read back). When it was not, the
 // user has been told why, once, the error state is clear and the count slot holds what the file
 // holds: false, and the caller takes its change back.
 bool SaveStoreChange(Holding& holding);

@@ -147,6 +147,30 @@ private slots:
         QCOMPARE(f.holding.Slots(2), QStringLiteral("Pending"));
         QCOMPARE(f.namesList.items, QStringList{"Pending"});
     }
+
+    // A change's save is not read back: what it wrote is what the next save checks the file
+    // against, so a second change saves silently and another program's edit in between is kept.
+    void aChangeSavedIsWhatTheNextSaveChecks()
+    {
+        RegistryFixture f;
+        f.folder.writeListFile(listFileItems({{"First", {}}}));
+        ReadListFile(f.holding);
+        f.holding.Slots.set(2, QStringLiteral("Renamed"));
+        QVERIFY(SaveStoreChange(f.holding));
+        QCOMPARE(f.namesList.items, (QStringList{"", "Renamed"}));
+        f.holding.Slots.set(2, QStringLiteral("Renamed again"));
+        QVERIFY(SaveStoreChange(f.holding));
+        QCOMPARE(f.messages.messages, QStringList());
+        QCOMPARE(f.folder.listFileLines(), listFileItems({{"Renamed again", {}}}));
+
+        f.folder.writeListFile(listFileItems({{"Theirs", {}}}));
+        const QByteArray theirs = f.folder.listFileBytes();
+        f.holding.Slots.set(2, QStringLiteral("Mine"));
+        QVERIFY(SaveStoreChange(f.holding));
+        QCOMPARE(f.messages.messages, QStringList{Texts::listFileChangedOutside("Tavrin.txt.bak")});
+        QCOMPARE(f.folder.readFile("Tavrin.txt.bak"), theirs);
+        QCOMPARE(f.folder.listFileLines(), listFileItems({{"Mine", {}}}));
+    }
 };
 
 TAVRIN_REGISTER_TEST(SaveAndReloadTest)

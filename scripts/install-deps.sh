@@ -27,10 +27,11 @@ else
     # libarchive-dev: reads the campaign downloads (zip, 7z, RAR).
     # git: the formatting check lists the tracked sources with it. llvm: llvm-symbolizer, which
     # turns the addresses in a sanitizer's or the fuzzer's report into file names and lines
-    # (clang alone, without its recommends, does not bring it).
+    # (clang alone, without its recommends, does not bring it). dosfstools, exfatprogs: disk
+    # images for the save on disks that cannot swap two names.
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libarchive-dev libbenchmark-dev
               clang libclang-rt-dev llvm clang-format git xvfb xauth imagemagick fonts-dejavu-core
-              fonts-blankenburg desktop-file-utils)
+              fonts-blankenburg desktop-file-utils dosfstools exfatprogs)
 fi
 
 missing=()

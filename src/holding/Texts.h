@@ -56,6 +56,14 @@ inline QString listFileDamagedShifted(const QString& backupName)
            backupName + QStringLiteral(" before it is next saved.");
 }
 
+// A file with bytes but no item in them: a byte-order mark alone, or one cut short.
+inline QString listFileNotAList(const QString& backupName)
+{
+    return QStringLiteral("The file \\Tavrin.txt holds no list of campaigns Tavrin can read, so "
+                          "the list starts empty. The file will be copied to ") +
+           backupName + QStringLiteral(" before it is next saved.");
+}
+
 inline QString listFileDamagedPastBound(const QString& backupName, qsizetype kept,
                                         qsizetype leftOut)
 {
@@ -134,6 +142,15 @@ inline QString listFileChangedSinceCrash(const QString& keptAs)
     return QStringLiteral("Tavrin stopped while it was saving \\Tavrin.txt, and the file was "
                           "changed after that, so it was left as it is. The file as it was "
                           "before that save was kept as ") +
+           keptAs + QStringLiteral(".");
+}
+
+// The copy kept before an unfinished save is not what its note says it holds.
+inline QString listFileCrashCopyNotWhole(const QString& keptAs)
+{
+    return QStringLiteral("Tavrin stopped while it was saving \\Tavrin.txt, but the copy it kept "
+                          "before that save is not whole, so the file was left as it is. That "
+                          "copy was kept as ") +
            keptAs + QStringLiteral(".");
 }
 

@@ -9,10 +9,11 @@ namespace tavrin {
 
 // Where a file has to be written in place (its folder admits no new file), a crash or power
 // cut in the middle would leave it cut short. Before such a write the old content is kept
-// whole in the program's data folder of the user, and then a note naming the file; every part
-// of the new content goes there too before it goes into the file. The note goes once the write
-// is over. A note found at the next start means that the write did not finish: the kept copy
-// is put back when the file is still as that write left it.
+// whole in the program's data folder of the user, and then a note naming the file and the size
+// and ContentHash of that copy; every part of the new content goes there too before it goes into
+// the file. The note goes once the write is over. A note found at the next start means that the
+// write did not finish: the kept copy is put back when it is what the note says and the file is
+// still as that write left it.
 //
 // A file is known by one identity, whichever way its path was spelt: through a link, the file
 // the link leads to.
@@ -52,15 +53,19 @@ enum class UnfinishedWrite {
     None,         // no write of the file was left unfinished
     PutBack,      // the file was as the unfinished write left it, and holds the copy again
     ChangedSince, // the file was changed after the unfinished write: it is left as it is
+    CopyNotWhole, // the copy is not what its note says it holds: the file is left as it is
     NotPutBack    // the copy could not be written back; it stays for the next start
 };
 
-// Puts back the kept copy of a file whose in-place write did not finish, if the file is still as
-// that write left it: cut short, or as it was when the write began.
+// Puts back the kept copy of a file whose in-place write did not finish, if the copy is what its
+// note says and the file is still as that write left it: as it was when the write began, or the
+// first part of what the write noted, changed no later than the write went on. Read and
+// compared in blocks.
 UnfinishedWrite restoreUnfinishedWrite(const QString& fileSystemPath);
 
-// For a file changed after its unfinished write: puts the kept copy into destination, a file
-// that must not exist yet, and forgets the write. False when it could not be written there.
+// For a file changed after its unfinished write, or a copy that is not whole: puts the kept copy
+// into destination, a file that must not exist yet, and forgets the write. False when it could not
+// be written there.
 bool moveUnfinishedCopy(const QString& fileSystemPath, const QString& destination);
 
 // As moveUnfinishedCopy, into the data folder under a name of its own. The file it went to,

@@ -203,6 +203,13 @@ bool SequentialFile::holdsWhatWasLastWritten()
     return m_holdsLastWritten;
 }
 
+std::optional<FileFingerprint> SequentialFile::writtenFingerprint() const
+{
+    if (!m_lastWritten || m_mode != Mode::Closed)
+        return std::nullopt;
+    return FileFingerprint{true, m_lastWritten->size, m_lastWritten->hash};
+}
+
 void SequentialFile::openForWriting(const QString& pathText,
                                     const std::optional<FileFingerprint>& replacing)
 {

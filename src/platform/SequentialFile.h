@@ -82,6 +82,9 @@ public:
 
     // The file as it was read; complete once it is closed.
     const FileFingerprint& readFingerprint() const { return m_readFingerprint; }
+    // What the last write put in the file, once it replaced it, until the next open: its size
+    // and ContentHash, counted as it went out.
+    std::optional<FileFingerprint> writtenFingerprint() const;
     // Open for reading, and holding byte for byte what the last write put there (the write
     // just before this open, to the same file): its items read back as they were written, and
     // are not read again. Only the first call after an open can be true.

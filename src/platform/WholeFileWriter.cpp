@@ -189,18 +189,10 @@ bool WholeFileWriter::commitByExchange()
         QFile::remove(newFile);
         keepDisplaced(displaced);
         return refuse(Refusal::ChangedByAnotherProgram);
-    case Exchange::Unsupported:
-        keepDisplaced(displaced); // a backup the swap may have made before it failed
-        // Checked as late as the file system allows.
-        if (!stillMatches(*m_replacing, m_path)) {
-            QFile::remove(newFile);
-            return refuse(Refusal::ChangedByAnotherProgram);
-        }
-        if (renameOver(newFile, m_path))
-            return true;
-        break;
     case Exchange::Failed:
-        keepDisplaced(displaced);
+        // With no file in its place, what was moved aside waits for putBackHalfExchanged.
+        if (QFileInfo::exists(m_path))
+            keepDisplaced(displaced);
         break;
     }
     QFile::remove(newFile);

@@ -30,8 +30,9 @@ struct WholeFileOptions
     // Make a new file only: fail when the name is already taken.
     bool newFileOnly = false;
     // Replace only the file this is the fingerprint of: where another program has put its own
-    // version in the meantime, nothing is written (changedByAnotherProgram()). Checked once more
-    // just before the new file takes the old one's place.
+    // version in the meantime, nothing is written (changedByAnotherProgram()). A version that
+    // lands as the new file takes the old one's place is moved aside whole and kept
+    // (displacedVersion()).
     std::optional<FileFingerprint> replacing;
 
     // Never written through a link: a link could lead anywhere, into SSI or the list file.

@@ -158,7 +158,8 @@ void RestoreUnfinishedSave(Holding& holding)
         return;
     }
     const QString dataFolder = QDir::toNativeSeparators(crashCopyFolder());
-    switch (restoreUnfinishedWrite(listFile)) {
+    const UnfinishedWrite outcome = restoreUnfinishedWrite(listFile);
+    switch (outcome) {
     case UnfinishedWrite::None:
         return;
     case UnfinishedWrite::PutBack:
@@ -168,23 +169,28 @@ void RestoreUnfinishedSave(Holding& holding)
         holding.services.messages.show(Texts::listFileNotRestoredAfterCrash(dataFolder));
         return;
     case UnfinishedWrite::ChangedSince:
+    case UnfinishedWrite::CopyNotWhole:
         break;
     }
+    const auto keptAs = [outcome](const QString& name) {
+        return outcome == UnfinishedWrite::CopyNotWhole ? Texts::listFileCrashCopyNotWhole(name)
+                                                        : Texts::listFileChangedSinceCrash(name);
+    };
     // Beside the list file, under a name no file has, where the game folder takes a new file.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString name = chooseBackupName(holding.GameFolder);
         const QString backup = joinPath(holding.GameFolder, name);
         if (moveUnfinishedCopy(listFile, toFileSystemPath(backup))) {
-            holding.services.messages.show(Texts::listFileChangedSinceCrash(name));
+            holding.services.messages.show(keptAs(name));
             return;
         }
         if (!pathExists(backup))
             break;
     }
     const QString aside = setUnfinishedCopyAside(listFile);
-    holding.services.messages.show(
-        aside.isEmpty() ? Texts::listFileNotRestoredAfterCrash(dataFolder)
-                        : Texts::listFileChangedSinceCrash(QDir::toNativeSeparators(aside)));
+    holding.services.messages.show(aside.isEmpty()
+                                       ? Texts::listFileNotRestoredAfterCrash(dataFolder)
+                                       : keptAs(QDir::toNativeSeparators(aside)));
 }
 
 } // namespace tavrin

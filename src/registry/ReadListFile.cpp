@@ -66,6 +66,7 @@ void ReadListFile(Holding& holding)
     file.openForReading(path);
     const bool opened = file.isOpen();
     std::optional<QString> firstItem;
+    bool notAList = false;
     if (!opened && holding.error.isSet() && pathExists(path) && !isFolder(path)) {
         // There, but not readable: a save would replace what it holds with only what is new.
         holding.listFile.unreadable = true;
@@ -74,7 +75,12 @@ void ReadListFile(Holding& holding)
         holding.error.clear();
     } else {
         file.readItem(holding.CurrentText);
-        if (holding.error.isSet()) {
+        // Bytes with no item in them (a byte-order mark alone) are no missing file: they are
+        // kept before a save.
+        notAList = holding.error.isSet() && opened && file.readFingerprint().size > 0;
+        if (notAList) {
+            holding.error.clear();
+        } else if (holding.error.isSet()) {
             holding.services.messages.show(Texts::listFileNotFound(holding.GameFolder));
             holding.error.clear();
         } else {
@@ -94,10 +100,12 @@ void ReadListFile(Holding& holding)
     try {
         const ListFileStore store = readShapedStore(holding, firstItem);
         holding.listFile.reshaped = store.damaged;
-        if (store.damaged || store.foreign()) {
+        if (notAList || store.damaged || store.foreign()) {
             holding.listFile.damaged = true;
             holding.listFile.backupName = chooseBackupName(holding.GameFolder);
-            holding.services.messages.show(damagedMessage(store, holding.listFile.backupName));
+            holding.services.messages.show(
+                notAList ? Texts::listFileNotAList(holding.listFile.backupName)
+                         : damagedMessage(store, holding.listFile.backupName));
         }
         FillNamesList(holding);
     } catch (const std::bad_alloc&) {

@@ -127,13 +127,25 @@ void RereadListFile(Holding& holding)
     FillNamesList(holding);
 }
 
+void RefillAfterReplacing(Holding& holding)
+{
+    // The file holds just the store, as the write counted it: it need not be read back. Another
+    // program's change after this is found by the next save's check.
+    if (const auto written = holding.file.writtenFingerprint()) {
+        holding.listFile.known = *written;
+        FillNamesList(holding);
+    } else {
+        RereadListFile(holding);
+    }
+}
+
 bool SaveStoreChange(Holding& holding)
 {
     const QString countSlot = holding.Slots(1);
     holding.error.clear();
     if (OpenListFileForWriting(holding) == WriteOpening::Opened && WriteListFile(holding)) {
         holding.controls.namesList->clear();
-        RereadListFile(holding);
+        RefillAfterReplacing(holding);
         return true;
     }
     if (holding.error.isSet()) // a write that never opened
@@ -157,7 +169,9 @@ void SaveAndReload(Holding& holding)
     const bool writes = opening == WriteOpening::Opened || opening == WriteOpening::Failed;
     const bool replaced = writes && WriteListFile(holding);
     // Another program's version that could not be kept is read as it is.
-    if (!replaced && (holding.listFile.reshaped || holding.listFile.changeNotKept))
+    if (replaced)
+        RefillAfterReplacing(holding);
+    else if (holding.listFile.reshaped || holding.listFile.changeNotKept)
         RereadReshapedListFile(holding);
     else
         RereadListFile(holding);

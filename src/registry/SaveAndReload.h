@@ -4,7 +4,8 @@ namespace tavrin {
 
 struct Holding;
 
-// Rewrites the list file from the store and reads it back, refilling the names list.
+// Rewrites the list file from the store and refills the names list; the file is read back only
+// where it was not replaced.
 void SaveAndReload(Holding& holding);
 
 enum class WriteOpening {
@@ -30,10 +31,16 @@ bool WriteListFile(Holding& holding);
 void ShowListFileNotWritten(Holding& holding);
 
 // Saves a change made to the store, as a registration or a removal does: writes the list file
-// and, when it was replaced, reads it back and refills the names list. When it was not, the
+// and, when it was replaced, refills the names list from the store, which the file now holds
+// (the write's own count and hash tell, so the file is not read back). When it was not, the
 // user has been told why, once, the error state is clear and the count slot holds what the file
 // holds: false, and the caller takes its change back.
 bool SaveStoreChange(Holding& holding);
+
+// After WriteListFile replaced the file: notes what it wrote as the file this program last read
+// (the write's own count and hash) and fills the names list from the store, without reading the
+// file back.
+void RefillAfterReplacing(Holding& holding);
 
 // Reads SlotCount items back into the store, fills the names list and closes the file. Shows the
 // list file's message when the error state is set by the open or still set by the writes.

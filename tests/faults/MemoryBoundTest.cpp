@@ -2,6 +2,7 @@
 // in a child process of its own, so that a store that outgrows its file fails the test instead
 // of only slowing it down. A file that does not fit is refused with a message and left alone.
 #include "FaultFixture.h"
+#include "MemoryLimit.h"
 #include "support/Sanitized.h"
 #include "support/TestMain.h"
 
@@ -13,51 +14,12 @@
 #include <QFile>
 #include <QTest>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#endif
-
 using namespace tavrin;
 using namespace tavrin::test;
 
 namespace {
 
 constexpr qsizetype mebibyte = 1024 * 1024;
-
-#ifdef Q_OS_LINUX
-// The process's data segment and private writable mappings, as the data limit counts them.
-qint64 dataBytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmData:"))
-            return line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
-    }
-    return -1;
-}
-
-// Runs the check in a child whose memory may grow by at most the given number of bytes past
-// what it holds when it starts; the child's exit status, or -1 when it did not exit.
-int runWithinMemory(qint64 allowedGrowth, const std::function<bool()>& check)
-{
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const qint64 base = dataBytes();
-        const rlimit limit{rlim_t(base + allowedGrowth), rlim_t(base + allowedGrowth)};
-        if (base < 0 || ::setrlimit(RLIMIT_DATA, &limit) != 0)
-            ::_exit(3);
-        ::_exit(check() ? 0 : 1);
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child)
-        return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-#endif
 
 // Campaigns as players name them, each with four or five of the game's files.
 QByteArray titlesAndPaths(qsizetype size)

@@ -147,6 +147,45 @@ private slots:
         QCOMPARE(f.holding.Slots(2), QStringLiteral("Pending"));
         QCOMPARE(f.namesList.items, QStringList{"Pending"});
     }
+
+    // A save is not read back: what it wrote is what the next save checks the file against, so
+    // a second save is silent and another program's edit in between is kept. Both ways of
+    // saving: a registration's and a review edit's.
+    void aSaveIsWhatTheNextSaveChecks_data()
+    {
+        QTest::addColumn<bool>("reviewEdit");
+        QTest::newRow("SaveStoreChange") << false;
+        QTest::newRow("SaveAndReload") << true;
+    }
+
+    void aSaveIsWhatTheNextSaveChecks()
+    {
+        QFETCH(bool, reviewEdit);
+        const auto save = [reviewEdit](Holding& holding) {
+            if (!reviewEdit)
+                return SaveStoreChange(holding);
+            SaveAndReload(holding);
+            return true;
+        };
+        RegistryFixture f;
+        f.folder.writeListFile(listFileItems({{"First", {}}}));
+        ReadListFile(f.holding);
+        f.holding.Slots.set(2, QStringLiteral("Renamed"));
+        QVERIFY(save(f.holding));
+        QCOMPARE(f.namesList.items, (QStringList{"", "Renamed"}));
+        f.holding.Slots.set(2, QStringLiteral("Renamed again"));
+        QVERIFY(save(f.holding));
+        QCOMPARE(f.messages.messages, QStringList());
+        QCOMPARE(f.folder.listFileLines(), listFileItems({{"Renamed again", {}}}));
+
+        f.folder.writeListFile(listFileItems({{"Theirs", {}}}));
+        const QByteArray theirs = f.folder.listFileBytes();
+        f.holding.Slots.set(2, QStringLiteral("Mine"));
+        QVERIFY(save(f.holding));
+        QCOMPARE(f.messages.messages, QStringList{Texts::listFileChangedOutside("Tavrin.txt.bak")});
+        QCOMPARE(f.folder.readFile("Tavrin.txt.bak"), theirs);
+        QCOMPARE(f.folder.listFileLines(), listFileItems({{"Mine", {}}}));
+    }
 };
 
 TAVRIN_REGISTER_TEST(SaveAndReloadTest)

@@ -55,6 +55,7 @@ qint64 millisecondsOfAStart(GameFolderRun& f)
     return timer.elapsed();
 }
 
+#ifdef Q_OS_LINUX
 // A file of the size that holds nothing but a few bytes at its end, the rest left unwritten.
 bool writeLargeFile(const QString& path, qint64 size)
 {
@@ -62,6 +63,7 @@ bool writeLargeFile(const QString& path, qint64 size)
     return file.open(QIODevice::WriteOnly) && file.resize(size - 3) && file.seek(size - 3) &&
            file.write("end") == 3;
 }
+#endif
 
 } // namespace
 

@@ -3,7 +3,7 @@
 // That check must cost about what a fresh start costs, however many campaigns share the files'
 // names and however large the files are.
 #include "FaultFixture.h"
-#include "WithinMemory.h"
+#include "MemoryLimit.h"
 #include "support/Sanitized.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"

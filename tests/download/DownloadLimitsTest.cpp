@@ -116,21 +116,27 @@ private slots:
         f.folder.writeFile("Tavrin-adding-abc123/files/Equip97.eqp", "left by a kill");
         f.folder.writeFile("Tavrin-adding-abc123/" + ownNames::stagingMarker(), "marker");
         f.folder.writeFile("Tavrin-adding-mine/Notes.txt", "the player's own folder");
+        QStringList kept{"Tavrin-adding-mine"};
+#ifndef Q_OS_WIN // where a link to a folder is a shortcut file, not a folder
         QTemporaryDir outside;
         QFile marker(outside.filePath(ownNames::stagingMarker()));
         QVERIFY(marker.open(QIODevice::WriteOnly));
         marker.close();
         QVERIFY(QFile::link(outside.path(), f.folder.fileSystemPath("Tavrin-adding-link")));
+        kept.prepend("Tavrin-adding-link");
+#endif
         const QString download = f.downloadPath("Next.zip");
         QVERIFY(writeArchive(download, "zip", {{"Equip97.eqp", "set"}}));
         QVERIFY(f.add(download).added);
         QVERIFY(!f.folder.exists("Tavrin-adding-abc123"));
         QCOMPARE(f.folder.readFile("Tavrin-adding-mine/Notes.txt"), "the player's own folder");
+#ifndef Q_OS_WIN
         QVERIFY(QFileInfo(f.folder.fileSystemPath("Tavrin-adding-link")).isSymLink());
         QVERIFY(QFile::exists(marker.fileName()));
+#endif
         const QStringList top = QDir(f.folder.fileSystemPath())
                                     .entryList({"Tavrin-adding-*"}, QDir::Dirs | QDir::System);
-        QCOMPARE(top, (QStringList{"Tavrin-adding-link", "Tavrin-adding-mine"}));
+        QCOMPARE(top, kept);
     }
 };
 

@@ -152,6 +152,10 @@ private slots:
     // for the next start, which does it. As a user who may not write the Campaigns folder.
     void aStepThatCannotBeTakenBackIsNamed()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Wine maps a folder's permission bits to no access right: nothing can be kept from "
+              "moving.");
+#endif
         StartFixture f;
         const auto before = f.tree();
         StepStop stop(3); // the journal written, Campaigns made, the campaign moved there

@@ -90,7 +90,8 @@ private slots:
         const auto storm = treeOf(f.folder.fileSystemPath("Campaigns/Storm"));
         const CampaignRemoval removal = FindForRemoval(f.holding, "Blitz");
         QVERIFY(removal.fromDownload);
-        QCOMPARE(removal.folder, f.folder.fileSystemPath("Campaigns/Blitz"));
+        QCOMPARE(QDir::fromNativeSeparators(removal.folder),
+                 f.folder.fileSystemPath("Campaigns/Blitz"));
         QCOMPARE(removal.removable.size(), 6);
         QCOMPARE(removal.kept, QStringList());
         QVERIFY(RemoveCampaign(f.holding, removal, true));
@@ -125,13 +126,18 @@ private slots:
         QVERIFY(f.registerByHand("Mine", {f.folder.pathText("Campaigns/Blitz/Names.txt")}));
         // A link where the add put a folder, to a folder outside the game folder that holds a
         // file of the same name and bytes.
+        QStringList kept{Texts::keptAsUsed(f.blitzFile("Names.txt")),
+                         Texts::keptAsChanged(f.blitzFile("SCENARIO/One.scn"))};
         QTemporaryDir outside;
+#ifndef Q_OS_WIN // where a link to a folder is a shortcut file, not a folder
         QFile picture(outside.filePath("Pic.shp"));
         QVERIFY(picture.open(QIODevice::WriteOnly) && picture.write("blitz picture") > 0);
         picture.close();
         const QString maps = f.folder.fileSystemPath("Campaigns/Blitz/MAP");
         QVERIFY(QDir(maps).removeRecursively());
         QVERIFY(QFile::link(outside.path(), maps));
+        kept.append(Texts::keptAsLink(f.blitzFile("MAP/Pic.shp")));
+#endif
         const auto outsideBefore = treeOf(outside.path());
 
         QVERIFY(f.remove("Blitz", true));
@@ -143,11 +149,7 @@ private slots:
         QVERIFY(!f.folder.exists("Campaigns/Blitz/SCENARIO/One.txt"));
         QVERIFY(!f.folder.exists("Campaigns/Blitz/Docs/Readme.txt"));
         QVERIFY(!f.folder.exists("Campaigns/Blitz/" + ownNames::campaignNote()));
-        QCOMPARE(f.messages.messages, QStringList{Texts::removeKeepsFiles(QStringList{
-                                          Texts::keptAsUsed(f.blitzFile("Names.txt")),
-                                          Texts::keptAsChanged(f.blitzFile("SCENARIO/One.scn")),
-                                          Texts::keptAsLink(f.blitzFile("MAP/Pic.shp"))}
-                                                                              .join('\n'))});
+        QCOMPARE(f.messages.messages, QStringList{Texts::removeKeepsFiles(kept.join('\n'))});
     }
 
     // The folder is the one the record's files lie in, never one found by a title taken again.

@@ -14,10 +14,12 @@
 #include "holding/Texts.h"
 #include "registry/ReadListFile.h"
 
+#include "platform/ToolkitSetup.h"
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+
 #include <QTest>
 
 using namespace tavrin;
@@ -97,10 +99,11 @@ private slots:
         QCOMPARE(f.messages.messages, QStringList{Texts::gameFileKept("\\Names.txt", kept)});
         QCOMPARE(f.folder.readFile("Misc.txt"), GameFolderFixture::stockContent("Misc.txt"));
         QCOMPARE(QDir(f.folder.fileSystemPath("SSI/Replaced")).entryList(QDir::Files).size(), 1);
-        // Generous for a loaded machine; a look at each campaign's files per campaign takes
-        // tens of seconds.
+        // Generous for a loaded machine, and for Wine, whose every look at a file's size goes
+        // through its server; a look at each campaign's files per campaign takes tens of seconds.
+        const qint64 slack = runsUnderWine() ? 5000 : 1000;
         QVERIFY2(
-            played <= 3 * fresh + 1000,
+            played <= 3 * fresh + slack,
             qPrintable(QStringLiteral("fresh %1 ms, after playing %2 ms").arg(fresh).arg(played)));
     }
 

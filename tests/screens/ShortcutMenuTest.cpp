@@ -178,14 +178,14 @@ private slots:
     {
         ShortcutMenuFixture f;
         f.folder.writeFile("PG2UK102G.exe", "program");
-        f.folder.writeFile("pg2uk220.exe", "program");
+        f.folder.writeFile("PG2UK220.EXE", "program");
         f.rightClick(f.entryRect("Zestorer").center());
         QAction* startWith = f.menuAction(Texts::startWithMenuEntry());
         QVERIFY(startWith);
         QStringList programs;
         for (QAction* program : startWith->menu()->actions())
             programs.append(program->text());
-        QCOMPARE(programs, (QStringList{"PG2UK102G.exe", "pg2uk220.exe"}));
+        QCOMPARE(programs, (QStringList{"PG2UK102G.exe", "PG2UK220.EXE"}));
     }
 
     // The page tells what the campaign's files say; the list goes to the clipboard as text.

@@ -148,7 +148,10 @@ RemovalQuestion::RemovalQuestion(QWidget* parent, const CampaignRemoval& removal
         const QString option = Texts::removeFilesOption(QDir::toNativeSeparators(removal.folder),
                                                         removal.removable.size());
         m_filesBox->setAccessibleName(option);
-        auto* optionText = new CheckBoxText(option, *m_filesBox, this);
+        // A long folder may wrap after any of its separators, as a word would.
+        QString wrapping = option;
+        wrapping.replace(QDir::separator(), QString(QDir::separator()) + QChar(0x200B));
+        auto* optionText = new CheckBoxText(wrapping, *m_filesBox, this);
         optionText->setMinimumWidth(textWidth);
         row->addWidget(m_filesBox, 0, Qt::AlignTop);
         row->addWidget(optionText, 1);

@@ -143,7 +143,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&question));
         QLabel* option = nullptr;
         for (QLabel* label : question.findChildren<QLabel*>()) {
-            if (label->text() ==
+            // The text as it reads: the folder's wrapping points are not seen.
+            if (label->text().remove(QChar(0x200B)) ==
                 Texts::removeFilesOption(QDir::toNativeSeparators("C:/PG2/Campaigns/A"), 2))
                 option = label;
         }

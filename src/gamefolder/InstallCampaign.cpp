@@ -9,6 +9,7 @@
 #include "StartCheck.h"
 #include "StockSet.h"
 #include "TargetName.h"
+#include "UpdateOverlay.h"
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/SlotText.h"
@@ -200,6 +201,8 @@ void finishStartSequence(Holding& holding, const Installed& installed)
         holding.services.messages.show(holding.CurrentText);
         return;
     }
+    if (installed.nameSlot >= 0)
+        TellShadowingFiles(holding, installed.nameSlot);
     holding.controls.mainWindow->unload();
     const ProgramStart game = gameStart(holding.GameFolder, programWishOf(holding, installed));
     if (game.programText.isEmpty()) {

@@ -267,6 +267,17 @@ inline QString pickedProgramNotKept(const QString& file)
            QStringLiteral(": it starts with it this time only.");
 }
 
+// Before the game starts, once per campaign, where a DLL loader lays the update folder over the
+// game's own. files: one per line.
+inline QString overlayShadowsCampaign(const QString& files)
+{
+    return QStringLiteral("A loader in the game folder lays its update folder over the game's "
+                          "own, so these files there win over the campaign's, and the campaign "
+                          "may show the wrong names or scenarios. To play it as it is, move them "
+                          "out of the update folder:\n") +
+           files;
+}
+
 inline QString startAnyway()
 {
     return QStringLiteral("Start");

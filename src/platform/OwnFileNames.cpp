@@ -49,6 +49,11 @@ QString pickedPrograms()
     return QStringLiteral("Tavrin-programs.txt");
 }
 
+QString overlayTold()
+{
+    return QStringLiteral("Tavrin-overlay-told.txt");
+}
+
 QString removalJournal()
 {
     return QStringLiteral("Tavrin-removing.txt");
@@ -75,7 +80,7 @@ bool isOwnFileName(const QString& fileName)
         return true;
     for (const QString& name :
          {campaignNote(), installedNote(), placedSetNote(), keptFolder(), addJournal(),
-          removalJournal(), stagingMarker(), pickedPrograms()}) {
+          removalJournal(), stagingMarker(), pickedPrograms(), overlayTold()}) {
         if (fileName.compare(name, Qt::CaseInsensitive) == 0)
             return true;
     }

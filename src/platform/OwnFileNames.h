@@ -31,6 +31,8 @@ QString keptFolder();
 QString addJournal();
 // In the game folder: the game's program the player picked for each campaign, beside the list.
 QString pickedPrograms();
+// In the game folder: the campaigns already told that an overlay's files shadow theirs.
+QString overlayTold();
 QString removalJournal();
 // In the game folder: the start of a staging folder's name, and the marker written into every
 // staging folder, without which no folder is taken for one.

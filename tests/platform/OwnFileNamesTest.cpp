@@ -32,6 +32,7 @@ private slots:
         QTest::newRow("a staging marker") << "Tavrin-staging.txt" << true;
         QTest::newRow("the programs picked") << "Tavrin-programs.txt" << true;
         QTest::newRow("the install's note") << "Tavrin-installed.txt" << true;
+        QTest::newRow("the overlay's note") << "Tavrin-overlay-told.txt" << true;
 
         QTest::newRow("a campaign's text") << "Tavrin.txt.doc" << false;
         QTest::newRow("a backup of another file") << "Names.txt.bak" << false;

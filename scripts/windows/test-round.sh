@@ -59,6 +59,18 @@ if ! (cd "$cross" && wine_on_own_display tst_screens.exe SplashTimingTest) >"$lo
     grep -E -A4 '^FAIL!' "$logs/splash.log" >&2
     failed+=("tst_screens SplashTimingTest on the Windows platform")
 fi
+# The Windows program under Wine and the Linux program keep each other out of one game folder:
+# the Linux build's test starts the Windows build's claim helper. Only where the Linux build is.
+linux_tests=$root/build/test/tests/gamefolder/tst_gamefolder
+if [ -x "$linux_tests" ]; then
+    if ! TAVRIN_WINDOWS_CLAIM_HELPER=$cross/claim_helper.exe timeout 600 xvfb-run -a \
+            "$linux_tests" GameFolderClaimTest::theWindowsAndTheLinuxProgramKeepEachOtherOut \
+            >"$logs/locks-across-builds.log" 2>&1 ||
+        ! grep -q '^Totals: [1-9][0-9]* passed, 0 failed, 0 skipped' "$logs/locks-across-builds.log"; then
+        grep -E -A4 '^(FAIL!|SKIP)' "$logs/locks-across-builds.log" >&2
+        failed+=("the lock of the Windows program against the Linux program's")
+    fi
+fi
 # The names list's fill on Windows costs about what it costs on Linux.
 if ! bash scripts/windows/names-list-speed.sh; then
     failed+=("the names-list fill of the Windows build within twice the Linux build's")
@@ -75,7 +87,7 @@ for scale in 1 1.5; do
 done
 grep -h '^SKIP' "$logs"/*.log | sed 's/^SKIP *: /    skipped under Wine: /'
 tested=$SECONDS
-total=$(( ${#tests[@]} + 6 ))
+total=$(( ${#tests[@]} + 7 ))
 echo "$(( (total - ${#failed[@]}) * 100 / total ))% tests passed, ${#failed[@]} tests failed" \
      "out of $total ($passed test functions passed, $failures failed, $skipped skipped)"
 if [ ${#failed[@]} -gt 0 ]; then

@@ -19,8 +19,11 @@ export WINEPATH="Z:${qt//\//\\}\\bin;Z:${runtime//\//\\};Z:\\usr\\x86_64-w64-min
 
 # Runs one Windows program under Wine on a display of its own, and waits for Wine to end so
 # that the next run starts on its own display.
+# Each run has a time limit (TAVRIN_WINE_TIMEOUT seconds, 20 minutes unless set), so that a hang
+# ends the round with a failure long before CI's own limit.
 wine_on_own_display() {
-    xvfb-run -a -s "-screen 0 1024x768x24" wine "$@"
+    timeout --kill-after=30 "${TAVRIN_WINE_TIMEOUT:-1200}" \
+        xvfb-run -a -s "-screen 0 1024x768x24" wine "$@"
     local status=$?
     wineserver -w 2>/dev/null || true
     return $status
@@ -29,7 +32,8 @@ wine_on_own_display() {
 # The same with a window manager (openbox) running on that display, as on a desktop: it frames
 # the windows and gives the keyboard to the one that asks for it.
 wine_with_window_manager() {
-    xvfb-run -a -s "-screen 0 ${TAVRIN_SCREEN:-1024x768}x24" bash -c '
+    timeout --kill-after=30 "${TAVRIN_WINE_TIMEOUT:-1200}" \
+        xvfb-run -a -s "-screen 0 ${TAVRIN_SCREEN:-1024x768}x24" bash -c '
         openbox >/dev/null 2>&1 &
         manager=$!
         sleep 1

@@ -64,7 +64,7 @@ fi
 linux_tests=$root/build/test/tests/gamefolder/tst_gamefolder
 if [ -x "$linux_tests" ]; then
     if ! TAVRIN_WINDOWS_CLAIM_HELPER=$cross/claim_helper.exe timeout 600 xvfb-run -a \
-            "$linux_tests" GameFolderClaimTest::theWindowsAndTheLinuxProgramKeepEachOtherOut \
+            "$linux_tests" GameFolderClaimTest theWindowsAndTheLinuxProgramKeepEachOtherOut \
             >"$logs/locks-across-builds.log" 2>&1 ||
         ! grep -q '^Totals: [1-9][0-9]* passed, 0 failed, 0 skipped' "$logs/locks-across-builds.log"; then
         grep -E -A4 '^(FAIL!|SKIP)' "$logs/locks-across-builds.log" >&2

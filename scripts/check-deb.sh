@@ -15,7 +15,8 @@ trap cleanup EXIT
 
 dpkg-deb -x "$package" "$root/installed"
 tavrin=$root/installed/usr/bin/tavrin
-version=$(QT_QPA_PLATFORM=offscreen "$tavrin" --version)
+# As on a machine without a screen: the version needs none.
+version=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$tavrin" --version)
 expected="tavrin $(dpkg-deb -f "$package" Version)"
 [ "$version" = "$expected" ] ||
     { echo "The installed program says \"$version\", not \"$expected\"." >&2; exit 1; }

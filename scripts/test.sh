@@ -62,9 +62,10 @@ cmake --build build/test --parallel "$jobs"
 ctest --test-dir build/test --output-on-failure --parallel "$jobs"
 
 round "Debian package"
-# Built for release, checked by lintian and the desktop and metainfo validators, then unpacked
-# into a fresh folder whose program is run.
-package=$(TAVRIN_JOBS=$jobs bash scripts/build-deb.sh | tail -n1)
+# The program just built and tested, packed, checked by lintian and the desktop and metainfo
+# validators, then unpacked into a fresh folder whose program is run. (scripts/build-deb.sh
+# alone makes the release build with Debian's hardening flags.)
+package=$(TAVRIN_JOBS=$jobs bash scripts/build-deb.sh --from build/test | tail -n1)
 bash scripts/check-deb.sh "$package" build/test/tools/standin-game/PG2UK102G.exe
 
 round "Tests under AddressSanitizer and UndefinedBehaviorSanitizer"

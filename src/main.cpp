@@ -2,6 +2,7 @@
 #include "gamefolder/GameFolderClaim.h"
 #include "gamefolder/GameFolderMemory.h"
 #include "gamefolder/GameFolderSearch.h"
+#include "gamefolder/GameLaunch.h"
 #include "gamefolder/LoadAtStartup.h"
 #include "gamefolder/StartFromCommandLine.h"
 #include "holding/Holding.h"
@@ -52,6 +53,20 @@ int main(int argc, char* argv[])
         arguments.append(given.at(place));
     const CommandLineOptions options =
         parseCommandLine(arguments + QCoreApplication::arguments().mid(1));
+    if (options.request == Request::ShowHelp) {
+        // In a game folder, what Start runs there: the store's task may name another program.
+        CommandLineOptions help = options;
+        const QString folder = toPathText(QDir::currentPath());
+        if (!findGameProgram(folder).isEmpty()) {
+            const ProgramStart start = gameStart(folder);
+            help.answer +=
+                QStringLiteral("\n") +
+                Texts::gameStartInUse(
+                    QDir::toNativeSeparators(toFileSystemPath(start.programText)), start.arguments,
+                    QDir::toNativeSeparators(toFileSystemPath(start.workingFolderText)));
+        }
+        return answerCommandLine(help, messages);
+    }
     if (options.request == Request::FindGames) {
         CommandLineOptions listing = options;
         listing.answer = gameFoldersListing(findGameFolders(searchPlacesOfThisProgram()));

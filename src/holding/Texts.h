@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/ProcessStarter.h"
 #include <QString>
+
 #include <QStringList>
 
 #include <vector>
@@ -276,6 +278,16 @@ inline QString overlayShadowsCampaign(const QString& files)
                           "may show the wrong names or scenarios. To play it as it is, move them "
                           "out of the update folder:\n") +
            files;
+}
+
+// The last line of --help in a game folder: how Start runs the game there.
+inline QString gameStartInUse(const QString& program, const QStringList& arguments,
+                              const QString& workingFolder)
+{
+    QString text = QStringLiteral("Here Start runs ") + program;
+    if (!arguments.isEmpty())
+        text += QStringLiteral(" with ") + arguments.join(QLatin1Char(' '));
+    return text + QStringLiteral(" in ") + workingFolder + QLatin1Char('.');
 }
 
 inline QString startAnyway()

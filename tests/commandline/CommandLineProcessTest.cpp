@@ -134,6 +134,25 @@ private slots:
 #endif
     }
 
+    // In a game folder, the help ends with how Start runs the game there.
+    void helpNamesTheProgramAndFolderStartUses()
+    {
+        GameFolderFixture folder;
+        folder.installStandInGame("PG2UK220.EXE");
+        QDir(folder.fileSystemPath()).mkdir("Data");
+        folder.writeFile("goggame-1207659063.info",
+                         R"({"playTasks": [{"isPrimary": true, "path": "PG2UK220.EXE",
+                             "arguments": "-window", "workingDir": "Data"}]})");
+        ProgramRun run(folder.fileSystemPath(), {"--help"});
+        QVERIFY(run.ended);
+        QCOMPARE(run.process.exitCode(), 0);
+        const QString printed = QString::fromLocal8Bit(run.process.readAllStandardOutput());
+        QVERIFY2(printed.contains("Here Start runs " + folder.folderText() + QDir::separator() +
+                                  "PG2UK220.EXE with -window in " + folder.folderText() +
+                                  QDir::separator() + "Data."),
+                 qPrintable(printed));
+    }
+
     // The toolkit takes options of its own (-reverse, -widgetcount) out of the arguments; a
     // title spelt like one is still the title.
     void aTitleThatIsAToolkitOptionIsStarted_data()

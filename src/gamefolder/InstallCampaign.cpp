@@ -20,6 +20,7 @@
 #include "platform/OwnFileNames.h"
 #include "platform/PathText.h"
 #include "platform/ProgramFiles.h"
+#include "platform/ProgramImports.h"
 
 #include <QDir>
 
@@ -208,6 +209,14 @@ void finishStartSequence(Holding& holding, const Installed& installed)
     if (game.programText.isEmpty()) {
         holding.services.messages.show(Texts::gameNotFound(holding.GameFolder));
     } else {
+        const QStringList libraries = librariesNotFound(toFileSystemPath(game.programText));
+        if (!libraries.isEmpty()) {
+            holding.services.messages.show(Texts::gameLibrariesMissing(
+                QDir::toNativeSeparators(toFileSystemPath(game.programText)), libraries));
+            holding.error.clear();
+            holding.services.programEnd.end();
+            return;
+        }
         const QString missingWine = missingLauncherWine(game.wine);
         if (!missingWine.isEmpty())
             holding.services.messages.show(

@@ -290,6 +290,23 @@ inline QString gameStartInUse(const QString& program, const QStringList& argumen
     return text + QStringLiteral(" in ") + workingFolder + QLatin1Char('.');
 }
 
+// Instead of starting a game program that Windows cannot load. libraries: the ones not found.
+inline QString gameLibrariesMissing(const QString& program, const QStringList& libraries)
+{
+    for (const QString& library : libraries) {
+        if (library.compare(QLatin1String("dplayx.dll"), Qt::CaseInsensitive) == 0)
+            return QStringLiteral("The game's program ") + program +
+                   QStringLiteral(" needs DirectPlay (dplayx.dll), which this Windows does not "
+                                  "have. Turn it on in Windows Features (Control Panel, Programs, "
+                                  "Turn Windows features on or off, Legacy Components, "
+                                  "DirectPlay), then start the campaign again.");
+    }
+    return QStringLiteral("The game's program ") + program + QStringLiteral(" needs ") +
+           libraries.join(QStringLiteral(", ")) +
+           QStringLiteral(", which Windows finds neither beside it nor among its own, so it "
+                          "was not started.");
+}
+
 inline QString startAnyway()
 {
     return QStringLiteral("Start");

@@ -58,11 +58,7 @@ QString readmeOf(const QString& campaignFolder)
 
 QString programsPresent(const Holding& holding)
 {
-    QStringList present;
-    for (const QString& name : gameProgramNames()) {
-        if (isRegularFile(joinExisting(holding.GameFolder, name)))
-            present.append(fileNamePart(joinExisting(holding.GameFolder, name)));
-    }
+    const QStringList present = gameProgramsIn(holding.GameFolder);
     return present.isEmpty() ? QStringLiteral("none of the game's programs")
                              : present.join(QStringLiteral(", "));
 }

@@ -13,18 +13,27 @@ QStringList gameProgramNames()
 
 QString findGameProgram(const QString& folderText)
 {
+    const QStringList programs = gameProgramsIn(folderText);
+    return programs.isEmpty() ? QString() : joinPath(folderText, programs.constFirst());
+}
+
+QStringList gameProgramsIn(const QString& folderText)
+{
     // Listed once rather than asked name by name: outside Windows a name's case counts, and a
     // program copied from the CD keeps its upper-case name.
     const QStringList present =
         QDir(toFileSystemPath(folderText)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QStringList programs;
     for (const QString& wanted : gameProgramNames()) {
         for (const QString& name : present) {
             if (name.compare(wanted, Qt::CaseInsensitive) == 0 &&
-                isRegularFile(joinPath(folderText, name)))
-                return joinPath(folderText, name);
+                isRegularFile(joinPath(folderText, name))) {
+                programs.append(name);
+                break;
+            }
         }
     }
-    return {};
+    return programs;
 }
 
 } // namespace tavrin

@@ -26,4 +26,8 @@ QStringList gameProgramNames();
 // Empty when the folder holds none of them.
 QString findGameProgram(const QString& folderText);
 
+// All of gameProgramNames() that the folder holds as files, in that order, each file name as
+// the folder spells it.
+QStringList gameProgramsIn(const QString& folderText);
+
 } // namespace tavrin

@@ -254,13 +254,7 @@ void RunStartSequenceWith(Holding& holding, const QString& title, const QString&
 
 QStringList programsToStartWith(const Holding& holding)
 {
-    QStringList present;
-    for (const QString& name : gameProgramNames()) {
-        const QString program = joinExisting(holding.GameFolder, name);
-        if (isRegularFile(program))
-            present.append(fileNamePart(program));
-    }
-    return present;
+    return gameProgramsIn(holding.GameFolder);
 }
 
 } // namespace tavrin

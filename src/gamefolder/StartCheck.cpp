@@ -78,13 +78,11 @@ QStringList missingForStart(const Holding& holding, const CampaignReport& report
             lines.append(missingLine(file));
     }
     if (report.units) {
-        const QString program = findGameProgram(holding.GameFolder);
-        bool held = false;
-        for (const QString& name : gameProgramNames()) {
-            const bool present = isRegularFile(joinExisting(holding.GameFolder, name));
-            held = held || (present && report.programs.contains(name));
-        }
-        if (!program.isEmpty() && !held)
+        const QStringList present = gameProgramsIn(holding.GameFolder);
+        const bool held = std::any_of(present.cbegin(), present.cend(), [&](const QString& name) {
+            return report.programs.contains(name, Qt::CaseInsensitive);
+        });
+        if (!present.isEmpty() && !held)
             lines.append(QStringLiteral("a program of the game that can hold its %1 units (%2)")
                              .arg(*report.units)
                              .arg(report.programs.isEmpty()

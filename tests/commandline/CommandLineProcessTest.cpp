@@ -18,16 +18,22 @@ using namespace tavrin::test;
 
 namespace {
 
+// Starts the program itself in a folder, without a screen.
+void startWithoutScreen(QProcess& process, const QString& folder, const QStringList& arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.start(programPath(), arguments);
+}
+
 // Runs the program itself in a folder, without a screen, and waits for it to end.
 struct ProgramRun
 {
     ProgramRun(const QString& folder, const QStringList& arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder);
-        process.start(programPath(), arguments);
+        startWithoutScreen(process, folder, arguments);
         // A program that waits for a message to be dismissed would never end.
         ended = process.waitForFinished(processCeiling);
         if (!ended) {
@@ -45,11 +51,7 @@ struct RunningCopy
 {
     RunningCopy(const QString& folder, const QStringList& arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        process.setProcessEnvironment(environment);
-        process.setWorkingDirectory(folder);
-        process.start(programPath(), arguments);
+        startWithoutScreen(process, folder, arguments);
     }
     ~RunningCopy()
     {

@@ -79,7 +79,7 @@ QByteArray toldLine(const QString& title, const QStringList& shadowed)
 QStringList filesShadowingCampaign(const Holding& holding, SlotIndex nameSlot)
 {
     const QString gameFolder = toFileSystemPath(holding.GameFolder);
-    const QString update = toFileSystemPath(existingSpelling(holding.GameFolder, "update"));
+    const QString update = existingSpelling(holding.GameFolder, QStringLiteral("update"));
     const QString overlay = gameFolder + QLatin1Char('/') + update;
     if (!QFileInfo(overlay).isDir() || !hasLoader(gameFolder))
         return {};

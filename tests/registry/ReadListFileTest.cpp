@@ -98,8 +98,8 @@ private slots:
         for (SlotIndex i = 13; i <= 23; ++i)
             QCOMPARE(f.holding.Slots(i), QString());
         QVERIFY(f.holding.listFile.damaged);
-        QCOMPARE(f.messages.messages,
-                 QStringList{Texts::listFileDamagedWithSurplus("Tavrin.txt.bak")});
+        QCOMPARE(f.messages.messages, QStringList{Texts::listFileDamaged("Tavrin.txt.bak") +
+                                                  Texts::listFileSurplusLeftOut()});
 
         SaveAndReload(f.holding);
         QCOMPARE(f.folder.readFile("Tavrin.txt.bak"), original);

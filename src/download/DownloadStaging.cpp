@@ -19,13 +19,6 @@ namespace {
 
 constexpr qint64 blockSize = 256 * 1024;
 
-bool isArchiveName(const QString& name)
-{
-    const QString lower = name.toLower();
-    return lower.endsWith(QLatin1String(".zip")) || lower.endsWith(QLatin1String(".7z")) ||
-           lower.endsWith(QLatin1String(".rar"));
-}
-
 // "CAMPAIGN.ZIP" unpacks into "CAMPAIGN".
 QString folderForArchive(const QString& name)
 {
@@ -260,7 +253,7 @@ bool DownloadStaging::unpackArchive(const QString& archivePath, const QStringLis
         };
         if (!writeFile(parts, next, unpackedHere, &reader))
             return readFailed ? damaged() : false;
-        if (topLevel && isArchiveName(parts.constLast()))
+        if (topLevel && hasArchiveEnding(parts.constLast()))
             m_innerArchives.append(parts.join(QLatin1Char('/')));
     }
 }
@@ -313,7 +306,7 @@ bool DownloadStaging::unpackFolder(const QString& folderPath)
                 return refuse(Texts::downloadDamaged(m_downloadName, in.errorString()));
             return false;
         }
-        if (isArchiveName(parts.constLast()))
+        if (hasArchiveEnding(parts.constLast()))
             m_innerArchives.append(parts.join(QLatin1Char('/')));
     }
     return true;

@@ -1,5 +1,6 @@
 #include "CommandLineOptions.h"
 
+#include "holding/Texts.h"
 #include "platform/CommandLineQuoting.h"
 
 #include <QCommandLineParser>
@@ -76,9 +77,9 @@ CommandLineOptions parseCommandLine(const QStringList& givenArguments)
     parser.addOption(startOption);
     const QCommandLineOption addOption(
         QStringLiteral("add"),
-        QStringLiteral("Add a campaign from a download (a .zip, .7z or .rar file, or a folder), "
-                       "then show the main window with it picked. A path given alone does the "
-                       "same."),
+        QStringLiteral("Add a campaign from a download (a ") + Texts::archiveEndingsInWords() +
+            QStringLiteral(" file, or a folder), then show the main window with it picked. A "
+                           "path given alone does the same."),
         QStringLiteral("path"));
     parser.addOption(addOption);
     const QCommandLineOption findGamesOption(

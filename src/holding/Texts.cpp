@@ -1,5 +1,7 @@
 #include "Texts.h"
 
+#include "platform/ArchiveReader.h"
+
 namespace tavrin::Texts {
 
 QString listFileNotFound(const QString& gameFolder)
@@ -538,7 +540,21 @@ QString addFileDialogCaption()
 
 QString addFileDialogFilter()
 {
-    return QStringLiteral("Campaign downloads (*.zip *.7z *.rar);;All files (*)");
+    QStringList patterns;
+    for (const QString& ending : archiveEndings())
+        patterns.append(QStringLiteral("*.") + ending);
+    return QStringLiteral("Campaign downloads (") + patterns.join(QLatin1Char(' ')) +
+           QStringLiteral(");;All files (*)");
+}
+
+QString archiveEndingsInWords()
+{
+    QStringList endings;
+    for (const QString& ending : archiveEndings())
+        endings.append(QLatin1Char('.') + ending);
+    const QString last = endings.takeLast();
+    return endings.isEmpty() ? last
+                             : endings.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
 QString removeQuestion(const QString& title)

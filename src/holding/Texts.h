@@ -208,6 +208,9 @@ QString addFileDialogCaption();
 
 QString addFileDialogFilter();
 
+// The endings of the archives a download comes in, as --help names them: ".zip, .7z or .rar".
+QString archiveEndingsInWords();
+
 QString removeQuestion(const QString& title);
 
 QString removeQuestionWithFiles(const QString& title);

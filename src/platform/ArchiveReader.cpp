@@ -83,6 +83,22 @@ ArchiveEntry::Kind kindOf(archive_entry* entry)
 
 } // namespace
 
+const QStringList& archiveEndings()
+{
+    static const QStringList endings{QStringLiteral("zip"), QStringLiteral("7z"),
+                                     QStringLiteral("rar")};
+    return endings;
+}
+
+bool hasArchiveEnding(const QString& fileName)
+{
+    for (const QString& ending : archiveEndings()) {
+        if (fileName.endsWith(QLatin1Char('.') + ending, Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
 ArchiveReader::ArchiveReader(const QString& fileSystemPath) : m_path(fileSystemPath) {}
 
 ArchiveReader::~ArchiveReader()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 struct archive;
 
@@ -16,6 +17,14 @@ struct ArchiveEntry
     qint64 size = -1; // -1 when the header does not say
     bool encrypted = false;
 };
+
+// The endings, without their dot, of the archives a download comes in; the file dialog, --help
+// and the manual name these. An entry of a download with one of them is unpacked as an archive
+// of its own, while the download itself is read as an archive whatever its ending.
+const QStringList& archiveEndings();
+
+// Whether fileName ends in a dot and one of archiveEndings(), in any case.
+bool hasArchiveEnding(const QString& fileName);
 
 // Reads an archive (zip, 7z, RAR, and whatever else the archive library reads) entry by entry,
 // never writing anything itself. Names without the zip format's UTF-8 flag are read in the DOS

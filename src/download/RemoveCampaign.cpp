@@ -55,18 +55,6 @@ QString folderOfFiles(const Holding& holding, SlotIndex nameSlot, bool& hasFiles
     return folder;
 }
 
-// The entry of the folder of that name, without regard to case, as it is spelt there.
-QString entrySpelt(const QString& folder, const QString& name)
-{
-    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden |
-                                                       QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return {};
-}
-
 // The folder whose note bears the title exactly, for a record without files; never one in which
 // the files of another record lie (a campaign renamed since, whose old title was taken again).
 QString folderOfTitle(const Holding& holding, const QString& campaignsFolder, const QString& title)
@@ -152,8 +140,9 @@ CampaignRemoval FindForRemoval(Holding& holding, const QString& title)
         existingSpelling(holding.GameFolder, ownNames::campaignsFolder());
     bool hasFiles = false;
     const QString fromFiles = folderOfFiles(holding, removal.nameSlot, hasFiles);
-    const QString folderName = hasFiles ? entrySpelt(campaignsFolder, fromFiles)
-                                        : folderOfTitle(holding, campaignsFolder, title);
+    const QString folderName = hasFiles
+                                   ? CaseInsensitiveEntries::of(campaignsFolder).find(fromFiles)
+                                   : folderOfTitle(holding, campaignsFolder, title);
     if (folderName.isEmpty() || notedPathParts(folderName).size() != 1 ||
         isLinkEntry(campaignsFolder))
         return removal;

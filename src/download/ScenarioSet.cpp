@@ -1,6 +1,7 @@
 #include "ScenarioSet.h"
 
 #include "holding/Texts.h"
+#include "platform/ExistingSpelling.h"
 #include "platform/OwnFileNames.h"
 
 #include <QDir>
@@ -18,15 +19,12 @@ QString nameOf(const QString& file)
 // The top folder of that name as the download spells it, or the name as given.
 QString topFolderSpelling(const StagedFiles& staged, const QString& name)
 {
-    const QStringList entries =
-        QDir(staged.root).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
-    if (entries.contains(name))
-        return name;
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0)
-            return entry;
-    }
-    return name;
+    const QString found =
+        CaseInsensitiveEntries(
+            QDir(staged.root)
+                .entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name))
+            .find(name);
+    return found.isEmpty() ? name : found;
 }
 
 struct Move

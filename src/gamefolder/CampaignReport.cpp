@@ -2,10 +2,10 @@
 
 #include "GameProgram.h"
 #include "gamefiles/GameFiles.h"
+#include "platform/ExistingSpelling.h"
 #include "platform/PathText.h"
 
 #include <QDir>
-#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -15,8 +15,8 @@ namespace tavrin {
 
 namespace {
 
-// A folder's files by their names in lower case, listed once: names from the game's files are in
-// any case, and the file system may tell case apart.
+// A folder's files, listed once and found without regard to case: names from the game's files
+// are in any case, and the file system may tell case apart.
 class FolderIndex
 {
 public:
@@ -28,15 +28,14 @@ public:
         std::sort(m_names.begin(), m_names.end(), [](const QString& a, const QString& b) {
             return a.compare(b, Qt::CaseInsensitive) < 0;
         });
-        for (const QString& name : m_names)
-            m_byLowerName.insert(name.toLower(), name);
+        m_entries = CaseInsensitiveEntries(m_names);
     }
 
     // The file's path text, or empty when the folder has no such file.
     QString find(const QString& name) const
     {
-        const auto found = m_byLowerName.constFind(name.toLower());
-        return found == m_byLowerName.cend() ? QString() : joinPath(m_folder, *found);
+        const QString found = m_entries.find(name);
+        return found.isEmpty() ? QString() : joinPath(m_folder, found);
     }
 
     // Every name, in order without regard to case.
@@ -45,7 +44,7 @@ public:
 private:
     QString m_folder;
     QStringList m_names;
-    QHash<QString, QString> m_byLowerName;
+    CaseInsensitiveEntries m_entries;
 };
 
 std::optional<QByteArray> readHead(const QString& pathText, qint64 limit)

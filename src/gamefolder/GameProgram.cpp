@@ -1,5 +1,7 @@
 #include "GameProgram.h"
 
+#include "platform/ExistingSpelling.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -21,13 +23,12 @@ QStringList gameProgramsIn(const QString& folderText)
 {
     // Listed once rather than asked name by name: outside Windows a name's case counts, and a
     // program copied from the CD keeps its upper-case name.
-    const QStringList present =
-        QDir(toFileSystemPath(folderText)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    const CaseInsensitiveEntries present(
+        QDir(toFileSystemPath(folderText)).entryList(QDir::Files | QDir::Hidden | QDir::System));
     QStringList programs;
     for (const QString& wanted : gameProgramNames()) {
-        for (const QString& name : present) {
-            if (name.compare(wanted, Qt::CaseInsensitive) == 0 &&
-                isRegularFile(joinPath(folderText, name))) {
+        for (const QString& name : present.allSpellings(wanted)) {
+            if (isRegularFile(joinPath(folderText, name))) {
                 programs.append(name);
                 break;
             }

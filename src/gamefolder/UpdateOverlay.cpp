@@ -27,22 +27,11 @@ const QStringList& loaderNames()
     return names;
 }
 
-// The entries of a folder by their names in lower case.
-QHash<QString, QString> entriesOf(const QString& folder)
-{
-    QHash<QString, QString> entries;
-    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::Hidden |
-                                                     QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& name : names)
-        entries.insert(name.toLower(), name);
-    return entries;
-}
-
 bool hasLoader(const QString& gameFolder)
 {
-    const QHash<QString, QString> entries = entriesOf(gameFolder);
+    const CaseInsensitiveEntries entries = CaseInsensitiveEntries::of(gameFolder);
     for (const QString& name : loaderNames()) {
-        if (entries.contains(name))
+        if (!entries.find(name).isEmpty())
             return true;
     }
     return false;
@@ -52,9 +41,9 @@ bool hasLoader(const QString& gameFolder)
 void addShadowed(QStringList& shadowed, const QString& overlayFolder, const QString& shownFolder,
                  const QStringList& names)
 {
-    const QHash<QString, QString> entries = entriesOf(overlayFolder);
+    const CaseInsensitiveEntries entries = CaseInsensitiveEntries::of(overlayFolder);
     for (const QString& name : names) {
-        const QString there = entries.value(name.toLower());
+        const QString there = entries.find(name);
         if (!there.isEmpty() && !shadowed.contains(shownFolder + there))
             shadowed.append(shownFolder + there);
     }

@@ -31,26 +31,18 @@ namespace tavrin {
 
 namespace {
 
-bool titleTaken(const Holding& holding, const QString& title, const QString& campaignsFolder)
-{
-    for (const SlotIndex k : nameSlotsUpTo(holding.SlotCount)) {
-        if (holding.Slots(k).compare(title, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    const QStringList folders =
-        QDir(campaignsFolder)
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& folder : folders) {
-        if (folder.compare(title, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
+// The campaign's folder is named by its title: a title is free when neither the list nor the
+// campaigns' folder holds it, in any case, so that the folder is the campaign's own on every
+// file system.
 QString uniqueTitle(const Holding& holding, const QString& base, const QString& campaignsFolder)
 {
+    const CaseInsensitiveEntries folders = CaseInsensitiveEntries::of(campaignsFolder);
+    const auto taken = [&](const QString& title) {
+        return IsTitleTaken(holding, title, notInTheStore, Qt::CaseInsensitive) ||
+               !folders.find(title).isEmpty();
+    };
     QString title = base;
-    for (int n = 2; titleTaken(holding, title, campaignsFolder); ++n)
+    for (int n = 2; taken(title); ++n)
         title = base + QStringLiteral(" (%1)").arg(n);
     return title;
 }
@@ -224,7 +216,7 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
     }
     const QString title = uniqueTitle(
         holding, offeredTitle(download, staged.root, contents.scenarioFiles), campaignsFolder);
-    if (!CheckStorable(holding, title) || RefuseTakenTitle(holding, title, holding.SlotCount))
+    if (!CheckStorable(holding, title))
         return {};
     const QString folderText = joinPath(joinPath(holding.GameFolder, campaignsSpelling), title);
 

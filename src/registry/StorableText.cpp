@@ -20,15 +20,22 @@ bool CheckStorable(Holding& holding, const QString& text)
     return false;
 }
 
-bool RefuseTakenTitle(Holding& holding, const QString& title, SlotIndex nameSlot)
+bool IsTitleTaken(const Holding& holding, const QString& title, SlotIndex ownSlot,
+                  Qt::CaseSensitivity cs)
 {
-    for (const SlotIndex k : nameSlotsUpTo(holding.SlotCount - slotsPerRecord)) {
-        if (k != nameSlot && holding.Slots.view(k) == title) {
-            holding.services.messages.show(Texts::titleTaken(title));
+    for (const SlotIndex k : nameSlotsUpTo(holding.SlotCount)) {
+        if (k != ownSlot && QAnyStringView::compare(holding.Slots.view(k), title, cs) == 0)
             return true;
-        }
     }
     return false;
+}
+
+bool RefuseTakenTitle(Holding& holding, const QString& title, SlotIndex nameSlot)
+{
+    if (!IsTitleTaken(holding, title, nameSlot, Qt::CaseSensitive))
+        return false;
+    holding.services.messages.show(Texts::titleTaken(title));
+    return true;
 }
 
 } // namespace tavrin

@@ -329,6 +329,48 @@ private slots:
         QCOMPARE(note.files.size(), rootFiles.size());
     }
 
+    // The campaign's folder is named by its title, so a title differing only by case is taken.
+    void aTitleTakenInAnyCaseGetsANumber_data()
+    {
+        QTest::addColumn<QString>("download");
+        QTest::addColumn<QString>("pendingTitle");
+        QTest::addColumn<QString>("otherFile");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("a record's, in capitals") << "OLD.zip"
+                                                 << ""
+                                                 << ""
+                                                 << "OLD (2)";
+        QTest::newRow("the pending record's") << "Waiting.zip"
+                                              << "waiting"
+                                              << ""
+                                              << "Waiting (2)";
+        QTest::newRow("a folder's") << "Spare.zip"
+                                    << ""
+                                    << "Campaigns/SPARE/Readme.txt"
+                                    << "Spare (2)";
+        QTest::newRow("free") << "New.zip"
+                              << ""
+                              << ""
+                              << "New";
+    }
+
+    void aTitleTakenInAnyCaseGetsANumber()
+    {
+        QFETCH(QString, download);
+        QFETCH(QString, pendingTitle);
+        QFETCH(QString, otherFile);
+        QFETCH(QString, title);
+        DownloadFixture f;
+        f.holding.Slots.set(f.holding.SlotCount, pendingTitle);
+        if (!otherFile.isEmpty())
+            f.folder.writeFile(otherFile, "other");
+        const QString path = f.downloadPath(download);
+        QVERIFY(writeArchive(path, "zip", filesOf({"One.scn"})));
+        const DownloadAddition added = f.add(path);
+        QVERIFY2(added.added, qPrintable(f.messages.messages.join('\n')));
+        QCOMPARE(added.title, title);
+    }
+
     // The title comes from the download's name, as far as the list file can hold it.
     void aTitleIsMadeWhereTheNameHoldsNothingToTellItBy_data()
     {

@@ -243,6 +243,18 @@ private slots:
         QCOMPARE(f.folder.listFileBytes(), before);
     }
 
+    // The pending record's title is on the list too: its registration would be refused after.
+    void renamingToThePendingRecordsTitleIsRefused()
+    {
+        ReviewFixture f;
+        f.holding.Slots.set(f.holding.SlotCount, QStringLiteral("Waiting"));
+        f.review("Empty");
+        f.reviewTitle.value = QStringLiteral("Waiting");
+        ReviewRename(f.holding);
+        QCOMPARE(f.messages.messages, QStringList{Texts::titleTaken("Waiting")});
+        QCOMPARE(f.holding.Slots(12), QStringLiteral("Empty"));
+    }
+
     void pendingRecordEditsStayInMemory()
     {
         ReviewFixture f;

@@ -126,6 +126,255 @@ bool writeNote(const QString& path, const CampaignManifest& manifest, QString& r
     return true;
 }
 
+// What the add has found and decided so far, handed from one step to the next.
+struct Addition
+{
+    QString gameFolder; // file system path
+    QString downloadName;
+    StagedFiles staged;
+    DownloadContents contents;
+    qsizetype chosen = -1; // the equipment set taken, -1 for none
+    QString campaignsSpelling;
+    QString campaignsFolder; // file system path
+    bool campaignsThere = false;
+    QString title;
+    QString folderText; // the campaign's folder, as the list file names it
+    QStringList setFiles;
+    QStringList paths; // the record's file slots
+    qsizetype placed = 0;
+};
+
+// The refusals that need nothing unpacked: a download that is gone, a list file that cannot be
+// written, a folder download that would take the game folder in.
+bool mayAdd(Holding& holding, const QFileInfo& download, const QString& downloadPath,
+            const QString& gameFolder)
+{
+    MessageService& messages = holding.services.messages;
+    if (!download.exists()) {
+        messages.show(Texts::downloadNotFound(QDir::toNativeSeparators(downloadPath)));
+        return false;
+    }
+    if (holding.listFile.unreadable) {
+        OpenListFileForWriting(holding); // tells why nothing can be registered
+        return false;
+    }
+    if (touchesGameFolder(download, gameFolder)) {
+        messages.show(Texts::downloadHoldsGameFolder(QDir::toNativeSeparators(downloadPath)));
+        return false;
+    }
+    return true;
+}
+
+// Unpacks the download into the staging folder's files, hashes each, and sorts what it holds.
+bool unpackAndSort(MessageService& messages, const StagingFolder& staging,
+                   const QString& downloadPath, const AddLimits& limits, AddProgress& progress,
+                   Addition& add)
+{
+    add.staged.root = staging.path() + QStringLiteral("/files");
+    if (!QDir().mkdir(add.staged.root)) {
+        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(add.staged.root),
+                                                QStringLiteral("no folder could be made there")));
+        return false;
+    }
+    DownloadStaging unpacked(add.staged.root, limits, progress);
+    if (!unpacked.unpack(downloadPath)) {
+        if (!unpacked.failure().isEmpty())
+            messages.show(unpacked.failure());
+        return false;
+    }
+    add.staged.files = unpacked.files();
+    for (const QString& file : std::as_const(add.staged.files))
+        add.staged.hashes.insert(file, unpacked.hashOf(file));
+
+    QStringList campaignArchives;
+    for (const auto& inner : unpacked.innerArchiveFolders()) {
+        if (isCampaignArchiveName(inner.first))
+            campaignArchives.append(inner.second);
+    }
+    add.contents = sortDownload(add.staged.files, campaignArchives);
+    return true;
+}
+
+// The equipment set to register: the only one, or the variant the user picks; false on a
+// cancel.
+bool chooseVariant(VariantChoice& variants, Addition& add)
+{
+    add.chosen = add.contents.sets.isEmpty() ? -1 : 0;
+    if (add.contents.sets.size() <= 1)
+        return true;
+    QStringList labels;
+    for (const QString& folder : variantFolders(add.contents.sets))
+        labels.append(setFolderLabel(folder, add.downloadName));
+    add.chosen = variants.choose(labels);
+    return add.chosen >= 0 && add.chosen < add.contents.sets.size();
+}
+
+// The game folder's Campaigns, as it is spelt there; refused when it is a link or a file.
+bool findCampaignsFolder(Holding& holding, Addition& add)
+{
+    add.campaignsSpelling = existingSpelling(holding.GameFolder, ownNames::campaignsFolder());
+    add.campaignsFolder = add.gameFolder + QLatin1Char('/') + add.campaignsSpelling;
+    // A link there would take the campaign out of the game folder, where no removal follows it.
+    const QFileInfo campaignsInfo(add.campaignsFolder);
+    if (isLinkEntry(add.campaignsFolder) || (campaignsInfo.exists() && !campaignsInfo.isDir())) {
+        holding.services.messages.show(Texts::downloadNotWritten(
+            QDir::toNativeSeparators(add.campaignsFolder),
+            QStringLiteral("it is a link or a file, not a folder of the game folder")));
+        return false;
+    }
+    return true;
+}
+
+// The campaign's title, its folder and the paths of its record's files, each one the list file
+// can hold.
+bool nameTheCampaign(Holding& holding, const QFileInfo& download, Addition& add)
+{
+    add.title =
+        uniqueTitle(holding, offeredTitle(download, add.staged.root, add.contents.scenarioFiles),
+                    add.campaignsFolder);
+    if (!CheckStorable(holding, add.title))
+        return false;
+    add.folderText = joinPath(joinPath(holding.GameFolder, add.campaignsSpelling), add.title);
+    if (add.chosen >= 0)
+        add.setFiles = add.contents.sets.at(add.chosen).files;
+    for (const QString& file : add.setFiles.mid(0, fileSlotsPerRecord)) {
+        QString path = add.folderText;
+        for (const QString& part : file.split(QLatin1Char('/')))
+            path = joinPath(path, part);
+        if (!CheckStorable(holding, path))
+            return false;
+        add.paths.append(path);
+    }
+    return true;
+}
+
+// Gathers the scenario set, with the texts its campaign and scenario files name whatever they
+// are called, into SCENARIO and the map pictures into MAP, still in the staging folder.
+bool gatherTheSets(MessageService& messages, Addition& add)
+{
+    const DownloadContents& contents = add.contents;
+    QStringList scenarioSet = ofTheChosenVariant(contents.scenarioFiles, contents, add.chosen);
+    const QStringList variantFiles = ofTheChosenVariant(add.staged.files, contents, add.chosen);
+    for (const QString& named : filesNamedBy(add.staged.root, scenarioSet, variantFiles)) {
+        if (!scenarioSet.contains(named) && !add.setFiles.contains(named) &&
+            !contents.mapFiles.contains(named))
+            scenarioSet.append(named);
+    }
+    const QStringList mapSet = ofTheChosenVariant(contents.mapFiles, contents, add.chosen);
+    const QString refusal =
+        gatherSets(add.staged, scenarioSet, mapSet, add.downloadName, add.placed);
+    if (!refusal.isEmpty()) {
+        messages.show(refusal);
+        return false;
+    }
+    return true;
+}
+
+// The note of every file the campaign's folder will hold, written beside them.
+bool writeCampaignNote(MessageService& messages, const Addition& add)
+{
+    CampaignManifest manifest{add.title, add.title, {}, {}, {}};
+    for (const QString& file : std::as_const(add.staged.files))
+        manifest.files.append({backslashed(file), add.staged.hashes.value(file)});
+    QString reason;
+    const QString notePath = add.staged.root + QLatin1Char('/') + ownNames::campaignNote();
+    if (!writeNote(notePath, manifest, reason)) {
+        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(notePath), reason));
+        return false;
+    }
+    return true;
+}
+
+QString addJournalPath(const Addition& add)
+{
+    return add.gameFolder + QLatin1Char('/') + ownNames::addJournal();
+}
+
+// From the journal on, a stop at any point is finished or taken back at the next start.
+bool writeAddJournal(Holding& holding, const StagingFolder& staging, Addition& add)
+{
+    add.campaignsThere = QFileInfo(add.campaignsFolder).isDir();
+    ChangeJournal journal;
+    journal.add("staging", staging.name());
+    journal.add("campaigns", add.campaignsSpelling);
+    journal.add("made", add.campaignsThere ? QStringLiteral("no") : QStringLiteral("yes"));
+    journal.add("folder", add.title);
+    journal.add("title", add.title);
+    journal.add("list", listFileStateText(toFileSystemPath(listFilePath(holding))));
+    QString reason;
+    if (!writeJournal(addJournalPath(add), addJournalFirstLine(), journal, reason)) {
+        holding.services.messages.show(
+            Texts::downloadNotWritten(QDir::toNativeSeparators(addJournalPath(add)), reason));
+        return false;
+    }
+    return true;
+}
+
+// Takes back a move into place whose registration failed, before anything is said; the journal
+// stays for the next start when a step of it fails.
+void takeBackTheMove(MessageService& messages, const Addition& add, const QString& campaignFolder,
+                     const QString& failedPath)
+{
+    QStringList undoFailed;
+    if (QFileInfo(campaignFolder).isDir() && !QFileInfo(add.staged.root).exists() &&
+        !QDir().rename(campaignFolder, add.staged.root))
+        undoFailed.append(QDir::toNativeSeparators(campaignFolder));
+    if (!add.campaignsThere)
+        QDir().rmdir(add.campaignsFolder);
+    if (undoFailed.isEmpty())
+        QFile::remove(addJournalPath(add));
+    if (!failedPath.isEmpty())
+        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(failedPath),
+                                                QStringLiteral("it could not be made there")));
+    if (!undoFailed.isEmpty())
+        messages.show(Texts::changeStepsFailed(undoFailed.join(QLatin1Char('\n'))));
+}
+
+// One rename moves the staged files to Campaigns\TITLE, then the record is registered and the
+// journal deleted. False when a step failed (and was taken back) or a test stopped it.
+bool moveInAndRegister(Holding& holding, const Addition& add, StepStop* stop)
+{
+    const QString campaignFolder = add.campaignsFolder + QLatin1Char('/') + add.title;
+    QString failedPath;
+    if (!add.campaignsThere) {
+        if (!QDir().mkdir(add.campaignsFolder))
+            failedPath = add.campaignsFolder;
+        else if (stopsHere(stop))
+            return false;
+    }
+    if (failedPath.isEmpty() &&
+        (QFileInfo(campaignFolder).exists() || QFileInfo(campaignFolder).isSymLink() ||
+         !QDir().rename(add.staged.root, campaignFolder)))
+        failedPath = campaignFolder;
+    if (failedPath.isEmpty() && stopsHere(stop))
+        return false;
+
+    bool registered = false;
+    if (failedPath.isEmpty()) {
+        registered = registerRecord(holding, add.title, add.paths);
+        if (stopsHere(stop))
+            return false;
+    }
+    if (!registered) {
+        takeBackTheMove(holding.services.messages, add, campaignFolder, failedPath);
+        return false;
+    }
+    QFile::remove(addJournalPath(add));
+    return !stopsHere(stop);
+}
+
+void tellAdded(Holding& holding, const Addition& add)
+{
+    MessageService& messages = holding.services.messages;
+    const QString shownFolder = QDir::toNativeSeparators(toFileSystemPath(add.folderText));
+    if (add.paths.isEmpty())
+        messages.show(Texts::campaignAddedWithoutSet(add.title, shownFolder));
+    else if (add.setFiles.size() > fileSlotsPerRecord)
+        messages.show(Texts::campaignFull());
+    else
+        messages.show(Texts::campaignAdded(add.title, shownFolder, add.placed));
+}
+
 } // namespace
 
 DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
@@ -136,25 +385,16 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
     const MessagesHeldBack heldBack(holding.services.heldMessages);
     MessageService& messages = holding.services.messages;
     const QFileInfo download(downloadPath);
-    const QString downloadName = download.fileName();
-    if (!download.exists()) {
-        messages.show(Texts::downloadNotFound(QDir::toNativeSeparators(downloadPath)));
+    Addition add;
+    add.downloadName = download.fileName();
+    add.gameFolder = toFileSystemPath(holding.GameFolder);
+    if (!mayAdd(holding, download, downloadPath, add.gameFolder))
         return {};
-    }
-    if (holding.listFile.unreadable) {
-        OpenListFileForWriting(holding); // tells why nothing can be registered
-        return {};
-    }
-    const QString gameFolder = toFileSystemPath(holding.GameFolder);
-    if (touchesGameFolder(download, gameFolder)) {
-        messages.show(Texts::downloadHoldsGameFolder(QDir::toNativeSeparators(downloadPath)));
-        return {};
-    }
-    removeLeftStaging(gameFolder);
+    removeLeftStaging(add.gameFolder);
     StagingFolder staging;
-    if (!staging.make(gameFolder)) {
-        messages.show(
-            Texts::downloadNotWritten(QDir::toNativeSeparators(gameFolder), staging.errorString()));
+    if (!staging.make(add.gameFolder)) {
+        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(add.gameFolder),
+                                                staging.errorString()));
         return {};
     }
     // Whatever ends the add from here on, the staging folder goes with it; a stop as a kill
@@ -170,161 +410,14 @@ DownloadAddition AddFromDownload(Holding& holding, const QString& downloadPath,
         }
     } stagingRemoval{staging, stop};
 
-    StagedFiles staged;
-    staged.root = staging.path() + QStringLiteral("/files");
-    if (!QDir().mkdir(staged.root)) {
-        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(staged.root),
-                                                QStringLiteral("no folder could be made there")));
+    if (!unpackAndSort(messages, staging, downloadPath, limits, progress, add) ||
+        !chooseVariant(variants, add) || !findCampaignsFolder(holding, add) ||
+        !nameTheCampaign(holding, download, add) || !gatherTheSets(messages, add) ||
+        !writeCampaignNote(messages, add) || !writeAddJournal(holding, staging, add) ||
+        stopsHere(stop) || !moveInAndRegister(holding, add, stop))
         return {};
-    }
-    DownloadStaging unpacked(staged.root, limits, progress);
-    if (!unpacked.unpack(downloadPath)) {
-        if (!unpacked.failure().isEmpty())
-            messages.show(unpacked.failure());
-        return {};
-    }
-    staged.files = unpacked.files();
-    for (const QString& file : std::as_const(staged.files))
-        staged.hashes.insert(file, unpacked.hashOf(file));
-
-    QStringList campaignArchives;
-    for (const auto& inner : unpacked.innerArchiveFolders()) {
-        if (isCampaignArchiveName(inner.first))
-            campaignArchives.append(inner.second);
-    }
-    const DownloadContents contents = sortDownload(staged.files, campaignArchives);
-    qsizetype chosen = contents.sets.isEmpty() ? -1 : 0;
-    if (contents.sets.size() > 1) {
-        QStringList labels;
-        for (const QString& folder : variantFolders(contents.sets))
-            labels.append(setFolderLabel(folder, downloadName));
-        chosen = variants.choose(labels);
-        if (chosen < 0 || chosen >= contents.sets.size())
-            return {};
-    }
-
-    const QString campaignsSpelling =
-        existingSpelling(holding.GameFolder, ownNames::campaignsFolder());
-    const QString campaignsFolder = gameFolder + QLatin1Char('/') + campaignsSpelling;
-    // A link there would take the campaign out of the game folder, where no removal follows it.
-    const QFileInfo campaignsInfo(campaignsFolder);
-    if (isLinkEntry(campaignsFolder) || (campaignsInfo.exists() && !campaignsInfo.isDir())) {
-        messages.show(Texts::downloadNotWritten(
-            QDir::toNativeSeparators(campaignsFolder),
-            QStringLiteral("it is a link or a file, not a folder of the game folder")));
-        return {};
-    }
-    const QString title = uniqueTitle(
-        holding, offeredTitle(download, staged.root, contents.scenarioFiles), campaignsFolder);
-    if (!CheckStorable(holding, title))
-        return {};
-    const QString folderText = joinPath(joinPath(holding.GameFolder, campaignsSpelling), title);
-
-    QStringList paths;
-    const QStringList setFiles = chosen >= 0 ? contents.sets.at(chosen).files : QStringList();
-    for (const QString& file : setFiles.mid(0, fileSlotsPerRecord)) {
-        QString path = folderText;
-        for (const QString& part : file.split(QLatin1Char('/')))
-            path = joinPath(path, part);
-        if (!CheckStorable(holding, path))
-            return {};
-        paths.append(path);
-    }
-
-    // With the texts its campaign and scenario files name, whatever they are called.
-    QStringList scenarioSet = ofTheChosenVariant(contents.scenarioFiles, contents, chosen);
-    const QStringList variantFiles = ofTheChosenVariant(staged.files, contents, chosen);
-    for (const QString& named : filesNamedBy(staged.root, scenarioSet, variantFiles)) {
-        if (!scenarioSet.contains(named) && !setFiles.contains(named) &&
-            !contents.mapFiles.contains(named))
-            scenarioSet.append(named);
-    }
-    const QStringList mapSet = ofTheChosenVariant(contents.mapFiles, contents, chosen);
-    qsizetype placed = 0;
-    const QString refusal = gatherSets(staged, scenarioSet, mapSet, downloadName, placed);
-    if (!refusal.isEmpty()) {
-        messages.show(refusal);
-        return {};
-    }
-
-    CampaignManifest manifest{title, title, {}, {}, {}};
-    for (const QString& file : std::as_const(staged.files))
-        manifest.files.append({backslashed(file), staged.hashes.value(file)});
-    QString reason;
-    const QString notePath = staged.root + QLatin1Char('/') + ownNames::campaignNote();
-    if (!writeNote(notePath, manifest, reason)) {
-        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(notePath), reason));
-        return {};
-    }
-
-    // From the journal on, a stop at any point is finished or taken back at the next start.
-    const QString journalPath = gameFolder + QLatin1Char('/') + ownNames::addJournal();
-    const bool campaignsThere = QFileInfo(campaignsFolder).isDir();
-    ChangeJournal journal;
-    journal.add("staging", staging.name());
-    journal.add("campaigns", campaignsSpelling);
-    journal.add("made", campaignsThere ? QStringLiteral("no") : QStringLiteral("yes"));
-    journal.add("folder", title);
-    journal.add("title", title);
-    journal.add("list", listFileStateText(toFileSystemPath(listFilePath(holding))));
-    if (!writeJournal(journalPath, addJournalFirstLine(), journal, reason)) {
-        messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(journalPath), reason));
-        return {};
-    }
-    if (stopsHere(stop))
-        return {};
-
-    const QString campaignFolder = campaignsFolder + QLatin1Char('/') + title;
-    QString failedPath;
-    if (!campaignsThere) {
-        if (!QDir().mkdir(campaignsFolder))
-            failedPath = campaignsFolder;
-        else if (stopsHere(stop))
-            return {};
-    }
-    if (failedPath.isEmpty() &&
-        (QFileInfo(campaignFolder).exists() || QFileInfo(campaignFolder).isSymLink() ||
-         !QDir().rename(staged.root, campaignFolder)))
-        failedPath = campaignFolder;
-    if (failedPath.isEmpty() && stopsHere(stop))
-        return {};
-
-    bool registered = false;
-    if (failedPath.isEmpty()) {
-        registered = registerRecord(holding, title, paths);
-        if (stopsHere(stop))
-            return {};
-    }
-    if (!registered) {
-        // Taken back before anything is said; the journal stays for the next start when a step
-        // of it fails.
-        QStringList undoFailed;
-        if (QFileInfo(campaignFolder).isDir() && !QFileInfo(staged.root).exists() &&
-            !QDir().rename(campaignFolder, staged.root))
-            undoFailed.append(QDir::toNativeSeparators(campaignFolder));
-        if (!campaignsThere)
-            QDir().rmdir(campaignsFolder);
-        if (undoFailed.isEmpty())
-            QFile::remove(journalPath);
-        if (!failedPath.isEmpty())
-            messages.show(Texts::downloadNotWritten(QDir::toNativeSeparators(failedPath),
-                                                    QStringLiteral("it could not be made there")));
-        if (!undoFailed.isEmpty())
-            messages.show(Texts::changeStepsFailed(undoFailed.join(QLatin1Char('\n'))));
-        return {};
-    }
-    QFile::remove(journalPath);
-    if (stopsHere(stop))
-        return {};
-
-    const QString shownFolder = toFileSystemPath(folderText);
-    if (paths.isEmpty())
-        messages.show(Texts::campaignAddedWithoutSet(title, QDir::toNativeSeparators(shownFolder)));
-    else if (setFiles.size() > fileSlotsPerRecord)
-        messages.show(Texts::campaignFull());
-    else
-        messages.show(Texts::campaignAdded(title, QDir::toNativeSeparators(shownFolder), placed));
-    return {true, title};
+    tellAdded(holding, add);
+    return {true, add.title};
 }
 
 } // namespace tavrin

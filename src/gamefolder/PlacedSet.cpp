@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMultiHash>
 #include <QSet>
 
 #include <array>
@@ -278,17 +277,12 @@ void listCoveredFiles(const GameFolders& folders, Placement& plan)
         const QString target = folders.of(folder);
         if (!isFolder(target))
             continue;
-        QMultiHash<QString, QString> existing;
-        const QStringList entries =
-            QDir(toFileSystemPath(target))
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                           QDir::Name);
-        for (const QString& entry : entries)
-            existing.insert(entry.toLower(), entry);
+        const CaseInsensitiveEntries existing =
+            CaseInsensitiveEntries::of(toFileSystemPath(target));
         for (const SetFile& file : std::as_const(plan.files)) {
             if (file.entry.folder != folder)
                 continue;
-            for (const QString& name : existing.values(file.entry.name.toLower())) {
+            for (const QString& name : existing.allSpellings(file.entry.name)) {
                 Entry kept{folder, name, hashOfFile(joinPath(target, name)), 1};
                 const auto keyOf = [&] {
                     return folderName(folder) + QLatin1Char('\\') +

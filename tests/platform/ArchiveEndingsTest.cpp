@@ -10,9 +10,9 @@ using namespace tavrin;
 
 namespace {
 
-QString sourceFile(const char* path)
+QString sourceFile(const QString& path)
 {
-    QFile file(QStringLiteral(TAVRIN_SOURCE_DIR "/") + QLatin1String(path));
+    QFile file(QStringLiteral(TAVRIN_SOURCE_DIR "/") + path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll());
@@ -20,7 +20,8 @@ QString sourceFile(const char* path)
 
 } // namespace
 
-// The endings have one home; the manual and the manual page name them as it holds them.
+// The endings have one home; the manual, the README and the manual page name them as it holds
+// them.
 class ArchiveEndingsTest : public QObject
 {
     Q_OBJECT
@@ -54,27 +55,41 @@ private slots:
                  QStringLiteral("Campaign downloads (*.zip *.7z *.rar);;All files (*)"));
     }
 
+    // Where the endings stand in backquotes, as in the manual: "a `.zip`, `.7z` or `.rar` file";
+    // otherwise as --help words them.
+    void documentsNameTheEndingsAsTheListHolds_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("quoted");
+        QTest::newRow("the manual") << "docs/using.md" << true;
+        QTest::newRow("the README") << "README.md" << true;
+        QTest::newRow("the manual page") << "packaging/linux/tavrin.1" << false;
+    }
+
+    void documentsNameTheEndingsAsTheListHolds()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, quoted);
+        const QString text = sourceFile(file);
+        QVERIFY(!text.isEmpty());
+        QString named = Texts::archiveEndingsInWords();
+        if (quoted) {
+            QStringList endings;
+            for (const QString& ending : archiveEndings())
+                endings.append(QLatin1String("`.") + ending + QLatin1Char('`'));
+            const QString last = endings.takeLast();
+            named = endings.join(QLatin1String(", ")) + QLatin1String(" or ") + last;
+        }
+        QVERIFY2(text.contains(QLatin1String("a ") + named + QLatin1String(" file")),
+                 qPrintable(named));
+    }
+
+    // One sentence of the manual names them; the rest of it says "a download".
     void manualNamesTheEndingsOnce()
     {
         const QString manual = sourceFile("docs/using.md");
-        QVERIFY(!manual.isEmpty());
-        QStringList quoted;
-        for (const QString& ending : archiveEndings()) {
-            const QString name = QLatin1String("`.") + ending + QLatin1Char('`');
-            QCOMPARE(manual.count(name), 1);
-            quoted.append(name);
-        }
-        const QString last = quoted.takeLast();
-        QVERIFY(manual.contains(QLatin1String("a ") + quoted.join(QLatin1String(", ")) +
-                                QLatin1String(" or ") + last + QLatin1String(" file")));
-    }
-
-    void manualPageNamesTheEndingsAsHelpDoes()
-    {
-        const QString page = sourceFile("packaging/linux/tavrin.1");
-        QVERIFY(!page.isEmpty());
-        QVERIFY(page.contains(QLatin1String("(a ") + Texts::archiveEndingsInWords() +
-                              QLatin1String(" file, or a folder)")));
+        for (const QString& ending : archiveEndings())
+            QCOMPARE(manual.count(QLatin1String("`.") + ending + QLatin1Char('`')), 1);
     }
 };
 

@@ -144,6 +144,20 @@ private slots:
         f.checkKeptAsStock();
     }
 
+    // A French edition's text, which SSI holds beside the English one.
+    void aTextOfTheFrenchEditionIsAskedAboutByItsOwnName()
+    {
+        UpgradedFolder f;
+        f.folder.writeFile("SSI/Gui97.fra", "the French Gui97.fra");
+        f.folder.writeFile("Gui97.fra", "a translation's newer Gui97.fra");
+        f.start(true);
+        const QString kept = "Gui97 " + QDate::currentDate().toString(Qt::ISODate) + ".fra";
+        QCOMPARE(f.messages.messages.mid(0, 2),
+                 (QStringList{stockFileQuestion("\\Gui97.fra"), stockFileQuestion(target)}));
+        QCOMPARE(f.folder.readFile("SSI/Gui97.fra"), QByteArray("a translation's newer Gui97.fra"));
+        QCOMPARE(f.folder.readFile("SSI/Replaced/" + kept), QByteArray("the French Gui97.fra"));
+    }
+
     // Without a copy of SSI's file, neither file is changed.
     void anUpgradeThatCannotBeMadeStockLeavesBothFiles()
     {

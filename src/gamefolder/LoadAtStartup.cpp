@@ -85,7 +85,7 @@ void LoadAtStartup(Holding& holding)
     for (const QString& name : stockSetOf(holding.GameFolder)) {
         const QString source = stockSourceText(holding.GameFolder, name);
         const QString destination = joinExisting(holding.GameFolder, name);
-        if (replaced.keepBeforeReplacing(destination, source).step != ReplacedFiles::Step::Replace)
+        if (replaced.keepBeforeRestoring(destination, source).step != ReplacedFiles::Step::Replace)
             continue;
         ErrorState copyError;
         copyFile(copyError, source, destination, WholeFileOptions::refusingLinks());

@@ -26,7 +26,8 @@ struct GameFolderSearch
 GameFolderSearch settleGameFolder(CurrentDirectory& currentDirectory);
 
 // The start-up load: composes the instructions text, fixes the game folder, reads the list file
-// and restores the game's stock files from its SSI subfolder.
+// and restores the game's stock files from its SSI subfolder (or, at the player's word, makes a
+// stock file put into the game folder by hand the new stock file).
 void LoadAtStartup(Holding& holding);
 
 } // namespace tavrin

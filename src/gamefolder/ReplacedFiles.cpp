@@ -57,7 +57,8 @@ QString keptName(const QFileInfo& file, int number)
 
 } // namespace
 
-ReplacedFiles::ReplacedFiles(Holding& holding) : m_holding(holding), m_installed(holding.GameFolder)
+ReplacedFiles::ReplacedFiles(Holding& holding)
+    : m_holding(holding), m_installed(holding.GameFolder), m_answers(holding.GameFolder)
 {}
 
 bool ReplacedFiles::isACampaignFile(const QString& gameFileText)
@@ -99,49 +100,94 @@ bool ReplacedFiles::isKnown(const QString& gameFileText)
     return isACampaignFile(gameFileText);
 }
 
-ReplacedFiles::Verdict ReplacedFiles::keepBeforeReplacing(const QString& gameFileText,
-                                                          const QString& sourceText)
+std::optional<ReplacedFiles::Verdict>
+ReplacedFiles::verdictUnlessPlayers(const QString& gameFileText, const QString& sourceText)
 {
     // Only a regular file is overwritten: the copy refuses links and anything else, and
     // without a source it does not happen at all.
     if (!isRegularFile(sourceText) || isLink(gameFileText) || !isRegularFile(gameFileText))
-        return {};
+        return Verdict{};
     const Comparison withSource =
         compareFiles(toFileSystemPath(gameFileText), toFileSystemPath(sourceText));
     if (withSource.likeness == Likeness::Same)
-        return {Step::AlreadyInPlace, withSource.same};
+        return Verdict{Step::AlreadyInPlace, withSource.same};
     // A copy that completes one cut short, or of a file Tavrin put there.
     if (withSource.likeness == Likeness::Begins || isKnown(gameFileText))
-        return {};
+        return Verdict{};
+    return std::nullopt;
+}
 
-    const QString target = QLatin1Char('\\') + fileNamePart(gameFileText);
+ReplacedFiles::KeptCopy ReplacedFiles::keepCopy(const QString& fileText)
+{
     const QString folder =
         joinExisting(stockFolderText(m_holding.GameFolder), QStringLiteral("Replaced"));
-    ErrorState error;
-    if (isLink(folder) || !QDir().mkpath(toFileSystemPath(folder))) {
-        m_told.append(
-            Texts::gameFileNotKept(target, folder, QStringLiteral("the folder could not be made")));
-        return {Step::Leave, {}};
-    }
-    const QFileInfo file(toFileSystemPath(gameFileText));
+    if (isLink(folder) || !QDir().mkpath(toFileSystemPath(folder)))
+        return {false, folder, QStringLiteral("the folder could not be made")};
+    const QFileInfo file(toFileSystemPath(fileText));
     for (int number = 1;; ++number) {
         const QString copy = joinPath(folder, keptName(file, number));
-        if (compareFiles(toFileSystemPath(copy), file.filePath()).likeness == Likeness::Same) {
-            m_told.append(Texts::gameFileKept(target, copy));
-            return {}; // kept at an earlier start
-        }
+        if (compareFiles(toFileSystemPath(copy), file.filePath()).likeness == Likeness::Same)
+            return {true, copy, {}}; // kept at an earlier start
         if (pathExists(copy))
             continue;
         WholeFileOptions options = WholeFileOptions::refusingLinks();
         options.newFileOnly = true;
-        copyFile(error, gameFileText, copy, options);
-        if (error.isSet()) {
-            m_told.append(Texts::gameFileNotKept(target, copy, error.description()));
-            return {Step::Leave, {}};
-        }
-        m_told.append(Texts::gameFileKept(target, copy));
-        return {};
+        ErrorState error;
+        copyFile(error, fileText, copy, options);
+        if (error.isSet())
+            return {false, copy, error.description()};
+        return {true, copy, {}};
     }
+}
+
+ReplacedFiles::Verdict ReplacedFiles::keepPlayersFile(const QString& gameFileText)
+{
+    const QString target = QLatin1Char('\\') + fileNamePart(gameFileText);
+    const KeptCopy kept = keepCopy(gameFileText);
+    if (!kept.kept) {
+        m_told.append(Texts::gameFileNotKept(target, kept.path, kept.reason));
+        return {Step::Leave, {}};
+    }
+    m_told.append(Texts::gameFileKept(target, kept.path));
+    return {};
+}
+
+ReplacedFiles::Verdict ReplacedFiles::makeNewStock(const QString& gameFileText,
+                                                   const QString& sourceText)
+{
+    const QString target = QLatin1Char('\\') + fileNamePart(gameFileText);
+    const KeptCopy kept = keepCopy(sourceText);
+    if (!kept.kept) {
+        m_told.append(Texts::upgradeNotMadeStock(target, kept.path, kept.reason));
+        return {Step::Leave, {}};
+    }
+    ErrorState error;
+    const FileFingerprint stock =
+        copyFile(error, gameFileText, sourceText, WholeFileOptions::refusingLinks());
+    if (error.isSet()) {
+        m_told.append(Texts::upgradeNotMadeStock(target, sourceText, error.description()));
+        return {Step::Leave, {}};
+    }
+    m_told.append(Texts::upgradeMadeStock(target, kept.path));
+    return {Step::AlreadyInPlace, stock};
+}
+
+ReplacedFiles::Verdict ReplacedFiles::keepBeforeReplacing(const QString& gameFileText,
+                                                          const QString& sourceText)
+{
+    if (const std::optional<Verdict> own = verdictUnlessPlayers(gameFileText, sourceText))
+        return *own;
+    return keepPlayersFile(gameFileText);
+}
+
+ReplacedFiles::Verdict ReplacedFiles::keepBeforeRestoring(const QString& gameFileText,
+                                                          const QString& sourceText)
+{
+    if (const std::optional<Verdict> own = verdictUnlessPlayers(gameFileText, sourceText))
+        return *own;
+    if (keepsAsNewStock(m_holding, m_answers, gameFileText))
+        return makeNewStock(gameFileText, sourceText);
+    return keepPlayersFile(gameFileText);
 }
 
 void ReplacedFiles::tell()

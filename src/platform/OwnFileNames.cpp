@@ -54,6 +54,11 @@ QString overlayTold()
     return QStringLiteral("Tavrin-overlay-told.txt");
 }
 
+QString stockAnswers()
+{
+    return QStringLiteral("Tavrin-stock-answers.txt");
+}
+
 QString removalJournal()
 {
     return QStringLiteral("Tavrin-removing.txt");
@@ -80,7 +85,7 @@ bool isOwnFileName(const QString& fileName)
         return true;
     for (const QString& name :
          {campaignNote(), installedNote(), placedSetNote(), keptFolder(), addJournal(),
-          removalJournal(), stagingMarker(), pickedPrograms(), overlayTold()}) {
+          removalJournal(), stagingMarker(), pickedPrograms(), overlayTold(), stockAnswers()}) {
         if (fileName.compare(name, Qt::CaseInsensitive) == 0)
             return true;
     }

@@ -33,6 +33,9 @@ QString addJournal();
 QString pickedPrograms();
 // In the game folder: the campaigns already told that an overlay's files shadow theirs.
 QString overlayTold();
+// In the game folder: the answers given at start about a stock file put there by hand, by the
+// file's name and bytes.
+QString stockAnswers();
 QString removalJournal();
 // In the game folder: the start of a staging folder's name, and the marker written into every
 // staging folder, without which no folder is taken for one.

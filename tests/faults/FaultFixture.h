@@ -4,6 +4,8 @@
 #include "support/HoldingFixture.h"
 #include "support/ListFileItems.h"
 
+#include "holding/Texts.h"
+
 #include <QDir>
 #include <QStringList>
 
@@ -30,5 +32,12 @@ struct GameFolderRun : HoldingFixture
 
     GameFolderFixture folder;
 };
+
+// The start's question about a stock file of the player's, as the recorder notes it.
+inline QString stockFileQuestion(const QString& targetName)
+{
+    return Texts::stockFileUpgraded(targetName) + QStringLiteral(" [") + Texts::keepAsStock() +
+           QStringLiteral(" / ") + Texts::putStockBack() + QLatin1Char(']');
+}
 
 } // namespace tavrin::test

@@ -1,6 +1,8 @@
 // A game folder file that came from neither SSI nor a registered campaign (a player's patch, an
 // editor's work, a hand install) is copied to SSI\Replaced before the stock restore or an
-// install overwrites it, and the user is told where the copy is.
+// install overwrites it, and the user is told where the copy is. The start asks first whether
+// a stock file of the player's is to be the stock file from now on; here the player says no
+// (UpgradedStockFileTest has the other answer).
 #include "FaultFixture.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
@@ -31,6 +33,7 @@ struct PatchedFolder : GameFolderRun
         campaignMisc = folder.writeFile("Camp/Misc.txt", "the campaign's Misc.txt");
         campaignMap = folder.writeFile("Camp/Map1.shp", "the campaign's map");
         folder.writeListFile(listFileItems({{"Camp", {campaignMisc, campaignMap}}}));
+        messages.answer = false; // put the stock file back
     }
 
     // The name a file of the game folder is kept under when it was modified today, and where.
@@ -70,7 +73,8 @@ private slots:
 
         LoadAtStartup(f.holding);
         const QString copy = f.keptCopy("Misc", ".txt");
-        QCOMPARE(f.messages.messages, QStringList{Texts::gameFileKept("\\Misc.txt", copy)});
+        QCOMPARE(f.messages.messages, (QStringList{stockFileQuestion("\\Misc.txt"),
+                                                   Texts::gameFileKept("\\Misc.txt", copy)}));
         QCOMPARE(f.folder.readFile("Misc.txt"), GameFolderFixture::stockContent("Misc.txt"));
         QCOMPARE(f.folder.readFile("SSI/Replaced/" + PatchedFolder::keptName("Misc", ".txt")),
                  QByteArray("the player's patch"));
@@ -88,7 +92,8 @@ private slots:
         f.namesList.clear();
         LoadAtStartup(f.holding);
         QCOMPARE(f.messages.messages,
-                 QStringList{Texts::gameFileKept("\\Misc.txt", f.keptCopy("Misc", ".txt", 2))});
+                 (QStringList{stockFileQuestion("\\Misc.txt"),
+                              Texts::gameFileKept("\\Misc.txt", f.keptCopy("Misc", ".txt", 2))}));
         QCOMPARE(f.kept().size(), 2);
     }
 
@@ -154,10 +159,11 @@ private slots:
         const QStringList told =
             changedTo.isEmpty()
                 ? QStringList{}
-                : QStringList{Texts::gameFileKept("\\Misc.txt", f.keptCopy("Misc", ".txt"))};
+                : QStringList{stockFileQuestion("\\Misc.txt"),
+                              Texts::gameFileKept("\\Misc.txt", f.keptCopy("Misc", ".txt"))};
         QCOMPARE(f.messages.messages, told);
         QCOMPARE(f.folder.readFile("Misc.txt"), GameFolderFixture::stockContent("Misc.txt"));
-        QCOMPARE(f.kept().size(), told.size());
+        QCOMPARE(f.kept().size(), changedTo.isEmpty() ? 0 : 1);
     }
 
     // A file that already holds the campaign's bytes is not written again: a re-install of a
@@ -191,10 +197,11 @@ private slots:
         LoadAtStartup(f.holding);
         const QString folder = f.folder.folderText() + QStringLiteral("\\SSI\\Replaced");
         const QString reason = QStringLiteral("the folder could not be made");
-        QCOMPARE(f.messages.messages,
-                 QStringList{Texts::gameFileNotKept("\\Misc.txt", folder, reason) +
-                             QLatin1Char(' ') +
-                             Texts::gameFileNotKept("\\Names.txt", folder, reason)});
+        QCOMPARE(
+            f.messages.messages,
+            (QStringList{stockFileQuestion("\\Misc.txt"), stockFileQuestion("\\Names.txt"),
+                         Texts::gameFileNotKept("\\Misc.txt", folder, reason) + QLatin1Char(' ') +
+                             Texts::gameFileNotKept("\\Names.txt", folder, reason)}));
         QCOMPARE(f.folder.readFile("Misc.txt"), QByteArray("the player's patch"));
         QCOMPARE(f.folder.readFile("Names.txt"), QByteArray("the player's names"));
         QCOMPARE(f.folder.readFile("Gui97.txt"), GameFolderFixture::stockContent("Gui97.txt"));

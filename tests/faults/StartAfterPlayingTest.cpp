@@ -93,10 +93,12 @@ private slots:
 
         f.folder.writeFile("Misc.txt", "the last campaign's Misc.txt");
         f.folder.writeFile("Names.txt", "the player's names");
+        f.messages.answer = false; // put the stock file back
         const qint64 played = millisecondsOfAStart(f);
         const QString kept = f.folder.folderText() + QStringLiteral("\\SSI\\Replaced\\Names ") +
                              QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(".txt");
-        QCOMPARE(f.messages.messages, QStringList{Texts::gameFileKept("\\Names.txt", kept)});
+        QCOMPARE(f.messages.messages, (QStringList{stockFileQuestion("\\Names.txt"),
+                                                   Texts::gameFileKept("\\Names.txt", kept)}));
         QCOMPARE(f.folder.readFile("Misc.txt"), GameFolderFixture::stockContent("Misc.txt"));
         QCOMPARE(QDir(f.folder.fileSystemPath("SSI/Replaced")).entryList(QDir::Files).size(), 1);
         // Generous for a loaded machine, and for Wine, whose every look at a file's size goes

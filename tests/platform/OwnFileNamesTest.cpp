@@ -33,6 +33,7 @@ private slots:
         QTest::newRow("the programs picked") << "Tavrin-programs.txt" << true;
         QTest::newRow("the install's note") << "Tavrin-installed.txt" << true;
         QTest::newRow("the overlay's note") << "Tavrin-overlay-told.txt" << true;
+        QTest::newRow("the stock answers' note") << "Tavrin-stock-answers.txt" << true;
 
         QTest::newRow("a campaign's text") << "Tavrin.txt.doc" << false;
         QTest::newRow("a backup of another file") << "Names.txt.bak" << false;

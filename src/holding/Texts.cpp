@@ -770,4 +770,38 @@ QString campaignFilesLeftInGameFolders(const QString& files)
            files;
 }
 
+QString stockFileUpgraded(const QString& targetName)
+{
+    return QStringLiteral("The file ") + targetName +
+           QStringLiteral(" in the game folder came from neither the SSI folder nor a campaign. "
+                          "Keep it as the game's stock file from now on, or put the stock file "
+                          "back? Either way the other one is kept in SSI\\Replaced.");
+}
+
+QString keepAsStock()
+{
+    return QStringLiteral("Keep it");
+}
+
+QString putStockBack()
+{
+    return QStringLiteral("Put the stock file back");
+}
+
+QString upgradeMadeStock(const QString& targetName, const QString& copy)
+{
+    return QStringLiteral("The file ") + targetName +
+           QStringLiteral(" in the game folder is now the game's stock file; the one the SSI "
+                          "folder held was copied to ") +
+           copy + QStringLiteral(".");
+}
+
+QString upgradeNotMadeStock(const QString& targetName, const QString& path, const QString& reason)
+{
+    return QStringLiteral("The file ") + targetName +
+           QStringLiteral(" in the game folder could not be made the game's stock file, as ") +
+           path + QStringLiteral(" could not be written (") + reason +
+           QStringLiteral("), so it was left as it is.");
+}
+
 } // namespace tavrin::Texts

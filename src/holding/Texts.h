@@ -306,40 +306,15 @@ QString campaignFilesLeftInGameFolders(const QString& files);
 
 // A stock file put into the game folder by hand (a newer Panzer2.dat, a patch): asked at start
 // whether it is to be the stock file from now on.
-inline QString stockFileUpgraded(const QString& targetName)
-{
-    return QStringLiteral("The file ") + targetName +
-           QStringLiteral(" in the game folder came from neither the SSI folder nor a campaign. "
-                          "Keep it as the game's stock file from now on, or put the stock file "
-                          "back? Either way the other one is kept in SSI\\Replaced.");
-}
+QString stockFileUpgraded(const QString& targetName);
 
-inline QString keepAsStock()
-{
-    return QStringLiteral("Keep it");
-}
+QString keepAsStock();
 
-inline QString putStockBack()
-{
-    return QStringLiteral("Put the stock file back");
-}
+QString putStockBack();
 
-inline QString upgradeMadeStock(const QString& targetName, const QString& copy)
-{
-    return QStringLiteral("The file ") + targetName +
-           QStringLiteral(" in the game folder is now the game's stock file; the one the SSI "
-                          "folder held was copied to ") +
-           copy + QStringLiteral(".");
-}
+QString upgradeMadeStock(const QString& targetName, const QString& copy);
 
 // path: the copy or folder that could not be written.
-inline QString upgradeNotMadeStock(const QString& targetName, const QString& path,
-                                   const QString& reason)
-{
-    return QStringLiteral("The file ") + targetName +
-           QStringLiteral(" in the game folder could not be made the game's stock file, as ") +
-           path + QStringLiteral(" could not be written (") + reason +
-           QStringLiteral("), so it was left as it is.");
-}
+QString upgradeNotMadeStock(const QString& targetName, const QString& path, const QString& reason);
 
 } // namespace tavrin::Texts

@@ -10,6 +10,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
@@ -191,8 +192,9 @@ void MountedImage::unmount()
         !run(QStringLiteral("fusermount"), {QStringLiteral("-u"), m_mountPoint}, log).isEmpty())
         run(QStringLiteral("fusermount"),
             {QStringLiteral("-u"), QStringLiteral("-z"), m_mountPoint}, log);
-    m_mounted = false;
-    if (m_server && !m_server->waitForFinished(toolCeiling)) {
+    // A server that never mounted the image is not waited for.
+    const bool wasMounted = std::exchange(m_mounted, false);
+    if (m_server && !(wasMounted && m_server->waitForFinished(toolCeiling))) {
         m_server->kill();
         m_server->waitForFinished();
     }

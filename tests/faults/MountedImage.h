@@ -14,7 +14,7 @@ class ServerWatch;
 // A file system made in an image file (mkfs.KIND) and mounted for as long as the object lives:
 // by the kernel through a loop device (as root, with a kernel that has that file system), or by
 // fusefat, the FAT file system in user space (with /dev/fuse). Why it could not be mounted is in
-// unavailable(); elsewhere than on Linux it never is.
+// unavailable(); elsewhere than on Linux nothing is mounted.
 //
 // A fusefat server that stops answering (it can spin on a damaged FAT) is killed after
 // serverCeiling, so that the test sees errors instead of hanging.

@@ -17,14 +17,14 @@ struct SaveRaces
 struct SaveRaceTally
 {
     int twoMoveSaves = 0; // saves that moved the list file aside, then the new one in
-    int lostEdits = 0;    // edits that are neither the list file nor the backup the message names
+    int lostEdits = 0;    // edits the backup the message names does not hold
 };
 
 // Runs the rounds, each in a folder of its own under base: the list file read, one title
-// changed, saved. An edit the backup does not hold is counted as lost;
-// the rest is checked with the test macros (the caller asks QTest::currentTestFailed() after):
-// the list file holds this program's save, and the backup and its message are all that an edit
-// leaves, or, without an edit, nothing is left behind or said.
+// changed, saved. An edit the backup does not hold is counted as lost; the rest is checked with
+// the test macros (the caller asks QTest::currentTestFailed() after): the list file holds this
+// program's save, and the backup and its message are all that an edit leaves, or, without an
+// edit, nothing is left behind or said.
 void raceSaves(const QString& base, const SaveRaces& races, SaveRaceTally& tally);
 
 } // namespace tavrin::test

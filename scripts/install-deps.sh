@@ -28,10 +28,11 @@ else
     # git: the formatting check lists the tracked sources with it. llvm: llvm-symbolizer, which
     # turns the addresses in a sanitizer's or the fuzzer's report into file names and lines
     # (clang alone, without its recommends, does not bring it). dosfstools, exfatprogs: disk
-    # images for the save on disks that cannot swap two names.
+    # images for the save on disks that cannot swap two names; fusefat mounts the FAT one
+    # without the kernel's FAT (which swaps since Linux 6.0) or a loop device.
     packages=(cmake ninja-build g++ qt6-base-dev qt6-base-dev-tools libarchive-dev libbenchmark-dev
               clang libclang-rt-dev llvm clang-format git xvfb xauth imagemagick fonts-dejavu-core
-              fonts-blankenburg desktop-file-utils dosfstools exfatprogs)
+              fonts-blankenburg desktop-file-utils dosfstools exfatprogs fusefat)
 fi
 
 missing=()

@@ -26,6 +26,10 @@ bool writeArchive(const QString& path, const char* format, const QList<ArchiveIt
 // flag or without it, whatever the system the test runs on would make of them.
 QByteArray storedZip(const QList<QPair<QByteArray, QByteArray>>& entries, bool utf8Names);
 
+// A RAR archive (the format's version 4) written byte by byte, its entries stored: files, and
+// folders where a name ends in a slash. Names go in as given, in the header's plain name field.
+QByteArray storedRar(const QList<QPair<QByteArray, QByteArray>>& entries);
+
 // Every file and folder below root, with the bytes of each file; folders map to "<folder>".
 QMap<QString, QByteArray> treeOf(const QString& root);
 

@@ -1,7 +1,8 @@
 // Campaign files that vanished after the campaign was registered: the start button reports
 // each one, copies the rest, leaves the game folder's file of that name as it was and still
 // starts the game.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 

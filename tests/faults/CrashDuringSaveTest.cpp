@@ -2,7 +2,8 @@
 // whole. Where the game folder admits no new file the list file is written in place; a copy of
 // the old one kept in the program's data folder is put back at the next start. A real process
 // saves and is killed at a random moment, over and over.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/Permissions.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"

@@ -1,7 +1,8 @@
 // Game folders holding links, devices and pipes, and campaigns that bring the game's own program
 // or this program's: an install or the stock restore never writes outside the game folder, into
 // SSI, or over the list file or a program, and never hangs on a name that is no regular file.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
 

@@ -1,6 +1,7 @@
 // List files that are not what the program wrote: a folder in the list file's place, and
 // bytes that another program wrote.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
 

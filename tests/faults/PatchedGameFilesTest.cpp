@@ -1,7 +1,8 @@
 // A game folder file that came from neither SSI nor a registered campaign (a player's patch, an
 // editor's work, a hand install) is copied to SSI\Replaced before the stock restore or an
 // install overwrites it, and the user is told where the copy is.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
 

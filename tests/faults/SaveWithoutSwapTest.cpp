@@ -2,7 +2,8 @@
 // systems), a save moves the list file aside and then the new one in. Another program's edit
 // that lands just before the first move is kept and named, never overwritten unseen. Tried in a
 // folder where the program's own seam refuses the swap, and on loop-mounted exFAT and FAT.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/TestMain.h"
 
 #include "holding/Texts.h"

@@ -2,8 +2,9 @@
 // so the start-up load must tell them from a player's own before it restores the stock files.
 // That check must cost about what a fresh start costs, however many campaigns share the files'
 // names and however large the files are.
-#include "FaultFixture.h"
 #include "MemoryLimit.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/Sanitized.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"

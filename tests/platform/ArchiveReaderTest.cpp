@@ -1,4 +1,5 @@
 #include "support/ArchiveBuilder.h"
+#include "support/FolderTree.h"
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 

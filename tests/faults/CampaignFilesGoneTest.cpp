@@ -38,9 +38,7 @@ private slots:
     {
         QFETCH(QStringList, vanished);
         QFETCH(QString, platformText);
-        GameFolderRun f;
-        f.folder.makeStockSet();
-        f.folder.installStandInGame();
+        GameFolderRun f({.stockSet = true, .standInGame = true});
         const QStringList campaignFiles{"Equip97.eqp", "Equip97.txt", "Names.txt"};
         for (const QString& name : campaignFiles)
             f.folder.writeFile("Zestorer/" + name, "Zestorer " + name.toLatin1());

@@ -3,7 +3,6 @@
 // SSI, or over the list file or a program, and never hangs on a name that is no regular file.
 #include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
-#include "support/StockFiles.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/InstallCampaign.h"
@@ -36,12 +35,7 @@ namespace {
 // A game folder with its stock set, whose one campaign "Camp" holds the given file slots.
 struct HostileFolder : GameFolderRun
 {
-    HostileFolder()
-    {
-        folder.makeStockSet();
-        for (const QString& name : stockFiles)
-            folder.writeFile(name, GameFolderFixture::stockContent(name));
-    }
+    HostileFolder() : GameFolderRun({.stockSet = true, .stockFilesInPlace = true}) {}
 
     void install(const QStringList& files)
     {

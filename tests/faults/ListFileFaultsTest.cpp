@@ -47,8 +47,7 @@ class ListFileFaultsTest : public QObject
 private slots:
     void folderInPlaceOfTheListFile()
     {
-        GameFolderRun f;
-        f.folder.makeStockSet();
+        GameFolderRun f({.stockSet = true});
         f.folder.writeFile("Camp/Equip97.eqp", "campaign");
         QVERIFY(QDir().mkdir(f.folder.fileSystemPath("Tavrin.txt")));
         const QString listFileMessage = Texts::listFileNotFound(f.folder.folderText());

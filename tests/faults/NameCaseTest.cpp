@@ -44,8 +44,7 @@ private slots:
 
     void aCampaignFileReplacesTheGameFileSpeltOtherwise()
     {
-        GameFolderRun f;
-        f.folder.makeStockSet();
+        GameFolderRun f({.stockSet = true});
         f.folder.writeFile("Equip97.eqp", GameFolderFixture::stockContent("Equip97.eqp"));
         f.folder.writeFile("map1.SHP", "an earlier campaign's map");
         const QString earlierMap =

@@ -3,7 +3,6 @@
 // install overwrites it, and the user is told where the copy is.
 #include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
-#include "support/StockFiles.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/InstallCampaign.h"
@@ -24,11 +23,8 @@ namespace {
 
 struct PatchedFolder : GameFolderRun
 {
-    PatchedFolder()
+    PatchedFolder() : GameFolderRun({.stockSet = true, .stockFilesInPlace = true})
     {
-        folder.makeStockSet();
-        for (const QString& name : stockFiles)
-            folder.writeFile(name, GameFolderFixture::stockContent(name));
         campaignMisc = folder.writeFile("Camp/Misc.txt", "the campaign's Misc.txt");
         campaignMap = folder.writeFile("Camp/Map1.shp", "the campaign's map");
         folder.writeListFile(listFileItems({{"Camp", {campaignMisc, campaignMap}}}));

@@ -183,6 +183,9 @@ private slots:
             << QByteArray("Blitzkrieg \xc3\xa4.txt") << true << QStringLiteral("Blitzkrieg ä.txt");
         QTest::newRow("DOS code page") << QByteArray("Blitzkrieg \x84\\R\x82sum\x82.txt") << false
                                        << QStringLiteral("Blitzkrieg ä\\Résumé.txt");
+        // No name at all, which the check of entry names refuses.
+        QTest::newRow("flagged UTF-8 that is none")
+            << QByteArray("Bad \xff\xfe.txt") << true << QString();
         QTest::newRow("unflagged UTF-8")
             << QByteArray("R\xc3\xa9sum\xc3\xa9.txt") << false << QStringLiteral("Résumé.txt");
     }

@@ -81,13 +81,10 @@ private slots:
         QTest::newRow("256 characters") << QString(256, QLatin1Char('a')) << tooLong;
         // Each of these letters is two bytes of UTF-8.
         QTest::newRow("128 letters beyond ASCII") << QString(128, QChar(0xe4)) << tooLong;
-        QTest::newRow("CON") << "CON" << device;
-        QTest::newRow("a device in any case, with an ending") << "Camp/con.txt" << device;
-        QTest::newRow("the console's input as a folder") << "CONIN$/Equip97.eqp" << device;
-        QTest::newRow("the console's output") << "Camp/conout$" << device;
-        QTest::newRow("a port") << "Camp/COM1.scn" << device;
-        QTest::newRow("a printer with a superscript") << "Camp/LPT\u00b9" << device;
-        QTest::newRow("NUL") << "Camp/nul" << device;
+        // Which names are devices is the path helpers' own test; here, that any part counts.
+        QTest::newRow("a device") << "CON" << device;
+        QTest::newRow("a device as a file, in any case") << "Camp/con.txt" << device;
+        QTest::newRow("a device as a folder") << "CONIN$/Equip97.eqp" << device;
     }
 
     void refusedNames()

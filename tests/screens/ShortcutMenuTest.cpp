@@ -14,9 +14,6 @@
 #include "screens/Form1.h"
 #include "screens/WindowFlows.h"
 
-#include "gamefolder/CampaignDescription.h"
-#include "holding/RecordLayout.h"
-#include "screens/AboutCampaignPage.h"
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -24,11 +21,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include "ProgramPath.h"
 #include "ShellLinkReading.h"
-#include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
 #include "support/ProcessWaits.h"
+#include "support/RedirectedDataFolder.h"
 #include "support/ShortcutReading.h"
 #include "support/TestMain.h"
 
@@ -16,7 +16,6 @@
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace tavrin;
@@ -28,41 +27,23 @@ namespace {
 class ApplicationsFolder
 {
 public:
-    ApplicationsFolder() : m_former(qgetenv("XDG_DATA_HOME"))
-    {
-        qputenv("XDG_DATA_HOME", m_home.path().toLocal8Bit());
-    }
-    ~ApplicationsFolder()
-    {
-        if (m_former.isEmpty())
-            qunsetenv("XDG_DATA_HOME");
-        else
-            qputenv("XDG_DATA_HOME", m_former);
-    }
-    ApplicationsFolder(const ApplicationsFolder&) = delete;
-    ApplicationsFolder& operator=(const ApplicationsFolder&) = delete;
-
-    QString path() const { return m_home.filePath("applications"); }
+    QString path() const { return QDir(m_dataFolder.path()).filePath("applications"); }
     QStringList entries() const { return QDir(path()).entryList(QDir::Files); }
 
 private:
-    QTemporaryDir m_home;
-    QByteArray m_former;
+    RedirectedDataFolder m_dataFolder;
 };
 
 // A registered campaign in a game folder with its stock set and the stand-in game.
-struct ShortcutFixture : HoldingFixture
+struct ShortcutFixture : GameFolderRun
 {
     explicit ShortcutFixture(const QString& title)
+        : GameFolderRun({.stockSet = true, .standInGame = true})
     {
-        holding.GameFolder = folder.folderText();
-        folder.makeStockSet();
-        folder.installStandInGame();
         folder.writeListFile(
             listFileItems({{title, {folder.writeFile("Camp/Equip97.eqp", "campaign")}}}));
     }
 
-    GameFolderFixture folder;
     ApplicationsFolder applications;
 };
 

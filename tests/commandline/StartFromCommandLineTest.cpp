@@ -1,8 +1,6 @@
-#include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
 #include "support/TestMain.h"
-#include "support/WorkingFolder.h"
 
 #include "gamefolder/StartFromCommandLine.h"
 #include "holding/Texts.h"
@@ -17,29 +15,17 @@ namespace {
 
 // A game folder with its SSI folder, the stand-in game and campaigns in subfolders; the program
 // started in it.
-struct CommandLineFixture : HoldingFixture
+struct CommandLineFixture : GameFolderRun
 {
     CommandLineFixture()
-    {
-        currentDirectory.current = folder.folderText();
-        folder.makeStockSet();
-        folder.installStandInGame();
-    }
-    ~CommandLineFixture()
-    {
-        if (programEnd.ends > 0 && folder.exists("PG2UK102G.exe"))
-            folder.standInRecord(); // a started game is let finish before its folder goes
-    }
-    CommandLineFixture(const CommandLineFixture&) = delete;
-    CommandLineFixture& operator=(const CommandLineFixture&) = delete;
+        : GameFolderRun(
+              {.settled = false, .stockSet = true, .standInGame = true, .inGameFolder = true})
+    {}
 
     QString campaignFile(const QString& relative)
     {
         return folder.writeFile(relative, "campaign " + relative.toLatin1());
     }
-
-    GameFolderFixture folder;
-    WorkingFolder inGameFolder{folder.fileSystemPath()};
 };
 
 } // namespace

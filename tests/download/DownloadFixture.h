@@ -1,9 +1,9 @@
 #pragma once
 
 #include "support/ArchiveBuilder.h"
+#include "support/FolderTree.h"
 
-#include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
 
 #include "download/AddFromDownload.h"
@@ -37,12 +37,10 @@ public:
 
 // A game folder with its stock set and a list file of one campaign, read in; downloads are
 // made in a folder of their own, outside it.
-struct DownloadFixture : HoldingFixture
+struct DownloadFixture : GameFolderRun
 {
-    DownloadFixture()
+    DownloadFixture() : GameFolderRun({.stockSet = true})
     {
-        holding.GameFolder = folder.folderText();
-        folder.makeStockSet();
         folder.writeListFile(listFileItems({{QStringLiteral("Old"), {}}}));
         ReadListFile(holding);
     }
@@ -85,7 +83,6 @@ struct DownloadFixture : HoldingFixture
         return QDir(folder.fileSystemPath(relative)).entryList(QDir::Files, QDir::Name);
     }
 
-    GameFolderFixture folder;
     QTemporaryDir downloads;
     ScriptedProgress progress;
     ScriptedChoice choice;

@@ -1,6 +1,7 @@
 // List files far larger than any registry: items beyond the store are read without being kept,
 // and a start-up on 50 MiB takes seconds, not minutes.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/Sanitized.h"
 #include "support/TestMain.h"
 

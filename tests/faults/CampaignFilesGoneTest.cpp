@@ -1,7 +1,8 @@
 // Campaign files that vanished after the campaign was registered: the start button reports
 // each one, copies the rest, leaves the game folder's file of that name as it was and still
 // starts the game.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 
@@ -37,9 +38,7 @@ private slots:
     {
         QFETCH(QStringList, vanished);
         QFETCH(QString, platformText);
-        GameFolderRun f;
-        f.folder.makeStockSet();
-        f.folder.installStandInGame();
+        GameFolderRun f({.stockSet = true, .standInGame = true});
         const QStringList campaignFiles{"Equip97.eqp", "Equip97.txt", "Names.txt"};
         for (const QString& name : campaignFiles)
             f.folder.writeFile("Zestorer/" + name, "Zestorer " + name.toLatin1());

@@ -2,7 +2,8 @@
 // whole. Where the game folder admits no new file the list file is written in place; a copy of
 // the old one kept in the program's data folder is put back at the next start. A real process
 // saves and is killed at a random moment, over and over.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/Permissions.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
@@ -256,8 +257,7 @@ private slots:
     void anUnfinishedSaveIsPutBackOnceWithOneMessage()
     {
         ProgramDataFolder data;
-        GameFolderRun f;
-        f.folder.makeStockSet();
+        GameFolderRun f({.stockSet = true});
         f.folder.writeListFile(listFileItems({{"Old", {}}}));
         const QByteArray oldBytes = f.folder.listFileBytes();
         const QString listFile = f.folder.fileSystemPath("Tavrin.txt");
@@ -284,8 +284,7 @@ private slots:
     // moves leaves no list file, the old one under its hidden name, and the new one beside it.
     void aSwapStoppedHalfWayIsPutBack()
     {
-        GameFolderRun f;
-        f.folder.makeStockSet();
+        GameFolderRun f({.stockSet = true});
         f.folder.writeListFile(listFileItems({{"Old", {}}}));
         const QByteArray oldBytes = f.folder.listFileBytes();
         QVERIFY(QFile::rename(f.folder.fileSystemPath("Tavrin.txt"),
@@ -326,8 +325,7 @@ private slots:
         if (!saver.unavailable().isEmpty())
             QSKIP(qPrintable(saver.unavailable()));
         ProgramDataFolder data;
-        GameFolderRun f;
-        f.folder.makeStockSet();
+        GameFolderRun f({.stockSet = true});
         openToEveryone(f.folder.fileSystemPath());
         f.folder.writeListFile(registryOf(100000));
         const QByteArray oldBytes = f.folder.listFileBytes();
@@ -403,8 +401,7 @@ private slots:
         QFETCH(QString, suffix);
         QFETCH(QString, kind);
         ProgramDataFolder data;
-        GameFolderRun f;
-        f.folder.makeStockSet();
+        GameFolderRun f({.stockSet = true});
         f.folder.writeListFile(listFileItems({{"Old", {}}}));
         const QString listFile = f.folder.fileSystemPath("Tavrin.txt");
         {
@@ -440,8 +437,7 @@ private slots:
     // short by a crash is healed by the next start (a stock file) or the next install.
     void halfWrittenGameFilesAreHealed()
     {
-        GameFolderRun f;
-        f.folder.makeStockSet();
+        GameFolderRun f({.stockSet = true});
         const QString map = f.folder.writeFile("Camp/Map1.shp", "the whole map of the campaign");
         f.folder.writeListFile(listFileItems({{"Camp", {map}}}));
         f.folder.writeFile("Misc.txt", GameFolderFixture::stockContent("Misc.txt").left(3));

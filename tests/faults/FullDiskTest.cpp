@@ -2,9 +2,11 @@
 // disk space must leave the old file whole and tell the user. Each case runs in a child process on
 // a 256 KiB tmpfs mounted over the game folder, filled up until less room is left than the list
 // file needs.
-#include "FaultFixture.h"
 #include "TinyDisk.h"
 #include "support/ArchiveBuilder.h"
+#include "support/FolderTree.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/Permissions.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"

@@ -1,7 +1,8 @@
 // The game folder removed while the program runs: a registration and a review edit are told
 // they could not be saved, keep what the user did in memory, and save it all once the folder
 // is back. Nothing recreates the folder behind the user's back.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/LoadAtStartup.h"

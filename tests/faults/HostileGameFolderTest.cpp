@@ -1,8 +1,8 @@
 // Game folders holding links, devices and pipes, and campaigns that bring the game's own program
 // or this program's: an install or the stock restore never writes outside the game folder, into
 // SSI, or over the list file or a program, and never hangs on a name that is no regular file.
-#include "FaultFixture.h"
-#include "support/StockFiles.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/InstallCampaign.h"
@@ -35,12 +35,7 @@ namespace {
 // A game folder with its stock set, whose one campaign "Camp" holds the given file slots.
 struct HostileFolder : GameFolderRun
 {
-    HostileFolder()
-    {
-        folder.makeStockSet();
-        for (const QString& name : stockFiles)
-            folder.writeFile(name, GameFolderFixture::stockContent(name));
-    }
+    HostileFolder() : GameFolderRun({.stockSet = true, .stockFilesInPlace = true}) {}
 
     void install(const QStringList& files)
     {

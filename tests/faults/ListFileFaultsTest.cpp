@@ -1,6 +1,7 @@
 // List files that are not what the program wrote: a folder in the list file's place, and
 // bytes that another program wrote.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
 
@@ -46,8 +47,7 @@ class ListFileFaultsTest : public QObject
 private slots:
     void folderInPlaceOfTheListFile()
     {
-        GameFolderRun f;
-        f.folder.makeStockSet();
+        GameFolderRun f({.stockSet = true});
         f.folder.writeFile("Camp/Equip97.eqp", "campaign");
         QVERIFY(QDir().mkdir(f.folder.fileSystemPath("Tavrin.txt")));
         const QString listFileMessage = Texts::listFileNotFound(f.folder.folderText());

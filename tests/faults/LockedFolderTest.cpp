@@ -1,7 +1,8 @@
 // A game folder where no new file may be made while its files may be written: the list file
 // and the copied files are then written in place, and a write that does not complete must put
 // the old content back. Root may make files anywhere, so each case runs as an unprivileged user.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/Permissions.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"

@@ -1,6 +1,7 @@
 // A game folder whose path is longer than Windows' old limit of 260 characters: the campaign is
 // installed and the game started all the same.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 

@@ -1,8 +1,9 @@
 // List files of tens of MiB read under a memory limit of a small multiple of their size, each
 // in a child process of its own, so that a store that outgrows its file fails the test instead
 // of only slowing it down. A file that does not fit is refused with a message and left alone.
-#include "FaultFixture.h"
 #include "MemoryLimit.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/Sanitized.h"
 #include "support/TestMain.h"
 

@@ -2,7 +2,8 @@
 // spelling only by case is the one read and written: a store edition's SSI set in capitals is
 // restored, and a campaign's EQUIP97.EQP replaces the game folder's Equip97.eqp instead of
 // landing beside it, where the game would see one of the two.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/InstallCampaign.h"
@@ -43,8 +44,7 @@ private slots:
 
     void aCampaignFileReplacesTheGameFileSpeltOtherwise()
     {
-        GameFolderRun f;
-        f.folder.makeStockSet();
+        GameFolderRun f({.stockSet = true});
         f.folder.writeFile("Equip97.eqp", GameFolderFixture::stockContent("Equip97.eqp"));
         f.folder.writeFile("map1.SHP", "an earlier campaign's map");
         const QString earlierMap =

@@ -1,8 +1,10 @@
 // Another program edits the list file while this one runs: its version is never overwritten
 // unseen, whatever it keeps of the old file's size and time, whenever it saves, and also where
 // its backup cannot be made.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/Permissions.h"
+#include "support/RedirectedDataFolder.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
 
@@ -189,10 +191,9 @@ private slots:
         QFile::setPermissions(f.folder.fileSystemPath(), readable | enterable);
         QTemporaryDir lockedData;
         QFile::setPermissions(lockedData.path(), readable | enterable);
-        const QByteArray formerData = qgetenv("XDG_DATA_HOME");
 
         const bool asExpected = runUnprivileged([&] {
-            qputenv("XDG_DATA_HOME", QFile::encodeName(lockedData.path()));
+            const RedirectedDataFolder lockedDataFolder(lockedData.path());
             f.holding.Slots.set(2, QStringLiteral("Renamed"));
             SaveAndReload(f.holding);
             const QString dataFolder = QDir::toNativeSeparators(
@@ -204,7 +205,6 @@ private slots:
                 qWarning("messages: %s", qPrintable(f.messages.messages.join(" | ")));
             return fine;
         });
-        qputenv("XDG_DATA_HOME", formerData);
         QFile::setPermissions(f.folder.fileSystemPath(), readable | writable | enterable);
         QVERIFY(asExpected);
     }

@@ -3,8 +3,9 @@
 // install overwrites it, and the user is told where the copy is. The start asks first whether
 // a stock file of the player's is to be the stock file from now on; here the player says no
 // (UpgradedStockFileTest has the other answer).
-#include "FaultFixture.h"
-#include "support/StockFiles.h"
+#include "StockQuestion.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/InstallCampaign.h"
@@ -25,11 +26,8 @@ namespace {
 
 struct PatchedFolder : GameFolderRun
 {
-    PatchedFolder()
+    PatchedFolder() : GameFolderRun({.stockSet = true, .stockFilesInPlace = true})
     {
-        folder.makeStockSet();
-        for (const QString& name : stockFiles)
-            folder.writeFile(name, GameFolderFixture::stockContent(name));
         campaignMisc = folder.writeFile("Camp/Misc.txt", "the campaign's Misc.txt");
         campaignMap = folder.writeFile("Camp/Map1.shp", "the campaign's map");
         folder.writeListFile(listFileItems({{"Camp", {campaignMisc, campaignMap}}}));

@@ -2,10 +2,11 @@
 // so the start-up load must tell them from a player's own before it restores the stock files.
 // That check must cost about what a fresh start costs, however many campaigns share the files'
 // names and however large the files are.
-#include "FaultFixture.h"
 #include "MemoryLimit.h"
+#include "StockQuestion.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/Sanitized.h"
-#include "support/StockFiles.h"
 #include "support/TestMain.h"
 
 #include "gamefolder/InstallCampaign.h"
@@ -80,10 +81,7 @@ private slots:
     void aStartAfterPlayingCostsAboutAFreshStart()
     {
         constexpr int campaigns = 50000;
-        GameFolderRun f;
-        f.folder.makeStockSet();
-        for (const QString& name : stockFiles)
-            f.folder.writeFile(name, GameFolderFixture::stockContent(name));
+        GameFolderRun f({.stockSet = true, .stockFilesInPlace = true});
         f.folder.writeListFile(campaignsSharingNames(f.folder, campaigns));
         const QString lastMisc = QStringLiteral("Campaigns/C%1/Misc.txt").arg(campaigns - 1);
         f.folder.writeFile(lastMisc, "the last campaign's Misc.txt");
@@ -118,8 +116,7 @@ private slots:
 #else
         if (sanitized)
             QSKIP("The address sanitizer reserves its own memory beyond any limit");
-        GameFolderRun f;
-        f.folder.makeStockSet();
+        GameFolderRun f({.stockSet = true});
         QDir().mkpath(f.folder.fileSystemPath("Big"));
         QVERIFY(writeLargeFile(f.folder.fileSystemPath("Big/Equip97.eqp"), 256 * mebibyte));
         QVERIFY(writeLargeFile(f.folder.fileSystemPath("Equip97.eqp"), 256 * mebibyte));

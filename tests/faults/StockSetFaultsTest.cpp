@@ -1,6 +1,7 @@
 // An SSI folder that lacks some of the game's six stock files: one message, every file that is
 // there restored, and the game folder's own copy of each missing one left as it was.
-#include "FaultFixture.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"

@@ -3,8 +3,9 @@
 // note says, and the list file is taken as cut short by the stop only when it is the first part
 // of what the save noted and was not changed after the save went on. A start reads the copy in
 // blocks, whatever its size.
-#include "FaultFixture.h"
 #include "MemoryLimit.h"
+#include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/TestMain.h"
 
 #include "holding/Texts.h"

@@ -1,7 +1,8 @@
 // A newer Panzer2.dat that a campaign's readme has the player copy into the game folder by hand:
 // the start asks once whether it is the stock file from now on, and either answer keeps both
 // versions, one in SSI and one in SSI\Replaced.
-#include "FaultFixture.h"
+#include "StockQuestion.h"
+#include "support/GameFolderRun.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"

@@ -1,8 +1,7 @@
 #include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
 #include "support/TestMain.h"
-#include "support/WorkingFolder.h"
 
 #include "gamefolder/GameLaunch.h"
 #include "gamefolder/InstallCampaign.h"
@@ -201,48 +200,42 @@ private slots:
     // "Start with…" starts the campaign with the program picked, and later Starts keep it.
     void programPickedForACampaignIsKept()
     {
-        HoldingFixture f;
-        GameFolderFixture folder;
-        WorkingFolder inGameFolder(folder.fileSystemPath());
-        f.holding.GameFolder = folder.folderText();
-        folder.installStandInGame();
-        folder.installStandInGame("PG2UK220.EXE");
-        folder.writeListFile(listFileItems({{"Bulge", {}}, {"Adler", {}}}));
+        GameFolderRun f({.inGameFolder = true});
+        f.folder.installStandInGame();
+        f.folder.installStandInGame("PG2UK220.EXE");
+        f.folder.writeListFile(listFileItems({{"Bulge", {}}, {"Adler", {}}}));
         ReadListFile(f.holding);
         QCOMPARE(programsToStartWith(f.holding), (QStringList{"PG2UK102G.exe", "PG2UK220.EXE"}));
 
         RunStartSequenceWith(f.holding, "Bulge", "PG2UK220.EXE");
-        QVERIFY2(folder.standInRecord().contains("program PG2UK220.EXE\n"),
-                 qPrintable(folder.standInRecord()));
-        QFile::remove(folder.fileSystemPath("standin-game-ran.txt"));
+        QVERIFY2(f.folder.standInRecord().contains("program PG2UK220.EXE\n"),
+                 qPrintable(f.folder.standInRecord()));
+        QFile::remove(f.folder.fileSystemPath("standin-game-ran.txt"));
         RunStartSequenceFor(f.holding, "Bulge");
-        QVERIFY2(folder.standInRecord().contains("program PG2UK220.EXE\n"),
-                 qPrintable(folder.standInRecord()));
-        QFile::remove(folder.fileSystemPath("standin-game-ran.txt"));
+        QVERIFY2(f.folder.standInRecord().contains("program PG2UK220.EXE\n"),
+                 qPrintable(f.folder.standInRecord()));
+        QFile::remove(f.folder.fileSystemPath("standin-game-ran.txt"));
         RunStartSequenceFor(f.holding, "Adler");
-        QVERIFY2(folder.standInRecord().contains("program PG2UK102G.exe\n"),
-                 qPrintable(folder.standInRecord()));
+        QVERIFY2(f.folder.standInRecord().contains("program PG2UK102G.exe\n"),
+                 qPrintable(f.folder.standInRecord()));
         QCOMPARE(f.messages.messages, QStringList{});
     }
 
     void startRunsTheStoreTaskWithItsArgumentsInItsFolder()
     {
-        HoldingFixture f;
-        GameFolderFixture folder;
-        WorkingFolder inGameFolder(folder.fileSystemPath());
-        f.holding.GameFolder = folder.folderText();
-        folder.installStandInGame("PG2UK220.EXE");
-        QDir(folder.fileSystemPath()).mkdir("Data");
-        folder.writeFile("goggame-1207659063.info",
-                         settingsWithTask("PG2UK220.EXE", "-window", "Data"));
-        folder.writeListFile(listFileItems({{"Bulge", {}}}));
+        GameFolderRun f({.inGameFolder = true});
+        f.folder.installStandInGame("PG2UK220.EXE");
+        QDir(f.folder.fileSystemPath()).mkdir("Data");
+        f.folder.writeFile("goggame-1207659063.info",
+                           settingsWithTask("PG2UK220.EXE", "-window", "Data"));
+        f.folder.writeListFile(listFileItems({{"Bulge", {}}}));
         ReadListFile(f.holding);
         f.namesList.select("Bulge");
 
         RunStartSequence(f.holding);
         QCOMPARE(f.messages.messages, QStringList{});
         QCOMPARE(f.programEnd.ends, 1);
-        QFile record(folder.fileSystemPath("Data/standin-game-ran.txt"));
+        QFile record(f.folder.fileSystemPath("Data/standin-game-ran.txt"));
         for (int i = 0; i < 250 && !(record.open(QIODevice::ReadOnly) &&
                                      record.peek(1 << 16).endsWith("end\n"));
              ++i) {
@@ -251,7 +244,7 @@ private slots:
         }
         const QString ran = QString::fromUtf8(record.readAll());
         QVERIFY2(
-            ran.contains("folder " + QDir(folder.fileSystemPath("Data")).canonicalPath() + "\n"),
+            ran.contains("folder " + QDir(f.folder.fileSystemPath("Data")).canonicalPath() + "\n"),
             qPrintable(ran));
         QVERIFY2(ran.contains("arguments 1\nargument -window\n"), qPrintable(ran));
     }

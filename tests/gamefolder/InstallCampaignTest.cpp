@@ -1,9 +1,7 @@
-#include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
-#include "support/WorkingFolder.h"
 
 #include "gamefolder/InstallCampaign.h"
 #include "holding/Texts.h"
@@ -20,25 +18,14 @@ namespace {
 
 // A game folder with its stock set restored and the stand-in game, whose list file holds the
 // given records. Campaign files live in subfolders.
-struct InstallFixture : HoldingFixture
+struct InstallFixture : GameFolderRun
 {
     InstallFixture()
-    {
-        holding.GameFolder = folder.folderText();
-        folder.makeStockSet();
-        for (const QString& name : stockFiles)
-            folder.writeFile(name, GameFolderFixture::stockContent(name));
-        folder.installStandInGame();
-    }
-
-    // A started game is let finish before its folder goes.
-    ~InstallFixture()
-    {
-        if (programEnd.ends > 0 && folder.exists("PG2UK102G.exe"))
-            folder.standInRecord();
-    }
-    InstallFixture(const InstallFixture&) = delete;
-    InstallFixture& operator=(const InstallFixture&) = delete;
+        : GameFolderRun({.stockSet = true,
+                         .stockFilesInPlace = true,
+                         .standInGame = true,
+                         .inGameFolder = true})
+    {}
 
     void registerRecords(const QList<RecordItems>& records, const QString& pendingTitle = {})
     {
@@ -62,9 +49,6 @@ struct InstallFixture : HoldingFixture
     {
         return !folder.standInRecord(waitMilliseconds).isEmpty();
     }
-
-    GameFolderFixture folder;
-    WorkingFolder inGameFolder{folder.fileSystemPath()};
 };
 
 } // namespace

@@ -1,7 +1,6 @@
 // What saves of the list file cut short by a kill leave beside it: removed at the next start by
 // the copy that holds the game folder, and by no other.
-#include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
 #include "support/TestMain.h"
 
@@ -18,13 +17,9 @@ using namespace tavrin::test;
 
 namespace {
 
-struct StartupFixture : HoldingFixture
+struct StartupFixture : GameFolderRun
 {
-    StartupFixture()
-    {
-        currentDirectory.current = folder.folderText();
-        folder.makeStockSet();
-    }
+    StartupFixture() : GameFolderRun({.settled = false, .stockSet = true}) {}
 
     QStringList hiddenEntries() const
     {
@@ -33,8 +28,6 @@ struct StartupFixture : HoldingFixture
                        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                        QDir::Name);
     }
-
-    GameFolderFixture folder;
 };
 
 } // namespace

@@ -1,5 +1,4 @@
-#include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
@@ -17,10 +16,9 @@ using namespace tavrin::test;
 
 namespace {
 
-struct StartupFixture : HoldingFixture
+struct StartupFixture : GameFolderRun
 {
-    StartupFixture() { currentDirectory.current = folder.folderText(); }
-    GameFolderFixture folder;
+    StartupFixture() : GameFolderRun({.settled = false}) {}
 };
 
 } // namespace

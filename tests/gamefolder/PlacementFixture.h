@@ -1,62 +1,26 @@
 #pragma once
 
-#include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/FolderTree.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
-#include "support/StockFiles.h"
-#include "support/WorkingFolder.h"
 
 #include "registry/ReadListFile.h"
 
 #include <QDir>
-#include <QDirIterator>
-#include <QFileInfo>
 #include <QMap>
 
 namespace tavrin::test {
 
-// Every file and folder below a folder, by path relative to it, with each file's bytes (a
-// folder's are "<folder>"), so that one comparison shows anything added, lost or changed.
-inline QMap<QString, QByteArray> treeOf(const QString& folder)
-{
-    QMap<QString, QByteArray> tree;
-    QDirIterator entries(folder,
-                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                         QDirIterator::Subdirectories);
-    while (entries.hasNext()) {
-        const QString path = entries.next();
-        const QFileInfo info(path);
-        QFile file(path);
-        tree.insert(QDir(folder).relativeFilePath(path), info.isDir() ? QByteArray("<folder>")
-                                                         : file.open(QIODevice::ReadOnly)
-                                                             ? file.readAll()
-                                                             : QByteArray("<unreadable>"));
-    }
-    return tree;
-}
-
 // A game folder with its stock set and the stand-in game, the game's own scenario files in
 // SCENARIO and MAP, and campaigns added into Campaigns the way an add leaves them.
-struct PlacementFixture : HoldingFixture
+struct PlacementFixture : GameFolderRun
 {
     PlacementFixture()
-    {
-        holding.GameFolder = folder.folderText();
-        currentDirectory.current = folder.folderText();
-        folder.makeStockSet();
-        for (const QString& name : stockFiles)
-            folder.writeFile(name, GameFolderFixture::stockContent(name));
-        folder.installStandInGame();
-    }
-
-    // A started game is let finish before its folder goes.
-    ~PlacementFixture()
-    {
-        if (programEnd.ends > 0)
-            folder.standInRecord();
-    }
-    PlacementFixture(const PlacementFixture&) = delete;
-    PlacementFixture& operator=(const PlacementFixture&) = delete;
+        : GameFolderRun({.stockSet = true,
+                         .stockFilesInPlace = true,
+                         .standInGame = true,
+                         .inGameFolder = true})
+    {}
 
     // Files of the game's own, relative to the game folder ("SCENARIO/Poland.cam"), each
     // holding its name.
@@ -122,9 +86,6 @@ struct PlacementFixture : HoldingFixture
         return QDir(folder.fileSystemPath(relative))
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     }
-
-    GameFolderFixture folder;
-    WorkingFolder inGameFolder{folder.fileSystemPath()};
 };
 
 } // namespace tavrin::test

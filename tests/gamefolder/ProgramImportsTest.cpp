@@ -1,8 +1,6 @@
-#include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
 #include "support/TestMain.h"
-#include "support/WorkingFolder.h"
 
 #include "gamefolder/InstallCampaign.h"
 #include "holding/Texts.h"
@@ -101,14 +99,11 @@ private slots:
 #ifndef Q_OS_WIN
         QSKIP("Windows loads the game's program itself; elsewhere Wine brings its libraries.");
 #else
-        HoldingFixture f;
-        GameFolderFixture folder;
-        WorkingFolder inGameFolder(folder.fileSystemPath());
-        f.holding.GameFolder = folder.folderText();
-        const QString program = folder.fileSystemPath("PG2UK102G.exe");
+        GameFolderRun f({.inGameFolder = true});
+        const QString program = f.folder.fileSystemPath("PG2UK102G.exe");
         QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + "/needs_absent_library.exe",
                             program));
-        folder.writeListFile(listFileItems({{"Bulge", {}}}));
+        f.folder.writeListFile(listFileItems({{"Bulge", {}}}));
         ReadListFile(f.holding);
         QCOMPARE(librariesNotFound(program), QStringList{"tavrin_absent_library.dll"});
 

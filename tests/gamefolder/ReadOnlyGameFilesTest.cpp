@@ -1,11 +1,9 @@
-#include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
 #include "support/Permissions.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
-#include "support/WorkingFolder.h"
 
 #include "gamefolder/InstallCampaign.h"
 #include "gamefolder/LoadAtStartup.h"
@@ -44,12 +42,10 @@ bool isReadOnly(const QString& path)
     return !(QFile::permissions(path) & QFile::WriteOwner);
 }
 
-struct ReadOnlyFixture : HoldingFixture
+struct ReadOnlyFixture : GameFolderRun
 {
-    ReadOnlyFixture()
+    ReadOnlyFixture() : GameFolderRun({.settled = false, .stockSet = true, .inGameFolder = true})
     {
-        currentDirectory.current = folder.folderText();
-        folder.makeStockSet();
         for (const QString& name : stockFiles) {
             earlierFiles.append(folder.writeFile("Earlier/" + name, "left by a campaign"));
             folder.writeFile(name, "left by a campaign");
@@ -61,8 +57,6 @@ struct ReadOnlyFixture : HoldingFixture
     }
     ~ReadOnlyFixture()
     {
-        if (programEnd.ends > 0)
-            folder.standInRecord();
         // Read-only files would keep the temporary folder from being removed.
         QDirIterator files(folder.fileSystemPath(), QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext())
@@ -71,9 +65,7 @@ struct ReadOnlyFixture : HoldingFixture
     ReadOnlyFixture(const ReadOnlyFixture&) = delete;
     ReadOnlyFixture& operator=(const ReadOnlyFixture&) = delete;
 
-    GameFolderFixture folder;
     QStringList earlierFiles; // the campaign whose files the game folder holds
-    WorkingFolder inGameFolder{folder.fileSystemPath()};
 };
 
 } // namespace

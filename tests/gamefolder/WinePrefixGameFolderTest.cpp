@@ -1,6 +1,7 @@
 #include "support/GameFolderFixture.h"
 #include "support/HoldingFixture.h"
 #include "support/ListFileItems.h"
+#include "support/StockFiles.h"
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 
@@ -31,10 +32,8 @@ struct PrefixFixture : HoldingFixture
         QFile::link("../drive_c", root.fileSystemPath("prefix/dosdevices/c:"));
         QFile::link("/", root.fileSystemPath("prefix/dosdevices/z:"));
         gameFolder = root.fileSystemPath("prefix/drive_c/Games/PG2");
-        for (const char* name :
-             {"Equip97.eqp", "Equip97.txt", "Gui97.txt", "Misc.txt", "Panzer2.dat", "Names.txt"})
-            root.writeFile(QStringLiteral("prefix/drive_c/Games/PG2/SSI/") + name,
-                           GameFolderFixture::stockContent(name));
+        for (const QString& name : stockFiles)
+            gameFile("SSI/" + name, GameFolderFixture::stockContent(name));
         currentDirectory.current = toPathText(gameFolder);
     }
     ~PrefixFixture() { mapDriveLetters({}); }
@@ -46,12 +45,7 @@ struct PrefixFixture : HoldingFixture
         return root.writeFile("prefix/drive_c/Games/PG2/" + relative, content);
     }
 
-    void installStandIn()
-    {
-        const QString target = gameFolder + "/PG2UK102G.exe";
-        QFile::copy(GameFolderFixture::standInGamePath(), target);
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
+    void installStandIn() { root.installStandInGame("prefix/drive_c/Games/PG2/PG2UK102G.exe"); }
 
     QByteArray readGameFile(const QString& name) const
     {

@@ -1,6 +1,5 @@
 #include "support/ArchiveBuilder.h"
-#include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
 #include "support/TestMain.h"
 
@@ -34,12 +33,10 @@ using namespace tavrin::test;
 namespace {
 
 // The main window, shown, over a game folder with one registered campaign.
-struct DownloadWindowsFixture : HoldingFixture
+struct DownloadWindowsFixture : GameFolderRun
 {
-    DownloadWindowsFixture()
+    DownloadWindowsFixture() : GameFolderRun({.stockSet = true})
     {
-        holding.GameFolder = folder.folderText();
-        folder.makeStockSet();
         folder.writeListFile(listFileItems({{"Zestorer", {}}}));
         ReadListFile(holding);
         form1->show();
@@ -90,7 +87,6 @@ struct DownloadWindowsFixture : HoldingFixture
         return nullptr;
     }
 
-    GameFolderFixture folder;
     QTemporaryDir downloads;
     WindowFlows flows{holding};
     QPointer<Form1> form1 = new Form1(holding, flows);

@@ -1,8 +1,6 @@
-#include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
 #include "support/TestMain.h"
-#include "support/WorkingFolder.h"
 
 #include "ListEntries.h"
 #include "WindowControls.h"
@@ -24,22 +22,9 @@ namespace {
 const QString startCaption = QStringLiteral("Start Panzer General II  \r\n");
 
 // The program's windows over a real game folder with the stand-in game, the main window shown.
-struct MainWindowFixture : HoldingFixture
+struct MainWindowFixture : GameFolderRun
 {
-    MainWindowFixture()
-    {
-        holding.GameFolder = folder.folderText();
-        holding.WorkFolder = folder.folderText();
-        currentDirectory.current = folder.folderText();
-        form1->show();
-    }
-    ~MainWindowFixture()
-    {
-        if (programEnd.ends > 0 && folder.exists("PG2UK102G.exe"))
-            folder.standInRecord(); // let a started game finish before its folder goes
-    }
-    MainWindowFixture(const MainWindowFixture&) = delete;
-    MainWindowFixture& operator=(const MainWindowFixture&) = delete;
+    MainWindowFixture() : GameFolderRun({.inGameFolder = true}) { form1->show(); }
 
     // Registers one record per title, each with the given files, and reads the list file.
     void registerRecords(const QList<RecordItems>& records)
@@ -71,8 +56,6 @@ struct MainWindowFixture : HoldingFixture
         return form1.isNull();
     }
 
-    GameFolderFixture folder;
-    WorkingFolder inGameFolder{folder.fileSystemPath()};
     ProgramWindows windows{holding};
     QPointer<Form1> form1 = windows.main();
     MainControls c1{form1};

@@ -1,6 +1,6 @@
-#include "support/GameFolderFixture.h"
-#include "support/HoldingFixture.h"
+#include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
+#include "support/RedirectedDataFolder.h"
 #include "support/TestMain.h"
 
 #include "ListEntries.h"
@@ -14,9 +14,6 @@
 #include "screens/Form1.h"
 #include "screens/WindowFlows.h"
 
-#include "gamefolder/CampaignDescription.h"
-#include "holding/RecordLayout.h"
-#include "screens/AboutCampaignPage.h"
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -24,12 +21,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QPushButton>
-#include <QTemporaryDir>
-
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -40,22 +31,15 @@ namespace {
 
 // The main window, shown, with two registered campaigns; shortcuts go to a temporary
 // applications folder.
-struct ShortcutMenuFixture : HoldingFixture
+struct ShortcutMenuFixture : GameFolderRun
 {
     ShortcutMenuFixture()
     {
-        qputenv("XDG_DATA_HOME", applicationsHome.path().toLocal8Bit());
-        holding.GameFolder = folder.folderText();
-        currentDirectory.current = folder.folderText();
         folder.writeListFile(listFileItems({{"Zestorer", {}}, {"Adler, 1940", {}}}));
         ReadListFile(holding);
         form1->show();
     }
-    ~ShortcutMenuFixture()
-    {
-        qunsetenv("XDG_DATA_HOME");
-        delete form1.data();
-    }
+    ~ShortcutMenuFixture() { delete form1.data(); }
     ShortcutMenuFixture(const ShortcutMenuFixture&) = delete;
     ShortcutMenuFixture& operator=(const ShortcutMenuFixture&) = delete;
 
@@ -99,8 +83,7 @@ struct ShortcutMenuFixture : HoldingFixture
         QCoreApplication::sendEvent(&list(), &event);
     }
 
-    QTemporaryDir applicationsHome;
-    GameFolderFixture folder;
+    RedirectedDataFolder applicationsHome;
     WindowFlows flows{holding};
     QPointer<Form1> form1 = new Form1(holding, flows);
 };
@@ -135,8 +118,8 @@ private slots:
 #ifndef Q_OS_WIN // on Windows the shortcut would go on the real desktop
         const QByteArray listFile = f.folder.listFileBytes();
         f.menuAction(Texts::shortcutMenuEntry())->trigger();
-        const QString file =
-            QDir(f.applicationsHome.filePath("applications")).filePath("tavrin-Zestorer.desktop");
+        const QString file = QDir(QDir(f.applicationsHome.path()).filePath("applications"))
+                                 .filePath("tavrin-Zestorer.desktop");
         QCOMPARE(f.messages.messages,
                  QStringList{Texts::shortcutMade(QDir::toNativeSeparators(file))});
         QVERIFY(QFileInfo(file).isFile());

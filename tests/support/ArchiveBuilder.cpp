@@ -1,7 +1,5 @@
 #include "ArchiveBuilder.h"
 
-#include <QDir>
-#include <QDirIterator>
 #include <QFile>
 
 #include <archive.h>
@@ -143,23 +141,49 @@ QByteArray storedZip(const QList<QPair<QByteArray, QByteArray>>& entries, bool u
     return zip;
 }
 
-QMap<QString, QByteArray> treeOf(const QString& root)
+QByteArray storedRar(const QList<QPair<QByteArray, QByteArray>>& entries)
 {
-    QMap<QString, QByteArray> tree;
-    const QDir top(root);
-    QDirIterator it(root, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        const QString name = top.relativeFilePath(it.filePath());
-        if (it.fileInfo().isDir()) {
-            tree.insert(name, "<folder>");
-        } else {
-            QFile file(it.filePath());
-            tree.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : "<unreadable>");
-        }
+    // Each block after the marker starts with the low half of the CRC-32 of the rest of its
+    // header.
+    auto block = [](const QByteArray& header) {
+        QByteArray out;
+        put16(out, crc32Of(header) & 0xFFFF);
+        return out + header;
+    };
+    QByteArray rar("Rar!\x1a\x07\x00", 7);
+    QByteArray archiveHeader;
+    archiveHeader.append(char(0x73));
+    put16(archiveHeader, 0);  // flags
+    put16(archiveHeader, 13); // header size
+    put16(archiveHeader, 0);  // reserved
+    put32(archiveHeader, 0);
+    rar += block(archiveHeader);
+    for (const auto& entry : entries) {
+        const QByteArray& name = entry.first;
+        const QByteArray& content = entry.second;
+        const bool folder = name.endsWith('/');
+        const QByteArray stored = folder ? name.chopped(1) : name;
+        QByteArray fileHeader;
+        fileHeader.append(char(0x74));
+        put16(fileHeader, 0x8000 | (folder ? 0x00E0 : 0)); // sizes follow; a folder's window
+        put16(fileHeader, quint32(32 + stored.size()));
+        put32(fileHeader, quint32(content.size())); // packed
+        put32(fileHeader, quint32(content.size())); // unpacked
+        fileHeader.append(char(2));                 // made on Windows
+        put32(fileHeader, crc32Of(content));
+        put32(fileHeader, 0x00210000); // 1980-01-01
+        fileHeader.append(char(20));   // version needed
+        fileHeader.append(char(0x30)); // stored
+        put16(fileHeader, quint32(stored.size()));
+        put32(fileHeader, folder ? 0x10 : 0x20); // folder or archive attribute
+        fileHeader += stored;
+        rar += block(fileHeader) + content;
     }
-    return tree;
+    QByteArray end;
+    end.append(char(0x7B));
+    put16(end, 0x4000);
+    put16(end, 7);
+    return rar + block(end);
 }
 
 } // namespace tavrin::test

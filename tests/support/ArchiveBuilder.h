@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QString>
 
 namespace tavrin::test {
@@ -26,7 +25,8 @@ bool writeArchive(const QString& path, const char* format, const QList<ArchiveIt
 // flag or without it, whatever the system the test runs on would make of them.
 QByteArray storedZip(const QList<QPair<QByteArray, QByteArray>>& entries, bool utf8Names);
 
-// Every file and folder below root, with the bytes of each file; folders map to "<folder>".
-QMap<QString, QByteArray> treeOf(const QString& root);
+// A RAR archive (the format's version 4) written byte by byte, its entries stored: files, and
+// folders where a name ends in a slash. Names go in as given, in the header's plain name field.
+QByteArray storedRar(const QList<QPair<QByteArray, QByteArray>>& entries);
 
 } // namespace tavrin::test

@@ -3,6 +3,7 @@
 // versions, one in SSI and one in SSI\Replaced.
 #include "StockQuestion.h"
 #include "support/GameFolderRun.h"
+#include "support/ListFileItems.h"
 #include "support/StockFiles.h"
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"

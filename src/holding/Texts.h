@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/EntryName.h"
 #include "platform/ProcessStarter.h"
 #include <QString>
 
@@ -513,7 +514,7 @@ inline QString downloadEntryRefused(const QString& download, const QString& entr
 {
     return QStringLiteral("Nothing was added: the download ") + download +
            QStringLiteral(" holds an entry that Tavrin will not unpack (") + reason +
-           QStringLiteral("): ") + entry;
+           QStringLiteral("): ") + shownEntryName(entry);
 }
 
 inline QString downloadTooBig(const QString& download, qint64 limitBytes)

@@ -837,4 +837,13 @@ inline QString campaignFilesLeftInGameFolders(const QString& files)
            files;
 }
 
+// The move of earlier campaigns' files: what a note names that is not its campaign's alone.
+inline QString earlierNoteNamesOthersFiles(const QString& files)
+{
+    return QStringLiteral("Notes of campaigns added before now name these files as their own, but "
+                          "they are the game's or yours, or the list or another campaign names "
+                          "them, so they stay where they were:\n") +
+           files;
+}
+
 } // namespace tavrin::Texts

@@ -76,8 +76,8 @@ sleep 1
 # Drags the folder view's row (0 the first) onto the main window's middle, in small steps as a
 # hand moves, and lets go.
 drag_row_onto_main() {
-    local bx by bw bh mx my mw mh x y
-    read -r bx by bw bh < <(geometry "$browser")
+    local bx by mx my mw mh x y
+    read -r bx by _ _ < <(geometry "$browser")
     read -r mx my mw mh < <(geometry "$main")
     # The folder view lies right of the tree; its rows, below the column titles, are 16 high.
     x=$((bx + 200)) y=$((by + 65 + 16 * $1))

@@ -8,6 +8,7 @@
 #include "download/RecoverUnfinishedChanges.h"
 #include "download/RemoveCampaign.h"
 #include "gamefolder/LoadAtStartup.h"
+#include "gamefolder/PlacedSetNote.h"
 #include "holding/Texts.h"
 #include "platform/ContentHash.h"
 #include "platform/OwnFileNames.h"
@@ -264,6 +265,7 @@ private slots:
             {"Listed.scn", "a hand campaign's"}, // a record of the list file names it
             {"Shared.scn", "another's"},         // another note names it as placed
             {"Own.scn", "the campaign's own"},
+            {"Placed.scn", "placed by a start"}, // the next start takes it out itself
         };
         QByteArray lines;
         for (auto it = scenario.cbegin(); it != scenario.cend(); ++it) {
@@ -271,6 +273,14 @@ private slots:
             lines += digestLine("placed", it.value(), "SCENARIO\\" + it.key());
         }
         f.folder.writeFile("SSI/Replaced/Kept.scn", "the player's");
+        ContentHash placedHash;
+        placedHash.add(scenario.value("Placed.scn"));
+        f.folder.writeFile(ownNames::placedSetNote(),
+                           placedSetNoteBytes({"Other",
+                                               {},
+                                               {},
+                                               {{PlacedSetNote::Folder::Scenario, "Placed.scn",
+                                                 placedHash.value()}}}));
         f.folder.writeListFile(
             listFileItems({{"Old", {}}, {"Mine", {f.folder.pathText("SCENARIO/Listed.scn")}}}));
         const QByteArray first =
@@ -286,14 +296,14 @@ private slots:
                                                      "Listed.scn", "Shared.scn", "Stock.scn"}));
         for (auto it = scenario.cbegin(); it != scenario.cend(); ++it)
             QCOMPARE(f.folder.readFile("SCENARIO/" + QString::fromLatin1(it.key())),
-                     it.key() == "Own.scn" ? QByteArray() : it.value());
+                     it.key() == "Own.scn" || it.key() == "Placed.scn" ? QByteArray() : it.value());
         // The game's own and the player's are not copied; the others' are, as the notes ask.
         QCOMPARE(f.filesIn("Campaigns/Blitz/SCENARIO"),
                  (QStringList{"Listed.scn", "Own.scn", "Shared.scn"}));
         QCOMPARE(f.filesIn("Campaigns/Storm/SCENARIO"), QStringList{"Shared.scn"});
         QStringList others;
         for (const char* name :
-             {"Equip97.eqp", "Kept.scn", "Listed.scn", "Shared.scn", "Stock.scn"})
+             {"Equip97.eqp", "Kept.scn", "Listed.scn", "Placed.scn", "Shared.scn", "Stock.scn"})
             others.append(QDir::toNativeSeparators(QStringLiteral("SCENARIO/") + name));
         QCOMPARE(f.messages.messages,
                  QStringList{Texts::earlierNoteNamesOthersFiles(others.join('\n'))});

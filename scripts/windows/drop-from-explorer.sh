@@ -63,10 +63,10 @@ geometry() {
 listed() { tr -d '\r' <"$game/Tavrin.txt" | grep -cx "\"$1\"" || true; }
 
 # Started apart from this shell, which would report their end by the kill below.
-( (cd "$game" && WINEPATH= wine 'Tavrin\tavrin.exe' >"$drop/tavrin.log" 2>&1) & )
+( (cd "$game" && WINEPATH= exec wine 'Tavrin\tavrin.exe' >"$drop/tavrin.log" 2>&1) & )
 wait_for_windows Tavrin 1 || fail "Tavrin's main window was not shown"
 main=$(windows_named Tavrin)
-( (cd "$drop" && wine explorer "/root,Z:${drop//\//\\}\\downloads" >"$drop/explorer.log" 2>&1) & )
+( (cd "$drop" && exec wine explorer "/root,Z:${drop//\//\\}\\downloads" >"$drop/explorer.log" 2>&1) & )
 wait_for_windows downloads 1 || fail "Wine's file browser did not show the downloads folder"
 browser=$(windows_named downloads)
 # Apart, so that the drag crosses from one to the other.

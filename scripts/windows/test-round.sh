@@ -99,5 +99,8 @@ version=$(cat "$cross/tavrin-version.txt")
 xvfb-run -a -s "-screen 0 1024x768x24" bash scripts/windows/end-to-end.sh \
     "$root/build/windows/Tavrin-$version-windows-x64.zip" "$cross/PG2UK102G.exe" \
     "$root/build/windows/main-window.png" || exit 1
+xvfb-run -a -s "-screen 0 1280x800x24" bash scripts/windows/drop-from-explorer.sh \
+    "$root/build/windows/Tavrin-$version-windows-x64.zip" "$cross/PG2UK102G.exe" \
+    "$root/build/windows/drop.png" || exit 1
 echo "Windows round: $built s to build, $((tested - built)) s of tests under Wine," \
      "$((SECONDS - tested)) s end to end"

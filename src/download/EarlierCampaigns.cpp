@@ -2,11 +2,13 @@
 
 #include "CampaignFiles.h"
 #include "CampaignManifest.h"
+#include "FilesNotToMove.h"
 #include "holding/Holding.h"
 #include "platform/ExistingSpelling.h"
 #include "platform/OwnFileNames.h"
 #include "platform/PathText.h"
 #include "platform/UnfollowedFile.h"
+#include "registry/ListFilePath.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +16,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QSet>
 
 namespace tavrin {
 
@@ -103,12 +106,38 @@ bool rewriteNote(const EarlierNote& note)
 
 } // namespace
 
-QStringList MoveEarlierCampaignsIntoTheirFolders(Holding& holding)
+EarlierFilesLeft MoveEarlierCampaignsIntoTheirFolders(Holding& holding)
 {
     const QString gameFolder = toFileSystemPath(holding.GameFolder);
     const QString campaigns = gameFolder + QLatin1Char('/') +
                               existingSpelling(holding.GameFolder, ownNames::campaignsFolder());
     const QList<EarlierNote> notes = earlierNotes(campaigns);
+    if (notes.isEmpty())
+        return {};
+
+    // How many notes name each game folder file (in lower case), and the SCENARIO names among them.
+    QHash<QString, int> notesNaming;
+    QSet<QString> notedScenarioNames;
+    for (const EarlierNote& note : notes) {
+        QSet<QString> named;
+        for (const auto* list : {&note.manifest.placed, &note.manifest.used}) {
+            for (const CampaignManifest::NotedFile& noted : *list) {
+                const QStringList parts = placedParts(noted.path);
+                if (parts.isEmpty())
+                    continue;
+                named.insert(gameFileFor(gameFolder, parts).toLower());
+                if (parts.constFirst() == ownNames::scenarioFolder())
+                    notedScenarioNames.insert(parts.constLast().toLower());
+            }
+        }
+        for (const QString& path : std::as_const(named))
+            ++notesNaming[path];
+    }
+    const FilesNotToMove notToMove(gameFolder, toFileSystemPath(listFilePath(holding)),
+                                   notedScenarioNames);
+    auto isTheGamesOwn = [&](const QString& source, const std::optional<quint64>& digest) {
+        return !digest || notToMove.isTheGamesOwn(source, *digest);
+    };
 
     // First every campaign gets its copy, so that a file one placed and another uses is never
     // taken from the second.
@@ -120,6 +149,8 @@ QStringList MoveEarlierCampaignsIntoTheirFolders(Holding& holding)
                 if (parts.isEmpty())
                     continue;
                 const QString source = gameFileFor(gameFolder, parts);
+                if (isTheGamesOwn(source, noted.digest))
+                    continue;
                 // Named as the game's folder spells it, found again however the note does.
                 const QString targetFolder = note.folder + QLatin1Char('/') + parts.constFirst();
                 const QString name =
@@ -137,7 +168,7 @@ QStringList MoveEarlierCampaignsIntoTheirFolders(Holding& holding)
         }
     }
 
-    QStringList left;
+    EarlierFilesLeft left;
     for (const EarlierNote& note : notes) {
         for (const CampaignManifest::NotedFile& noted : note.manifest.placed) {
             const QStringList parts = placedParts(noted.path);
@@ -146,12 +177,24 @@ QStringList MoveEarlierCampaignsIntoTheirFolders(Holding& holding)
             const QString source = gameFileFor(gameFolder, parts);
             if (!QFileInfo::exists(source))
                 continue; // moved on an earlier start, or gone
-            const bool moved = everyCopyMade.value(source.toLower()) &&
-                               holdsNoted(source, noted.digest) && QFile::remove(source);
             const QString shown =
                 QDir::toNativeSeparators(QDir(gameFolder).relativeFilePath(source));
-            if (!moved && !left.contains(shown))
-                left.append(shown);
+            if (!holdsNoted(source, noted.digest)) {
+                if (!left.changed.contains(shown))
+                    left.changed.append(shown);
+                continue;
+            }
+            const bool others = isTheGamesOwn(source, noted.digest) ||
+                                notesNaming.value(source.toLower()) > 1 ||
+                                notToMove.isListed(source);
+            if (others) {
+                if (!left.others.contains(shown))
+                    left.others.append(shown);
+                continue;
+            }
+            if (!(everyCopyMade.value(source.toLower()) && QFile::remove(source)) &&
+                !left.changed.contains(shown))
+                left.changed.append(shown);
         }
     }
     for (const EarlierNote& note : notes)

@@ -23,9 +23,9 @@ namespace {
 
 struct Report
 {
-    QStringList done;   // what was finished or taken back
-    QStringList failed; // steps that could not be done: a path and why
-    QStringList left;   // files of earlier campaigns left where they were
+    QStringList done;      // what was finished or taken back
+    QStringList failed;    // steps that could not be done: a path and why
+    EarlierFilesLeft left; // files of earlier campaigns left where they were
 };
 
 void removeJournal(const QString& path, Report& report)
@@ -151,8 +151,12 @@ void RecoverUnfinishedChanges(Holding& holding)
     QStringList parts = report.done;
     if (!report.failed.isEmpty())
         parts.append(Texts::changeStepsFailed(report.failed.join(QLatin1Char('\n'))));
-    if (!report.left.isEmpty())
-        parts.append(Texts::campaignFilesLeftInGameFolders(report.left.join(QLatin1Char('\n'))));
+    if (!report.left.changed.isEmpty())
+        parts.append(
+            Texts::campaignFilesLeftInGameFolders(report.left.changed.join(QLatin1Char('\n'))));
+    if (!report.left.others.isEmpty())
+        parts.append(
+            Texts::earlierNoteNamesOthersFiles(report.left.others.join(QLatin1Char('\n'))));
     if (!parts.isEmpty())
         holding.services.messages.show(parts.join(QStringLiteral("\n\n")));
 }

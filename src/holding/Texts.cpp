@@ -1,6 +1,7 @@
 #include "Texts.h"
 
 #include "platform/ArchiveReader.h"
+#include "platform/EntryName.h"
 
 namespace tavrin::Texts {
 
@@ -462,7 +463,7 @@ QString downloadEntryRefused(const QString& download, const QString& entry, cons
 {
     return QStringLiteral("Nothing was added: the download ") + download +
            QStringLiteral(" holds an entry that Tavrin will not unpack (") + reason +
-           QStringLiteral("): ") + entry;
+           QStringLiteral("): ") + shownEntryName(entry);
 }
 
 QString downloadTooBig(const QString& download, qint64 limitBytes)
@@ -802,6 +803,14 @@ QString upgradeNotMadeStock(const QString& targetName, const QString& path, cons
            QStringLiteral(" in the game folder could not be made the game's stock file, as ") +
            path + QStringLiteral(" could not be written (") + reason +
            QStringLiteral("), so it was left as it is.");
+}
+
+QString earlierNoteNamesOthersFiles(const QString& files)
+{
+    return QStringLiteral("Notes of campaigns added before now name these files as their own, but "
+                          "they are the game's or yours, or the list or another campaign names "
+                          "them, so they stay where they were:\n") +
+           files;
 }
 
 } // namespace tavrin::Texts

@@ -317,4 +317,7 @@ QString upgradeMadeStock(const QString& targetName, const QString& copy);
 // path: the copy or folder that could not be written.
 QString upgradeNotMadeStock(const QString& targetName, const QString& path, const QString& reason);
 
+// The move of earlier campaigns' files: what a note names that is not its campaign's alone.
+QString earlierNoteNamesOthersFiles(const QString& files);
+
 } // namespace tavrin::Texts

@@ -1,7 +1,9 @@
 #include "ArchiveReader.h"
 
+#include "ArchiveNameBytes.h"
+#include "EntryName.h"
+
 #include <QFile>
-#include <QStringDecoder>
 
 #include <archive.h>
 #include <archive_entry.h>
@@ -15,30 +17,10 @@ namespace tavrin {
 
 namespace {
 
-QString fromDosCodePage(const char* bytes)
-{
-    QStringDecoder dos("IBM850");
-    if (!dos.isValid())
-        return QString::fromLatin1(bytes);
-    return dos.decode(QByteArrayView(bytes));
-}
-
-// A name without the zip's UTF-8 flag is in a code page of the system that made it: UTF-8 where
-// its bytes are UTF-8 (as newer tools write it), else the DOS one of old zips.
-QString decodedName(archive_entry* entry)
-{
-    if (const char* utf8 = archive_entry_pathname_utf8(entry))
-        return QString::fromUtf8(utf8);
-    const char* raw = archive_entry_pathname(entry);
-    if (!raw)
-        return {};
-    return fromDosCodePage(raw);
-}
-
 #ifndef Q_OS_WIN
-// While the library reads names, this thread's locale reads UTF-8, whatever the program's is: in
-// the C locale the library can give no form of a name flagged as UTF-8 that holds more than
-// ASCII, and takes no unflagged name for UTF-8, so the same archive would read otherwise there.
+// While the library reads names, this thread's locale reads UTF-8, whatever the program's is: it
+// gives the names it decodes itself (a zip's flagged ones, a 7z's) in the locale's encoding, and
+// in the C locale it can give none of them that holds more than ASCII.
 class Utf8NamesLocale
 {
 public:
@@ -113,11 +95,8 @@ bool ArchiveReader::open()
     m_archive = archive_read_new();
     archive_read_support_filter_all(m_archive);
     archive_read_support_format_all(m_archive);
-    // A zip name without the UTF-8 flag is in the DOS code page. Outside Windows the library
-    // leaves such names as they are stored, and decodedName reads them.
-#ifdef Q_OS_WIN
-    archive_read_set_format_option(m_archive, "zip", "hdrcharset", "CP850");
-#endif
+    ArchiveNameBytes::prepareReader(m_archive);
+    m_names = std::make_unique<ArchiveNameBytes>(m_path);
     const int opened =
 #ifdef Q_OS_WIN
         archive_read_open_filename_w(m_archive, reinterpret_cast<const wchar_t*>(m_path.utf16()),
@@ -142,8 +121,13 @@ ArchiveReader::Step ArchiveReader::next(ArchiveEntry& entry)
         return Step::End;
     if (status < ARCHIVE_WARN || !header)
         return Step::Failed;
+    const std::optional<QByteArray> name = m_names->of(m_archive, header);
+    if (!name) {
+        m_unreadableName = true;
+        return Step::Failed;
+    }
     entry.kind = kindOf(header);
-    entry.name = decodedName(header);
+    entry.name = entryNameFromBytes(*name);
     entry.size = archive_entry_size_is_set(header) ? archive_entry_size(header) : -1;
     entry.encrypted = archive_entry_is_encrypted(header) != 0;
     return Step::Entry;
@@ -179,6 +163,8 @@ bool ArchiveReader::isEncrypted() const
 
 QString ArchiveReader::errorText() const
 {
+    if (m_unreadableName)
+        return QStringLiteral("the name of an entry cannot be read as text");
     if (!m_archive)
         return m_error;
     const char* text = archive_error_string(m_archive);

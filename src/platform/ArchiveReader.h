@@ -3,9 +3,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 struct archive;
 
 namespace tavrin {
+
+class ArchiveNameBytes;
 
 // One entry of an archive, as its header describes it.
 struct ArchiveEntry
@@ -27,8 +31,9 @@ const QStringList& archiveEndings();
 bool hasArchiveEnding(const QString& fileName);
 
 // Reads an archive (zip, 7z, RAR, and whatever else the archive library reads) entry by entry,
-// never writing anything itself. Names without the zip format's UTF-8 flag are read in the DOS
-// code page, as the programs that made such archives wrote them.
+// never writing anything itself. Names are decoded alike on every system (entryNameFromBytes): a
+// zip name without the UTF-8 flag as UTF-8 where it is UTF-8, else in the DOS code page, as the
+// programs that made such archives wrote them.
 class ArchiveReader
 {
 public:
@@ -40,6 +45,7 @@ public:
     // False when the file cannot be opened or is no archive; errorText() says why.
     bool open();
 
+    // Failed as well for an entry whose name the library can give in no form.
     enum class Step { Entry, End, Failed };
     Step next(ArchiveEntry& entry);
 
@@ -61,7 +67,9 @@ public:
 private:
     QString m_path;
     archive* m_archive = nullptr;
+    std::unique_ptr<ArchiveNameBytes> m_names;
     bool m_opened = false;
+    bool m_unreadableName = false;
     QString m_error;
 };
 

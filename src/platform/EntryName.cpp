@@ -1,8 +1,10 @@
 #include "EntryName.h"
 
+#include "DosCodePage.h"
 #include "PathText.h"
 
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace tavrin {
 
@@ -56,6 +58,31 @@ QStringList entryNameParts(const QString& name)
     QStringList parts = name.split(separators(), Qt::SkipEmptyParts);
     parts.removeAll(QStringLiteral("."));
     return parts;
+}
+
+QString entryNameFromBytes(QByteArrayView bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless |
+                                                    QStringConverter::Flag::ConvertInitialBom);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return fromDosCodePage(bytes);
+    return text.normalized(QString::NormalizationForm_C);
+}
+
+QString shownEntryName(const QString& name)
+{
+    QString shown;
+    for (const QChar c : name) {
+        if (c.category() != QChar::Other_Control) {
+            shown.append(c);
+            continue;
+        }
+        for (const char byte : QString(c).toUtf8())
+            shown += QStringLiteral("\\x%1").arg(static_cast<unsigned char>(byte), 2, 16,
+                                                 QLatin1Char('0'));
+    }
+    return shown;
 }
 
 } // namespace tavrin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
@@ -15,5 +16,14 @@ QString refusedEntryName(const QString& name);
 // The parts of a name that refusedEntryName accepts, empty parts and "." dropped: none for the
 // top folder itself ("./").
 QStringList entryNameParts(const QString& name);
+
+// The name an entry's bytes spell: UTF-8 where they are UTF-8 (as the zip's flag says, and as
+// newer tools write without setting it), else the DOS code page of the old zips; composed, as
+// the archive library composes the names it decodes itself.
+QString entryNameFromBytes(QByteArrayView bytes);
+
+// The name as a message shows it: each character that no name can hold and no message shows (a
+// control character) as its bytes, "\x01".
+QString shownEntryName(const QString& name);
 
 } // namespace tavrin

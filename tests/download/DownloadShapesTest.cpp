@@ -215,10 +215,6 @@ private slots:
         QFETCH(QStringList, maps);
         QFETCH(QStringList, keptInFolder);
 
-#ifdef Q_OS_WIN
-        if (QTest::currentDataTag() == QLatin1String("UTF-8 names without the zip's flag"))
-            QSKIP("The Windows build still reads names without the flag in the DOS code page.");
-#endif
         DownloadFixture f;
         f.choice.answer = 1;
         const QString download = makeShape(f, shape);

@@ -8,9 +8,11 @@
 #include "download/RecoverUnfinishedChanges.h"
 #include "download/RemoveCampaign.h"
 #include "gamefolder/LoadAtStartup.h"
+#include "gamefolder/PlacedSetNote.h"
 #include "holding/Texts.h"
 #include "platform/ContentHash.h"
 #include "platform/OwnFileNames.h"
+#include "support/GameFileBuilder.h"
 
 #include <QTest>
 
@@ -199,7 +201,8 @@ private slots:
     }
 
     // Campaigns added by the earlier version: their scenario files go into their folders, the
-    // files changed since stay where they were and are named, and the notes take today's form.
+    // files changed since stay where they were and are named, and the notes take today's form. A
+    // file one placed and another uses goes into both folders and stays, named too.
     void earlierCampaignsMoveIntoTheirFolders()
     {
         StartFixture f;
@@ -220,9 +223,13 @@ private slots:
                                digestLine("uses", "one", "SCENARIO\\one.scn"));
         f.start();
 
-        QCOMPARE(f.messages.messages, QStringList{Texts::campaignFilesLeftInGameFolders(
-                                          QDir::toNativeSeparators("SCENARIO/Two.scn"))});
-        QCOMPARE(f.filesIn("SCENARIO"), (QStringList{"Stock.scn", "Two.scn"}));
+        QCOMPARE(f.messages.messages,
+                 QStringList{Texts::campaignFilesLeftInGameFolders(
+                                 QDir::toNativeSeparators("SCENARIO/Two.scn")) +
+                             "\n\n" +
+                             Texts::earlierNoteNamesOthersFiles(
+                                 QDir::toNativeSeparators("SCENARIO/One.scn"))});
+        QCOMPARE(f.filesIn("SCENARIO"), (QStringList{"One.scn", "Stock.scn", "Two.scn"}));
         QCOMPARE(f.filesIn("MAP"), QStringList());
         QCOMPARE(f.folder.readFile("Campaigns/Blitz/SCENARIO/One.scn"), "one");
         QCOMPARE(f.folder.readFile("Campaigns/Blitz/MAP/Pic.shp"), "picture");
@@ -242,6 +249,64 @@ private slots:
         f.start();
         QCOMPARE(f.messages.messages, QStringList());
         QCOMPARE(f.tree(), settled);
+    }
+
+    // A note edited by hand to name files of the game's folders as placed, each with its right
+    // hash, takes none that is not its campaign's alone.
+    void aHandEditedNoteTakesNothingThatIsNotItsOwn()
+    {
+        StartFixture f;
+        // The game's own campaign, which no note names, names one of them.
+        f.folder.writeFile("SCENARIO/Game.cam", makeCampaignFile(campaignSteps({"Stock.scn"})));
+        const QMap<QByteArray, QByteArray> scenario = {
+            {"Stock.scn", "the game's own"}, // which its campaign names
+            {"Kept.scn", "the player's"},    // kept in SSI\Replaced as well
+            {"Equip97.eqp", "a stock file's name"},
+            {"Listed.scn", "a hand campaign's"}, // a record of the list file names it
+            {"Shared.scn", "another's"},         // another note names it as placed
+            {"Own.scn", "the campaign's own"},
+            {"Placed.scn", "placed by a start"}, // the next start takes it out itself
+        };
+        QByteArray lines;
+        for (auto it = scenario.cbegin(); it != scenario.cend(); ++it) {
+            f.folder.writeFile("SCENARIO/" + QString::fromLatin1(it.key()), it.value());
+            lines += digestLine("placed", it.value(), "SCENARIO\\" + it.key());
+        }
+        f.folder.writeFile("SSI/Replaced/Kept.scn", "the player's");
+        ContentHash placedHash;
+        placedHash.add(scenario.value("Placed.scn"));
+        f.folder.writeFile(ownNames::placedSetNote(),
+                           placedSetNoteBytes({"Other",
+                                               {},
+                                               {},
+                                               {{PlacedSetNote::Folder::Scenario, "Placed.scn",
+                                                 placedHash.value()}}}));
+        f.folder.writeListFile(
+            listFileItems({{"Old", {}}, {"Mine", {f.folder.pathText("SCENARIO/Listed.scn")}}}));
+        const QByteArray first =
+            "Tavrin added this campaign from a download and placed these files for it.\r\n";
+        f.folder.writeFile("Campaigns/Blitz/" + ownNames::campaignNote(),
+                           first + "title=Blitz\r\n" + lines);
+        f.folder.writeFile("Campaigns/Storm/" + ownNames::campaignNote(),
+                           first + "title=Storm\r\n" +
+                               digestLine("placed", "another's", "SCENARIO\\Shared.scn"));
+        f.start();
+
+        QCOMPARE(f.filesIn("SCENARIO"), (QStringList{"Equip97.eqp", "Game.cam", "Kept.scn",
+                                                     "Listed.scn", "Shared.scn", "Stock.scn"}));
+        for (auto it = scenario.cbegin(); it != scenario.cend(); ++it)
+            QCOMPARE(f.folder.readFile("SCENARIO/" + QString::fromLatin1(it.key())),
+                     it.key() == "Own.scn" || it.key() == "Placed.scn" ? QByteArray() : it.value());
+        // The game's own and the player's are not copied; the others' are, as the notes ask.
+        QCOMPARE(f.filesIn("Campaigns/Blitz/SCENARIO"),
+                 (QStringList{"Listed.scn", "Own.scn", "Shared.scn"}));
+        QCOMPARE(f.filesIn("Campaigns/Storm/SCENARIO"), QStringList{"Shared.scn"});
+        QStringList others;
+        for (const char* name :
+             {"Equip97.eqp", "Kept.scn", "Listed.scn", "Placed.scn", "Shared.scn", "Stock.scn"})
+            others.append(QDir::toNativeSeparators(QStringLiteral("SCENARIO/") + name));
+        QCOMPARE(f.messages.messages,
+                 QStringList{Texts::earlierNoteNamesOthersFiles(others.join('\n'))});
     }
 };
 

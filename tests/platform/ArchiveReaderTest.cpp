@@ -178,12 +178,11 @@ private slots:
     {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<bool>("utf8Flag");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("name"); // none: the archive is refused for its name
         QTest::newRow("flagged UTF-8")
             << QByteArray("Blitzkrieg \xc3\xa4.txt") << true << QStringLiteral("Blitzkrieg ä.txt");
         QTest::newRow("DOS code page") << QByteArray("Blitzkrieg \x84\\R\x82sum\x82.txt") << false
                                        << QStringLiteral("Blitzkrieg ä\\Résumé.txt");
-        // No name at all, which the check of entry names refuses.
         QTest::newRow("flagged UTF-8 that is none")
             << QByteArray("Bad \xff\xfe.txt") << true << QString();
         QTest::newRow("unflagged UTF-8")
@@ -195,13 +194,19 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(bool, utf8Flag);
         QFETCH(QString, name);
-#ifdef Q_OS_WIN
-        if (QTest::currentDataTag() == QLatin1String("unflagged UTF-8"))
-            QSKIP("The Windows build reads every name without the flag in the DOS code page.");
-#endif
         QTemporaryDir dir;
         const QString path = dir.filePath("Names.zip");
         QVERIFY(writeBytes(path, storedZip({{stored, "text"}}, utf8Flag)));
+        if (name.isEmpty()) {
+            QCOMPARE(readOut(path), QStringList({"failed"}));
+            ArchiveReader reader(path);
+            ArchiveEntry entry;
+            QVERIFY(reader.open());
+            QCOMPARE(reader.next(entry), ArchiveReader::Step::Failed);
+            QCOMPARE(reader.errorText(),
+                     QStringLiteral("the name of an entry cannot be read as text"));
+            return;
+        }
         QCOMPARE(readOut(path), QStringList({"file " + asReadHere(name) + " 4: text", "end"}));
     }
 

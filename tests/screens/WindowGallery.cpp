@@ -11,6 +11,7 @@
 
 #include "download/RemoveCampaign.h"
 #include "gamefolder/CampaignDescription.h"
+#include "gamefolder/FolderChange.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
 #include "platform/ToolkitSetup.h"
@@ -84,6 +85,12 @@ QString campaignFile(GameFolderFixture& folder, const QString& relative)
     return folder.pathText(relative);
 }
 
+// A title and a folder as long as players give them.
+const QString longTitle =
+    QStringLiteral("Operation Market Garden: the bridges at Arnhem, September 1944");
+const QString longFolder =
+    QStringLiteral("Campaigns/Operation Market Garden 1944/Equipment (1.02 and later)");
+
 void prepareCampaigns(GameFolderFixture& folder)
 {
     const QStringList adler{campaignFile(folder, QStringLiteral("Adler/Equip97.eqp")),
@@ -92,10 +99,12 @@ void prepareCampaigns(GameFolderFixture& folder)
     const QStringList zestorer{campaignFile(folder, QStringLiteral("Zestorer/Equip97.eqp")),
                                campaignFile(folder, QStringLiteral("Zestorer/Names.txt"))};
     campaignFile(folder, QStringLiteral("Zestorer/Readme.txt"));
+    const QStringList arnhem{campaignFile(folder, longFolder + QStringLiteral("/Equip97.eqp"))};
     folder.writeListFile(listFileItems({{QStringLiteral("Adler, 1940"), adler},
                                         {QStringLiteral("Zestorer"), zestorer},
                                         {QStringLiteral("Barbarossa: the long road east"), {}},
-                                        {QStringLiteral("Kursk 1943 (Grossdeutschland)"), {}}}));
+                                        {QStringLiteral("Kursk 1943 (Grossdeutschland)"), {}},
+                                        {longTitle, arnhem}}));
     folder.installStandInGame();
 }
 
@@ -121,6 +130,9 @@ void showPages()
     clickEntry(f.c1.List1, QStringLiteral("Zestorer"));
     shoot(QStringLiteral("main-picked"));
 
+    clickEntry(f.c1.List1, longTitle);
+    shoot(QStringLiteral("main-long-title"));
+
     f.run(QStringLiteral("Form1 instructions"));
     shoot(QStringLiteral("instructions"));
     f.run(QStringLiteral("Form3 setup"));
@@ -136,18 +148,28 @@ void showPages()
     }
     f.run(QStringLiteral("Form5 assemble"));
     shoot(QStringLiteral("equipment-files-assembled"));
+    FollowFolderChange(f.holding, f.folder.fileSystemPath(longFolder));
+    shoot(QStringLiteral("equipment-files-long-folder"));
     f.run(QStringLiteral("Form5 back"));
 
     f.run(QStringLiteral("Form1 review Adler, 1940"));
     shoot(QStringLiteral("review"));
     f.run(QStringLiteral("Form2 back"));
+    f.run(QStringLiteral("Form1 review ") + longTitle);
+    shoot(QStringLiteral("review-long-folder"));
+    f.run(QStringLiteral("Form2 back"));
 
     // The names list's menu on a campaign, opened by its key.
     clickEntry(f.c1.List1, QStringLiteral("Adler, 1940"));
+    f.form1->activateWindow();
+    if (!QTest::qWaitForWindowActive(f.form1))
+        std::printf("the main window did not become active\n");
     const QPoint centre = f.c1.List1->rect().center();
     QContextMenuEvent byKey(QContextMenuEvent::Keyboard, centre, f.c1.List1->mapToGlobal(centre));
     QApplication::sendEvent(f.c1.List1, &byKey);
     shoot(QStringLiteral("names-list-menu"));
+    if (!QApplication::activePopupWidget())
+        std::printf("the names list's menu was not open\n");
     if (QWidget* menu = QApplication::activePopupWidget())
         menu->close();
 
@@ -157,6 +179,8 @@ void showPages()
         aboutCampaignText(f.holding, findRecord(f.holding.Slots, QStringLiteral("Adler, 1940"),
                                                 f.holding.SlotCount - slotsPerRecord)));
     shoot(QStringLiteral("about-campaign"));
+    about.showFor(longTitle, QString());
+    shoot(QStringLiteral("about-campaign-long-title"));
     about.hide();
 
     CampaignRemoval removal;

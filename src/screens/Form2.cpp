@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "ElidedLabel.h"
 #include "PageParts.h"
 #include "ReturnKey.h"
 #include "WindowFlows.h"
@@ -19,8 +20,8 @@ Form2::Form2(Holding& holding, WindowFlows& flows, QWidget* parent)
     setWindowTitle(QStringLiteral("Panzer General II         Campaign review page"));
     looks::fixClientSize(*this, 6324, 3792);
 
-    Label1 = pages::addLabel(*this, "Label1", QString(), looks::font(Family::Georgia, 10.2),
-                             {840, 120, 4692, 372});
+    Label1 = pages::setUpLabel(new ElidedLabel(Qt::ElideMiddle, this), "Label1", QString(),
+                               looks::font(Family::Georgia, 10.2), {840, 120, 4692, 372});
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     File1 = pages::named(new FileListWidget(FileListWidget::Picking::One, this), "File1");

@@ -143,6 +143,37 @@ private slots:
             QVERIFY2(drawn.contains(QChar(0x2026)), qPrintable(drawn)); // an ellipsis
     }
 
+    // A file's path without a space in it is broken across lines where it is wider than the
+    // equipment files page's summary, not cut off at its edge.
+    void summaryBreaksAPathWiderThanItself()
+    {
+        WindowsFixture f;
+        SummaryLabel& summary = *f.c5.Label2;
+        const QString path = QStringLiteral(
+            "Z:\\home\\player\\.wine\\drive_c\\GOG_Games\\Panzer_General_2\\Campaigns\\"
+            "Operation_Market_Garden_1944\\Equip97.eqp");
+        summary.setCaption(path + QStringLiteral("\r\n"));
+        QVERIFY(summary.fontMetrics().horizontalAdvance(path) > summary.contentsRect().width());
+        QCOMPARE(summary.caption(), path + QStringLiteral("\r\n"));
+
+        const QImage drawn = summary.grab().toImage();
+        const QColor back = drawn.pixelColor(drawn.width() - 1, drawn.height() - 1);
+        int top = drawn.height(), bottom = -1, right = -1;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                if (drawn.pixelColor(x, y) != back) {
+                    top = qMin(top, y);
+                    bottom = qMax(bottom, y);
+                    right = qMax(right, x);
+                }
+            }
+        }
+        const qreal ratio = drawn.devicePixelRatio();
+        QVERIFY2(bottom - top > 1.5 * summary.fontMetrics().lineSpacing() * ratio,
+                 "the path is on one line");
+        QVERIFY2(right < drawn.width() - 1, "the text runs into the summary's edge");
+    }
+
     void startButtonShortensALongTitle()
     {
         WindowsFixture f([](GameFolderFixture& folder) {

@@ -149,6 +149,11 @@ void showPages()
     f.run(QStringLiteral("Form5 assemble"));
     shoot(QStringLiteral("equipment-files-assembled"));
     FollowFolderChange(f.holding, f.folder.fileSystemPath(longFolder));
+    // A summary as a folder without spaces in its path gives it.
+    Label& summary = *f.holding.controls.setupSummary;
+    summary.setCaption(summary.caption() +
+                       QStringLiteral("Z:\\home\\player\\.wine\\drive_c\\GOG_Games\\"
+                                      "Panzer_General_2\\Campaigns\\Market_Garden\\Names.txt\r\n"));
     shoot(QStringLiteral("equipment-files-long-folder"));
     f.run(QStringLiteral("Form5 back"));
 

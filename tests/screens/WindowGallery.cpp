@@ -3,8 +3,10 @@
 // page in the fonts and at the scale of the system it runs on.
 //
 // window_gallery FOLDER [SUFFIX] writes FOLDER/NAME-SUFFIX.png for each window. Run it under a
-// window manager to have the frames drawn; QT_SCALE_FACTOR (or Windows' LogPixels) gives the
-// scale.
+// window manager to have the frames drawn, for example
+//   xvfb-run -a bash -c 'openbox & sleep 1; QT_SCALE_FACTOR=1.5 window_gallery shots 144dpi'
+// and for the Windows build under Wine in a prefix of its own whose LogPixels gives the scale
+// (wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f).
 
 #include "WindowsFixture.h"
 #include "support/ListFileItems.h"
@@ -25,10 +27,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QMenu>
-#include <QProgressDialog>
 #include <QScreen>
-#include <QTextStream>
 #include <QTimer>
 
 #include <cstdio>

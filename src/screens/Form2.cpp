@@ -55,6 +55,12 @@ Form2::Form2(Holding& holding, WindowFlows& flows, QWidget* parent)
     connect(File1, &QListWidget::itemDoubleClicked, this, &Form2::File1_DblClick);
     connect(List1, &QListWidget::itemDoubleClicked, this, &Form2::List1_DblClick);
     connect(Text1, &LineTextBox::doubleClicked, this, &Form2::Text1_DblClick);
+    // A title the review puts in the box is shown from its start: a long one showed only its
+    // last words. What the player types keeps the cursor where it is.
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
+        if (!Text1->isModified())
+            Text1->home(false);
+    });
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(this, &FormWindow::closeRequested, this, &Form2::Command1_Click);
     // Return does what a double click does, for those who work the page by keyboard.

@@ -174,6 +174,19 @@ private slots:
         QVERIFY2(right < drawn.width() - 1, "the text runs into the summary's edge");
     }
 
+    // The review page's title box shows a long title from its start, not its last few words.
+    void reviewShowsALongTitleFromItsStart()
+    {
+        WindowsFixture f([](GameFolderFixture& folder) {
+            folder.writeListFile(listFileItems({{longTitle, {}}}));
+        });
+        f.run(QStringLiteral("Form1 review ") + longTitle);
+        LineTextBox& box = *f.c2.Text1;
+        QCOMPARE(box.text(), longTitle);
+        QVERIFY(box.fontMetrics().horizontalAdvance(longTitle) > box.width());
+        QCOMPARE(box.cursorPosition(), 0);
+    }
+
     void startButtonShortensALongTitle()
     {
         WindowsFixture f([](GameFolderFixture& folder) {

@@ -1,5 +1,6 @@
 #include "AboutCampaignPage.h"
 
+#include "ElidedLabel.h"
 #include "PageParts.h"
 
 #include "platform/qt/Looks.h"
@@ -15,8 +16,8 @@ AboutCampaignPage::AboutCampaignPage(QWidget* parent) : FormWindow(parent, pages
     looks::fixClientSize(*this, 6780, 6540);
     pages::centreWhenFirstShown(*this);
 
-    Label1 = pages::addLabel(*this, "Label1", QString(), looks::font(Family::Georgia, 13.8),
-                             {120, 120, 6540, 372});
+    Label1 = pages::setUpLabel(new ElidedLabel(Qt::ElideRight, this), "Label1", QString(),
+                               looks::font(Family::Georgia, 13.8), {120, 120, 6540, 372});
 
     Text1 = pages::named(new MultiLineTextBox(this), "Text1");
     Text1->setFont(looks::font(Family::BookAntiqua, 9));
@@ -40,7 +41,7 @@ AboutCampaignPage::AboutCampaignPage(QWidget* parent) : FormWindow(parent, pages
 
 void AboutCampaignPage::showFor(const QString& title, const QString& text)
 {
-    Label1->setText(title);
+    Label1->setCaption(title);
     Text1->setPlainText(text);
     showWithFocus();
 }

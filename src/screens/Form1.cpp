@@ -19,6 +19,8 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace tavrin {
 
@@ -36,6 +38,28 @@ Qt::WindowFlags mainWindowFlags()
 QString startCaption(const QString& title)
 {
     return QStringLiteral("Start Panzer General II  ") + QStringLiteral("\r\n") + title;
+}
+
+// Shows the caption with each line too wide for the button shortened at its end: a long title
+// would otherwise be cut off at both edges. The caption itself is kept whole.
+void showFitted(ButtonWidget& button, const QString& caption)
+{
+    button.setCaption(caption);
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    // A pixel to spare on either side, so that no text touches the border.
+    const int room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button).width() - 2;
+    QStringList lines = caption.split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        const bool endsInReturn = line.endsWith(QLatin1Char('\r'));
+        line = button.fontMetrics().elidedText(endsInReturn ? line.chopped(1) : line,
+                                               Qt::ElideRight, room) +
+               (endsInReturn ? QStringLiteral("\r") : QString());
+    }
+    // As the caption is shown: an ampersand in a title is no keyboard shortcut.
+    button.QPushButton::setText(
+        lines.join(QLatin1Char('\n')).replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 // The one local file or folder that a drag brings; empty for anything else.
@@ -109,7 +133,7 @@ void Form1::List1_Click()
         return; // a refill empties the selection; the start button keeps its title
     m_holding.CurrentText = List1->itemText(selected);
     m_startTitle = m_holding.CurrentText;
-    Command1->setCaption(startCaption(m_startTitle));
+    showFitted(*Command1, startCaption(m_startTitle));
 }
 
 void Form1::addFromDownload(const QString& download)
@@ -179,7 +203,7 @@ void Form1::List1_Remove(const QString& title)
         m_holding.CurrentText.clear();
     if (m_startTitle == title) {
         m_startTitle.clear();
-        Command1->setCaption(QStringLiteral("Start Panzer General II"));
+        showFitted(*Command1, QStringLiteral("Start Panzer General II"));
     }
 }
 

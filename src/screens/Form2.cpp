@@ -1,5 +1,6 @@
 #include "Form2.h"
 
+#include "ElidedLabel.h"
 #include "PageParts.h"
 #include "ReturnKey.h"
 #include "WindowFlows.h"
@@ -19,8 +20,8 @@ Form2::Form2(Holding& holding, WindowFlows& flows, QWidget* parent)
     setWindowTitle(QStringLiteral("Panzer General II         Campaign review page"));
     looks::fixClientSize(*this, 6324, 3792);
 
-    Label1 = pages::addLabel(*this, "Label1", QString(), looks::font(Family::Georgia, 10.2),
-                             {840, 120, 4692, 372});
+    Label1 = pages::setUpLabel(new ElidedLabel(Qt::ElideMiddle, this), "Label1", QString(),
+                               looks::font(Family::Georgia, 10.2), {840, 120, 4692, 372});
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
     File1 = pages::named(new FileListWidget(FileListWidget::Picking::One, this), "File1");
@@ -54,6 +55,12 @@ Form2::Form2(Holding& holding, WindowFlows& flows, QWidget* parent)
     connect(File1, &QListWidget::itemDoubleClicked, this, &Form2::File1_DblClick);
     connect(List1, &QListWidget::itemDoubleClicked, this, &Form2::List1_DblClick);
     connect(Text1, &LineTextBox::doubleClicked, this, &Form2::Text1_DblClick);
+    // A title the review puts in the box is shown from its start: a long one showed only its
+    // last words. What the player types keeps the cursor where it is.
+    connect(Text1, &QLineEdit::textChanged, this, [this] {
+        if (!Text1->isModified())
+            Text1->home(false);
+    });
     connect(Command1, &QPushButton::clicked, this, &Form2::Command1_Click);
     connect(this, &FormWindow::closeRequested, this, &Form2::Command1_Click);
     // Return does what a double click does, for those who work the page by keyboard.

@@ -1,5 +1,6 @@
 #include "Form4.h"
 
+#include "ElidedLabel.h"
 #include "PageParts.h"
 #include "ReturnKey.h"
 #include "WindowFlows.h"
@@ -22,8 +23,8 @@ Form4::Form4(Holding& holding, WindowFlows& flows, QWidget* parent)
 
     Label1 = pages::addLabel(*this, "Label1", QStringLiteral("Folder path:-"),
                              looks::font(Family::Georgia, 10.2), {120, 0, 1440, 252});
-    Label2 = pages::addLabel(*this, "Label2", QString(), looks::font(Family::Georgia, 10.2),
-                             {1560, 0, 5172, 252});
+    Label2 = pages::setUpLabel(new ElidedLabel(Qt::ElideMiddle, this), "Label2", QString(),
+                               looks::font(Family::Georgia, 10.2), {1560, 0, 5172, 252});
 
     Dir1 =
         pages::named(new FolderListWidget(holding.services.currentDirectory.path(), this), "Dir1");

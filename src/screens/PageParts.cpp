@@ -54,7 +54,13 @@ void centreWhenFirstShown(QWidget& window)
 LabelWidget* addLabel(QWidget& window, const char* name, const QString& caption, const QFont& font,
                       Twips at)
 {
-    auto* label = named(new LabelWidget(&window), name);
+    return setUpLabel(new LabelWidget(&window), name, caption, font, at);
+}
+
+LabelWidget* setUpLabel(LabelWidget* label, const char* name, const QString& caption,
+                        const QFont& font, Twips at)
+{
+    named(label, name);
     label->setTextFormat(Qt::PlainText);
     label->setCaption(caption);
     label->setFont(font);

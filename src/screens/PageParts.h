@@ -46,6 +46,10 @@ template <typename Control> Control* named(Control* control, const char* name)
 LabelWidget* addLabel(QWidget& window, const char* name, const QString& caption, const QFont& font,
                       Twips at);
 
+// The same for a label of a kind of its own, already made as a child of its window.
+LabelWidget* setUpLabel(LabelWidget* label, const char* name, const QString& caption,
+                        const QFont& font, Twips at);
+
 // A button painted in its back colour.
 ButtonWidget* addButton(QWidget& window, const char* name, const QString& caption,
                         const QFont& font, const QColor& face, Twips at);

@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
 using namespace tavrin;
@@ -52,6 +54,38 @@ private slots:
             if (!letter.isSpace())
                 QVERIFY2(metrics.inFont(letter), qPrintable(QString(letter)));
         }
+    }
+
+    // Every glyph of a caption is drawn whole in the sizes the windows use, what lies below the
+    // baseline too: under Wine the system's renderer left out the underscores of a path in the
+    // equipment files page's summary (7.8 points, in a fallback for Georgia).
+    void underscoresAreDrawn_data()
+    {
+        QTest::addColumn<qreal>("points");
+        for (const qreal points : {7.8, 9.6, 10.2, 12.0})
+            QTest::addRow("%.1f points", points) << points;
+    }
+
+    void underscoresAreDrawn()
+    {
+        QFETCH(qreal, points);
+        const QFont font = looks::font(looks::Family::Georgia, points);
+        const QFontMetrics metrics(font);
+        QImage drawn(metrics.horizontalAdvance(QStringLiteral("a_b")) + 4, metrics.height() + 8,
+                     QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        {
+            QPainter painter(&drawn);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(2, 4 + metrics.ascent(), QStringLiteral("_"));
+        }
+        int inked = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x)
+                inked += qGray(drawn.pixel(x, y)) < 250;
+        }
+        QVERIFY2(inked > 0, qPrintable(QFontInfo(font).family()));
     }
 
     // The faces the program brings are for the captions that name their families; text in the

@@ -127,6 +127,12 @@ QFont font(Family family, qreal pointSize, bool bold)
     }
     result.setPointSizeF(pointSize);
     result.setBold(bold);
+#ifdef Q_OS_WIN
+    // Drawn by DirectWrite, which the toolkit takes for a face hinted only vertically: GDI's
+    // full hinting left out what lies just below a fallback face's descent at small sizes (under
+    // Wine, the underscores of a path in the equipment files page's summary).
+    result.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return result;
 }
 

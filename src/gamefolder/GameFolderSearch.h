@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DocumentPortal.h"
 #include "platform/ProcessStarter.h"
 
 #include <QList>
@@ -22,11 +23,14 @@ struct GameSearchPlaces
     QString programFolder;
     QString homeFolder;         // empty: no launcher is looked at
     QString winePrefixVariable; // $WINEPREFIX
+    // Any of these folders, or a launcher's prefix, may be named through the document portal.
+    HostPathReader readHostPath = documentPortalHostPath;
 };
 
 // The game folders, each once: the current folder, the program's own folder and the one above
 // it, then those in the Wine prefixes of the launchers (LauncherPrefixes.h): the game folders
 // their settings name, then any folder of drive C, a few levels down, that holds a game program.
+// Each is the real folder, never its path through the document portal.
 QList<FoundGameFolder> findGameFolders(const GameSearchPlaces& places);
 
 // The folders, one per line with where each was found, for --find-games.
@@ -36,6 +40,7 @@ QString gameFoldersListing(const QList<FoundGameFolder>& found);
 GameSearchPlaces searchPlacesOfThisProgram();
 
 // How the launcher that keeps the game folder runs it; the system's wine where none does.
-WineRunner launcherRunnerFor(const QString& gameFolder, const QString& homeFolder);
+WineRunner launcherRunnerFor(const QString& gameFolder, const QString& homeFolder,
+                             const HostPathReader& readHostPath = documentPortalHostPath);
 
 } // namespace tavrin

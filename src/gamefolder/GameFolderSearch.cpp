@@ -2,6 +2,8 @@
 
 #include "GameProgram.h"
 #include "LauncherPrefixes.h"
+#include "LoadAtStartup.h"
+#include "holding/Texts.h"
 #include "platform/PathText.h"
 
 #include <QCoreApplication>
@@ -102,6 +104,15 @@ QString gameFoldersListing(const QList<FoundGameFolder>& found)
     for (const FoundGameFolder& folder : found)
         lines.append(folder.folder + QStringLiteral("\t") + folder.where);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString noGameFolderFound(const GameFolderSearch& settled, const GameSearchPlaces& places)
+{
+    if (places.homeFolder.isEmpty() ||
+        launcherPrefixes(places.homeFolder, places.winePrefixVariable).isEmpty())
+        return Texts::gameFolderNotFound(gameProgramNames(), settled.current, settled.programFolder,
+                                         settled.above);
+    return Texts::gameFolderNotFoundInPrefixes(gameProgramNames(), settled.current);
 }
 
 GameSearchPlaces searchPlacesOfThisProgram()

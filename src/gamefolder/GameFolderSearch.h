@@ -36,6 +36,13 @@ QList<FoundGameFolder> findGameFolders(const GameSearchPlaces& places);
 // The folders, one per line with where each was found, for --find-games.
 QString gameFoldersListing(const QList<FoundGameFolder>& found);
 
+struct GameFolderSearch;
+
+// What to say when neither the folders of the start (settled) nor the launchers' Wine prefixes
+// hold a game folder; where no prefix is looked in (on Windows), that the Tavrin folder belongs
+// in the game folder.
+QString noGameFolderFound(const GameFolderSearch& settled, const GameSearchPlaces& places);
+
 // The places of this process: its current and own folders, the home folder, $WINEPREFIX.
 GameSearchPlaces searchPlacesOfThisProgram();
 

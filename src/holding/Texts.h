@@ -411,6 +411,17 @@ inline QString gameFolderNotFound(const QStringList& programNames, const QString
     return text + QStringLiteral(". Please put the Tavrin folder into the game folder.");
 }
 
+// The installed Linux program, started outside a game folder, found none in the launchers'
+// Wine prefixes either. It has no Tavrin folder to move: it is started in the game folder.
+inline QString gameFolderNotFoundInPrefixes(const QStringList& programNames, const QString& current)
+{
+    return QStringLiteral("None of the game's programs (") +
+           programNames.join(QStringLiteral(", ")) +
+           QStringLiteral(") was found in the current folder ") + current +
+           QStringLiteral(", beside Tavrin or in the Wine prefixes of Wine, Heroic, Lutris, "
+                          "Bottles and Steam. Please start Tavrin in the game folder.");
+}
+
 inline QString gameFolderNotStorable(const QString& gameFolder)
 {
     return QStringLiteral("Tavrin cannot work in the folder ") + gameFolder +

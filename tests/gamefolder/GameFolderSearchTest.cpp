@@ -5,7 +5,9 @@
 #include "support/WorkingFolder.h"
 
 #include "gamefolder/GameFolderSearch.h"
+#include "gamefolder/GameProgram.h"
 #include "gamefolder/InstallCampaign.h"
+#include "gamefolder/LoadAtStartup.h"
 #include "holding/Texts.h"
 #include "platform/PathText.h"
 #include "registry/ReadListFile.h"
@@ -131,6 +133,17 @@ private slots:
         QTemporaryDir empty;
         QVERIFY(findGameFolders({empty.path(), empty.path(), empty.path(), {}}).isEmpty());
         QVERIFY(gameFoldersListing({}).contains("PG2UK102G.exe, PG2UK220.EXE, PANZER2.EXE"));
+
+        // At start, the message names the launchers' prefixes where they were looked in; where
+        // none were, it asks for the Tavrin folder to be put into the game folder.
+        const GameFolderSearch settled{false, empty.path(), empty.path(), empty.path()};
+        QCOMPARE(noGameFolderFound(settled, {empty.path(), empty.path(), QString(), {}}),
+                 Texts::gameFolderNotFound(gameProgramNames(), empty.path(), empty.path(),
+                                           empty.path()));
+#ifndef Q_OS_WIN
+        QCOMPARE(noGameFolderFound(settled, {empty.path(), empty.path(), empty.path(), {}}),
+                 Texts::gameFolderNotFoundInPrefixes(gameProgramNames(), empty.path()));
+#endif
     }
 
     // A prefix handed over through the document portal is searched, and started, in the real

@@ -36,5 +36,9 @@ contents=$(mktemp -d)
 trap 'rm -rf "$contents"' EXIT
 dpkg-deb -x "$package" "$contents"
 desktop-file-validate "$contents/usr/share/applications/tavrin.desktop"
-appstreamcli validate --no-net "$contents/usr/share/metainfo/org.tavrin.tavrin.metainfo.xml"
+# Its verdict starts with a check mark, which a system without a UTF-8 locale prints as "?".
+utf8=()
+[ "$(locale charmap 2>/dev/null)" = UTF-8 ] || utf8=(env LC_ALL=C.UTF-8)
+"${utf8[@]}" appstreamcli validate --no-net \
+    "$contents/usr/share/metainfo/org.tavrin.tavrin.metainfo.xml"
 echo "$package"

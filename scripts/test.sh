@@ -9,6 +9,10 @@
 # skip the Windows round, TAVRIN_JOBS to build and test with fewer parallel jobs than cores.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Started with `env -i` (a bare container, CI) there is no HOME: the Windows libraries' cache,
+# Wine and the toolkit's settings all live below it.
+HOME=${HOME:-$(getent passwd "$(id -u)" | cut -d: -f6)}
+export HOME
 bash scripts/install-deps.sh
 
 jobs=${TAVRIN_JOBS:-$(nproc)}

@@ -88,12 +88,13 @@ int main(int argc, char* argv[])
     if (!search.found) {
         // Started from a menu: the game folder picked before, or one a launcher keeps.
         GameFolderMemory memory;
-        const QString chosen = chooseGameFolder(messages, memory, searchPlacesOfThisProgram());
+        const GameSearchPlaces places = searchPlacesOfThisProgram();
+        const QString chosen = chooseGameFolder(messages, memory, places);
         if (chosen.isEmpty() || !currentDirectory.change(toPathText(chosen))) {
             // Not in a game folder: no lock and no list file are written in a folder of the
-            // user's.
-            messages.show(Texts::gameFolderNotFound(gameProgramNames(), search.current,
-                                                    search.programFolder, search.above));
+            // user's. A pick the player cancelled needs no message.
+            if (findGameFolders(places).isEmpty())
+                messages.show(noGameFolderFound(search, places));
             return 1;
         }
     }

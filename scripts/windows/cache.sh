@@ -2,7 +2,8 @@
 # Sourced by the scripts that build a library for Windows once (cross-qt.sh, cross-libarchive.sh,
 # cross-benchmark.sh): where their builds are kept, and the key that tells one build from another.
 # shellcheck disable=SC2034 # used by those scripts
-tavrin_cache=${XDG_CACHE_HOME:-$HOME/.cache}/tavrin
+# Without HOME (a start under env -i), the user's home folder as the system knows it.
+tavrin_cache=${XDG_CACHE_HOME:-${HOME:-~}/.cache}/tavrin
 toolchain_file=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/mingw-toolchain.cmake
 
 # Prints the key of a build: the first 12 hex digits of the SHA-256 of the line of source

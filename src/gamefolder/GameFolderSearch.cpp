@@ -2,6 +2,8 @@
 
 #include "GameProgram.h"
 #include "LauncherPrefixes.h"
+#include "LoadAtStartup.h"
+#include "holding/Texts.h"
 #include "platform/PathText.h"
 
 #include <QCoreApplication>
@@ -26,9 +28,12 @@ bool holdsGame(const QString& folder)
 class FoundList
 {
 public:
+    explicit FoundList(const HostPathReader& readHostPath) : m_readHostPath(readHostPath) {}
+
     void add(const QString& folder, const QString& where, const WineRunner& runner = {})
     {
-        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        const QString canonical =
+            QFileInfo(outsideDocumentPortal(folder, m_readHostPath)).canonicalFilePath();
         if (canonical.isEmpty() || m_seen.contains(canonical) || !holdsGame(canonical))
             return;
         m_seen.insert(canonical);
@@ -37,6 +42,7 @@ public:
     const QList<FoundGameFolder>& found() const { return m_found; }
 
 private:
+    const HostPathReader& m_readHostPath;
     QSet<QString> m_seen;
     QList<FoundGameFolder> m_found;
 };
@@ -69,7 +75,7 @@ void searchDriveC(FoundList& list, const LauncherPrefix& prefix)
 
 QList<FoundGameFolder> findGameFolders(const GameSearchPlaces& places)
 {
-    FoundList list;
+    FoundList list(places.readHostPath);
     list.add(places.currentFolder, QStringLiteral("the current folder"));
     list.add(places.programFolder, QStringLiteral("Tavrin's own folder"));
     list.add(QFileInfo(places.programFolder).absolutePath(),
@@ -77,7 +83,7 @@ QList<FoundGameFolder> findGameFolders(const GameSearchPlaces& places)
     if (places.homeFolder.isEmpty())
         return list.found();
     const QList<LauncherPrefix> prefixes =
-        launcherPrefixes(places.homeFolder, places.winePrefixVariable);
+        launcherPrefixes(places.homeFolder, places.winePrefixVariable, places.readHostPath);
     for (const LauncherPrefix& prefix : prefixes) {
         for (const QString& folder : prefix.gameFolders)
             list.add(folder, prefix.where, prefix.runner);
@@ -100,18 +106,29 @@ QString gameFoldersListing(const QList<FoundGameFolder>& found)
     return lines.join(QLatin1Char('\n'));
 }
 
+QString noGameFolderFound(const GameFolderSearch& settled, const GameSearchPlaces& places)
+{
+    if (places.homeFolder.isEmpty() ||
+        launcherPrefixes(places.homeFolder, places.winePrefixVariable).isEmpty())
+        return Texts::gameFolderNotFound(gameProgramNames(), settled.current, settled.programFolder,
+                                         settled.above);
+    return Texts::gameFolderNotFoundInPrefixes(gameProgramNames(), settled.current);
+}
+
 GameSearchPlaces searchPlacesOfThisProgram()
 {
     return {QDir::currentPath(), QCoreApplication::applicationDirPath(), QDir::homePath(),
             qEnvironmentVariable("WINEPREFIX")};
 }
 
-WineRunner launcherRunnerFor(const QString& gameFolder, const QString& homeFolder)
+WineRunner launcherRunnerFor(const QString& gameFolder, const QString& homeFolder,
+                             const HostPathReader& readHostPath)
 {
-    const QString game = QFileInfo(gameFolder).canonicalFilePath();
+    const QString game =
+        QFileInfo(outsideDocumentPortal(gameFolder, readHostPath)).canonicalFilePath();
     if (game.isEmpty())
         return {};
-    for (const LauncherPrefix& prefix : launcherPrefixes(homeFolder, {})) {
+    for (const LauncherPrefix& prefix : launcherPrefixes(homeFolder, {}, readHostPath)) {
         if (prefix.runner.kind == WineRunner::Kind::System)
             continue;
         const QString driveC =

@@ -233,7 +233,8 @@ void addSteam(QList<LauncherPrefix>& found, const QString& root)
 
 } // namespace
 
-QList<LauncherPrefix> launcherPrefixes(const QString& homeFolder, const QString& winePrefixVariable)
+QList<LauncherPrefix> launcherPrefixes(const QString& homeFolder, const QString& winePrefixVariable,
+                                       const HostPathReader& readHostPath)
 {
     const QString home = homeFolder;
     QList<LauncherPrefix> found;
@@ -260,12 +261,18 @@ QList<LauncherPrefix> launcherPrefixes(const QString& homeFolder, const QString&
     if (!winePrefixVariable.isEmpty())
         found.append({QStringLiteral("WINEPREFIX"), winePrefixVariable, {}, {}});
     found.append({QStringLiteral("Wine (~/.wine)"), home + QStringLiteral("/.wine"), {}, {}});
+    for (LauncherPrefix& entry : found) {
+        entry.prefix = outsideDocumentPortal(entry.prefix, readHostPath);
+        for (QString& folder : entry.gameFolders)
+            folder = outsideDocumentPortal(folder, readHostPath);
+        entry.runner.prefix = outsideDocumentPortal(entry.runner.prefix, readHostPath);
+    }
     return found;
 }
 
 #else
 
-QList<LauncherPrefix> launcherPrefixes(const QString&, const QString&)
+QList<LauncherPrefix> launcherPrefixes(const QString&, const QString&, const HostPathReader&)
 {
     return {};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DocumentPortal.h"
 #include "platform/ProcessStarter.h"
 
 #include <QList>
@@ -21,8 +22,9 @@ struct LauncherPrefix
 
 // The prefixes of Heroic, Lutris, Bottles (also as Flatpaks) and Steam's compatibility data
 // below the home folder, then $WINEPREFIX and ~/.wine. Settings that cannot be read are passed
-// over. Outside Windows only; empty on Windows.
-QList<LauncherPrefix> launcherPrefixes(const QString& homeFolder,
-                                       const QString& winePrefixVariable);
+// over. A prefix or game folder named through the document portal is taken as the real folder
+// it stands for (DocumentPortal.h). Outside Windows only; empty on Windows.
+QList<LauncherPrefix> launcherPrefixes(const QString& homeFolder, const QString& winePrefixVariable,
+                                       const HostPathReader& readHostPath = documentPortalHostPath);
 
 } // namespace tavrin

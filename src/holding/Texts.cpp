@@ -371,6 +371,15 @@ QString gameFolderNotFound(const QStringList& programNames, const QString& curre
     return text + QStringLiteral(". Please put the Tavrin folder into the game folder.");
 }
 
+QString gameFolderNotFoundInPrefixes(const QStringList& programNames, const QString& current)
+{
+    return QStringLiteral("None of the game's programs (") +
+           programNames.join(QStringLiteral(", ")) +
+           QStringLiteral(") was found in the current folder ") + current +
+           QStringLiteral(", beside Tavrin or in the Wine prefixes of Wine, Heroic, Lutris, "
+                          "Bottles and Steam. Please start Tavrin in the game folder.");
+}
+
 QString gameFolderNotStorable(const QString& gameFolder)
 {
     return QStringLiteral("Tavrin cannot work in the folder ") + gameFolder +

@@ -144,6 +144,10 @@ QString pickGameFolder();
 QString gameFolderNotFound(const QStringList& programNames, const QString& current,
                            const QString& own, const QString& above);
 
+// The installed Linux program, started outside a game folder, found none in the launchers'
+// Wine prefixes either. It has no Tavrin folder to move: it is started in the game folder.
+QString gameFolderNotFoundInPrefixes(const QStringList& programNames, const QString& current);
+
 QString gameFolderNotStorable(const QString& gameFolder);
 
 // The game folder's lock.

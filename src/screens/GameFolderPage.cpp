@@ -8,7 +8,11 @@
 #include <QDir>
 #include <QLabel>
 #include <QListWidget>
+#include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace tavrin {
 
@@ -21,11 +25,18 @@ GameFolderPage::GameFolderPage(const QList<FoundGameFolder>& found, QWidget* par
     auto* question = new QLabel(Texts::pickGameFolder(), this);
     question->setWordWrap(true);
     layout->addWidget(question);
-    for (const FoundGameFolder& folder : found)
-        m_folders->addItem(QDir::toNativeSeparators(folder.folder) + QStringLiteral("   (") +
-                           folder.where + QLatin1Char(')'));
+    // Where each was found first: a launcher's paths are long, and their ends alike.
+    for (const FoundGameFolder& folder : found) {
+        const QString path = QDir::toNativeSeparators(folder.folder);
+        auto* row = new QListWidgetItem(folder.where + QStringLiteral(":   ") + path, m_folders);
+        row->setToolTip(path);
+    }
     m_folders->setCurrentRow(0);
-    m_folders->setMinimumWidth(560);
+    // Wide enough for the longest row, as far as the screen allows.
+    const int rows = m_folders->sizeHintForColumn(0) + 2 * m_folders->frameWidth() +
+                     style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    const int screenWidth = screen() ? screen()->availableGeometry().width() * 9 / 10 : rows;
+    m_folders->setMinimumWidth(std::min(std::max(560, rows), screenWidth));
     layout->addWidget(m_folders);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     layout->addWidget(buttons);

@@ -5,15 +5,22 @@
 #include "support/WorkingFolder.h"
 
 #include "gamefolder/GameFolderSearch.h"
+#include "gamefolder/GameProgram.h"
 #include "gamefolder/InstallCampaign.h"
+#include "gamefolder/LoadAtStartup.h"
 #include "holding/Texts.h"
 #include "platform/PathText.h"
 #include "registry/ReadListFile.h"
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_LINUX
+#include <sys/xattr.h>
+#endif
 
 using namespace tavrin;
 using namespace tavrin::test;
@@ -69,6 +76,12 @@ struct LaunchersHome
     QTemporaryDir home;
 };
 
+// Stands in for the document portal's notes: the real path noted on each path through it.
+HostPathReader portalNotes(const QHash<QString, QString>& notes)
+{
+    return [notes](const QString& path) { return notes.value(path); };
+}
+
 } // namespace
 
 class GameFolderSearchTest : public QObject
@@ -120,6 +133,120 @@ private slots:
         QTemporaryDir empty;
         QVERIFY(findGameFolders({empty.path(), empty.path(), empty.path(), {}}).isEmpty());
         QVERIFY(gameFoldersListing({}).contains("PG2UK102G.exe, PG2UK220.EXE, PANZER2.EXE"));
+
+        // At start, the message names the launchers' prefixes where they were looked in; where
+        // none were, it asks for the Tavrin folder to be put into the game folder.
+        const GameFolderSearch settled{false, empty.path(), empty.path(), empty.path()};
+        QCOMPARE(noGameFolderFound(settled, {empty.path(), empty.path(), QString(), {}}),
+                 Texts::gameFolderNotFound(gameProgramNames(), empty.path(), empty.path(),
+                                           empty.path()));
+#ifndef Q_OS_WIN
+        QCOMPARE(noGameFolderFound(settled, {empty.path(), empty.path(), empty.path(), {}}),
+                 Texts::gameFolderNotFoundInPrefixes(gameProgramNames(), empty.path()));
+#endif
+    }
+
+    // A prefix handed over through the document portal is searched, and started, in the real
+    // folder: as $WINEPREFIX, as the prefix a launcher's settings name, as the current folder.
+    void foldersThroughTheDocumentPortalAreTheRealOnes()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("The launchers and their prefixes are those of Linux.");
+#endif
+        LaunchersHome launchers;
+        const QString home = QFileInfo(launchers.home.path()).canonicalFilePath();
+        launchers.game("Portal/pfx/drive_c/PG2/PG2UK102G.exe");
+        launchers.game("Portal/current/PG2UK220.EXE");
+        launchers.write(".config/lutris/games/pg2-portal.yml",
+                        "game:\n  exe: drive_c/Lutris PG2/PG2UK102G.exe\n  prefix: "
+                        "/run/user/1000/doc/cd34/lutris\nwine:\n  version: lutris-7.2\n");
+        launchers.game("Portal/lutris/drive_c/Lutris PG2/PG2UK102G.exe");
+        const HostPathReader notes =
+            portalNotes({{"/run/user/1000/doc/ab12/pfx", home + "/Portal/pfx"},
+                         {"/run/user/1000/doc/cd34/lutris", home + "/Portal/lutris"},
+                         {"/run/user/1000/doc/ef56/current", home + "/Portal/current"}});
+
+        GameSearchPlaces places{"/run/user/1000/doc/ef56/current", launchers.path("nowhere"), home,
+                                "/run/user/1000/doc/ab12/pfx"};
+        places.readHostPath = notes;
+        QStringList listed;
+        for (const FoundGameFolder& folder : findGameFolders(places))
+            listed.append(folder.folder + " | " + folder.where);
+        QVERIFY2(listed.contains(home + "/Portal/current | the current folder"),
+                 qPrintable(listed.join('\n')));
+        QVERIFY2(listed.contains(home + "/Portal/lutris/drive_c/Lutris PG2 | Lutris (pg2-portal)"),
+                 qPrintable(listed.join('\n')));
+        QVERIFY2(listed.contains(home + "/Portal/pfx/drive_c/PG2 | WINEPREFIX"),
+                 qPrintable(listed.join('\n')));
+        QVERIFY(!listed.join('\n').contains("/run/user/"));
+
+        const WineRunner runner =
+            launcherRunnerFor("/run/user/1000/doc/cd34/lutris/drive_c/Lutris PG2", home, notes);
+        QCOMPARE(runner.launcher, QStringLiteral("Lutris"));
+        QCOMPARE(runner.prefix, home + "/Portal/lutris");
+    }
+
+    void aPathThroughTheDocumentPortalIsTakenToTheRealOne_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("notes"); // "portal path=real path", @ the real folder
+        QTest::addColumn<QString>("expected");
+        const QString exported = "/run/user/1000/doc/ab12/PG2";
+        QTest::newRow("the exported folder") << exported << QStringList{exported + "=@"} << "@";
+        QTest::newRow("below it, noted only there")
+            << exported + "/drive_c/Games" << QStringList{exported + "=@"} << "@/drive_c/Games";
+        QTest::newRow("below it, the nearest note")
+            << exported + "/drive_c/Games"
+            << QStringList{exported + "=/elsewhere", exported + "/drive_c=@/drive_c"}
+            << "@/drive_c/Games";
+        QTest::newRow("by application")
+            << "/run/user/1000/doc/by-app/com.example.Launcher/ab12/PG2/drive_c"
+            << QStringList{"/run/user/1000/doc/by-app/com.example.Launcher/ab12/PG2=@"}
+            << "@/drive_c";
+        QTest::newRow("untidy") << exported + "//drive_c/./Games/../Games/"
+                                << QStringList{exported + "=@"} << "@/drive_c/Games";
+        QTest::newRow("no note") << exported << QStringList{} << exported;
+        QTest::newRow("a note of a folder that is gone")
+            << exported << QStringList{exported + "=@/gone"} << exported;
+        QTest::newRow("a relative note") << exported << QStringList{exported + "=PG2"} << exported;
+        QTest::newRow("the document's own folder")
+            << "/run/user/1000/doc/ab12" << QStringList{"/run/user/1000/doc/ab12=@"}
+            << "/run/user/1000/doc/ab12";
+        QTest::newRow("not the portal")
+            << "/run/user/1000/docs/ab12/PG2" << QStringList{"/run/user/1000/docs/ab12/PG2=@"}
+            << "/run/user/1000/docs/ab12/PG2";
+        QTest::newRow("a plain folder")
+            << "/home/me/PG2" << QStringList{"/home/me/PG2=@"} << "/home/me/PG2";
+    }
+
+    void aPathThroughTheDocumentPortalIsTakenToTheRealOne()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, notes);
+        QFETCH(QString, expected);
+        QTemporaryDir real;
+        QVERIFY(QDir(real.path()).mkpath("drive_c/Games"));
+        QHash<QString, QString> noted;
+        for (const QString& note : notes)
+            noted.insert(note.section('=', 0, 0), note.section('=', 1).replace("@", real.path()));
+        QCOMPARE(outsideDocumentPortal(path, portalNotes(noted)),
+                 QString(expected).replace("@", real.path()));
+    }
+
+    // The note is the extended attribute the portal's file system gives what it exports.
+    void thePortalsNoteIsItsExtendedAttribute()
+    {
+#ifndef Q_OS_LINUX
+        QSKIP("The document portal is Linux's.");
+#else
+        QTemporaryDir exported;
+        QVERIFY(documentPortalHostPath(exported.path()).isEmpty());
+        const QByteArray host("/home/me/Games/PG2\0", 19); // some versions end it with a NUL
+        if (setxattr(QFile::encodeName(exported.path()).constData(),
+                     "user.document-portal.host-path", host.constData(), host.size(), 0) != 0)
+            QSKIP("The temporary folder's file system keeps no extended attributes.");
+        QCOMPARE(documentPortalHostPath(exported.path()), QStringLiteral("/home/me/Games/PG2"));
+#endif
     }
 
     // Start runs a game folder of a launcher's prefix with that launcher's wine build, in that

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -104,6 +105,21 @@ private slots:
         answerThePage(0, QDialogButtonBox::Cancel, opened);
         QCOMPARE(chooseGameFolder(f.messages, f.memory, f.places()), QString());
         QVERIFY(opened);
+    }
+
+    // A launcher's game folder has a long path: its row is read whole, where it was found first.
+    void eachRowIsShownWhole()
+    {
+        const QString bottle =
+            "/home/player/.local/share/bottles/bottles/PG2/drive_c/GOG Games/Panzer General 2";
+        GameFolderPage page({{bottle, "Bottles (PG2)", {}},
+                             {"/home/player/.wine/drive_c/Games/PG2", "Wine (~/.wine)", {}}});
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* rows = page.findChild<QListWidget*>();
+        QCOMPARE(rows->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(rows->item(0)->text().startsWith("Bottles (PG2)"));
+        QCOMPARE(rows->item(0)->toolTip(), QDir::toNativeSeparators(bottle));
     }
 
     void nothingFoundIsNothingChosen()

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -258,6 +261,42 @@ quint64 eightBytesOf(std::string_view key, std::size_t offset)
     return bytes;
 }
 
+// Every text's key, one after the other, in one block. Keys take more bytes than their texts
+// where numbers are; the block grows in place where the system can (a large one always can),
+// never holding its old and new copies at once as a string's growth does.
+class KeyBlock
+{
+public:
+    explicit KeyBlock(std::size_t expected) { growTo(std::max<std::size_t>(expected, 64)); }
+    ~KeyBlock() { std::free(m_bytes); }
+    KeyBlock(const KeyBlock&) = delete;
+    KeyBlock& operator=(const KeyBlock&) = delete;
+
+    void append(std::string_view key)
+    {
+        if (m_size + key.size() > m_capacity)
+            growTo(std::max(m_size + key.size(), m_capacity + m_capacity / 8));
+        std::memcpy(m_bytes + m_size, key.data(), key.size());
+        m_size += key.size();
+    }
+    std::size_t size() const { return m_size; }
+    std::string_view view() const { return {m_bytes, m_size}; }
+
+private:
+    void growTo(std::size_t capacity)
+    {
+        auto* grown = static_cast<char*>(std::realloc(m_bytes, capacity));
+        if (!grown)
+            throw std::bad_alloc();
+        m_bytes = grown;
+        m_capacity = capacity;
+    }
+
+    char* m_bytes = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
 } // namespace
 
 QByteArray PeopleCollation::sortKey(QAnyStringView text)
@@ -283,15 +322,17 @@ void PeopleCollation::sort(const PackedTexts& texts, std::vector<qsizetype>& ind
         std::size_t characters = 0;
         for (const qsizetype index : indices)
             characters += static_cast<std::size_t>(texts.at(index).size());
-        std::string keys; // every text's key, one after the other
-        keys.reserve(characters + 4 * indices.size());
+        KeyBlock keys(characters + 4 * indices.size());
         std::vector<std::size_t> ends; // where each key ends in keys, by place in indices
         ends.reserve(indices.size());
+        std::string key;
         for (const qsizetype index : indices) {
-            appendKey(keys, texts.at(index));
+            key.clear();
+            appendKey(key, texts.at(index));
+            keys.append(key);
             ends.push_back(keys.size());
         }
-        const std::string_view allKeys(keys);
+        const std::string_view allKeys = keys.view();
         const auto keyAt = [&](std::size_t place) {
             const std::size_t from = place == 0 ? 0 : ends[place - 1];
             return allKeys.substr(from, ends[place] - from);

@@ -1,5 +1,7 @@
 #include "PeopleCollation.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -256,6 +258,8 @@ std::string keyOf(QAnyStringView text)
 quint64 eightBytesOf(std::string_view key, std::size_t offset)
 {
     quint64 bytes = 0;
+    if (offset + sizeof bytes <= key.size())
+        return qFromBigEndian<quint64>(key.data() + offset);
     for (std::size_t i = offset; i < offset + sizeof bytes; ++i)
         bytes = (bytes << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
     return bytes;

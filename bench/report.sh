@@ -40,7 +40,7 @@ aims = {
         "<= 450 ms, ratio <= 15", lambda r: r["ms"] <= 450 and r.get("ratio", 99) <= 15),
     "startupProgramToMainWindow/300000": ("peak <= 250 MB", lambda r: r["peak_MB"] <= 250),
     "startupProgramToMainWindow/1000000": (
-        "<= 4000 ms, peak <= 500 MB", lambda r: r["ms"] <= 4000 and r["peak_MB"] <= 500),
+        "<= 1200 ms, peak <= 320 MB", lambda r: r["ms"] <= 1200 and r["peak_MB"] <= 320),
     "startAfterPlaying/withNote/100000": ("ratio <= 1.1", lambda r: r.get("ratio", 99) <= 1.1),
     "startAfterPlaying/withNote/1000000": ("ratio <= 1.1", lambda r: r.get("ratio", 99) <= 1.1),
     "startWithLargeFileInstalled": (

@@ -60,11 +60,12 @@ struct HeldControls
 // What the program knows about the state of the list file as it was read at start-up.
 struct ListFileCondition
 {
-    bool damaged = false;       // it did not read cleanly; keep a copy before overwriting it
-    bool backupKept = false;    // that copy has been made
-    QString backupName;         // its name, beside the list file
-    bool reshaped = false;      // damaged, and stored in another shape than its items: a reread
-                                // of the file as it is must shape it the same way
+    bool damaged = false;    // it did not read cleanly; keep a copy before overwriting it
+    bool backupKept = false; // that copy has been made
+    QString backupName;      // its name, beside the list file
+    // Damaged, and stored in another shape than its items: a reread of the file as it is must
+    // shape it the same way.
+    bool storedInAnotherShape = false;
     bool unreadable = false;    // it exists but could not be read: it is never overwritten
     FileFingerprint known;      // the file as this program last read it
     bool changeNotKept = false; // another program changed it, and no backup of that could be

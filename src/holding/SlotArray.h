@@ -7,6 +7,7 @@
 
 #include <iterator>
 #include <unordered_map>
+#include <vector>
 
 namespace tavrin {
 
@@ -27,7 +28,7 @@ public:
     {
         if (!contains(index))
             return {};
-        if (!m_changed.empty()) {
+        if (isMarkedChanged(index)) {
             const auto found = m_changed.find(index);
             if (found != m_changed.end())
                 return found->second;
@@ -36,8 +37,13 @@ public:
     }
     void set(SlotIndex index, const QString& text)
     {
-        if (contains(index))
-            m_changed[index] = text;
+        if (!contains(index))
+            return;
+        m_changed[index] = text;
+        const auto at = static_cast<std::size_t>(index);
+        if (m_markedChanged.size() <= at)
+            m_markedChanged.resize(at + 1);
+        m_markedChanged[at] = true;
     }
     SlotIndex limit() const { return m_limit; }
     bool contains(SlotIndex index) const { return index >= 0 && index <= m_limit; }
@@ -47,6 +53,7 @@ public:
     {
         m_packed.clear();
         m_changed.clear();
+        m_markedChanged.clear();
         m_limit = limit;
     }
     // Takes over the given texts as slots 0 to limit; slots past the texts are empty, texts past
@@ -54,6 +61,7 @@ public:
     void adopt(PackedTexts&& texts, SlotIndex limit)
     {
         m_changed.clear();
+        m_markedChanged.clear();
         m_packed = std::move(texts);
         m_packed.truncate(limit + 1);
         m_packed.squeeze();
@@ -71,8 +79,16 @@ public:
     }
 
 private:
+    // Most slots are never stored anew: one bit each tells, so that reading them needs no lookup.
+    bool isMarkedChanged(SlotIndex index) const
+    {
+        const auto at = static_cast<std::size_t>(index);
+        return at < m_markedChanged.size() && m_markedChanged[at];
+    }
+
     PackedTexts m_packed;
     std::unordered_map<SlotIndex, QString> m_changed; // stored since the texts were packed
+    std::vector<bool> m_markedChanged;                // by index: whether m_changed may hold it
     SlotIndex m_limit = -1;
 };
 

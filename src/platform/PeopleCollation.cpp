@@ -1,7 +1,12 @@
 #include "PeopleCollation.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <cstring>
+#include <new>
 #include <numeric>
 #include <string>
 #include <string_view>
@@ -253,10 +258,48 @@ std::string keyOf(QAnyStringView text)
 quint64 eightBytesOf(std::string_view key, std::size_t offset)
 {
     quint64 bytes = 0;
+    if (offset + sizeof bytes <= key.size())
+        return qFromBigEndian<quint64>(key.data() + offset);
     for (std::size_t i = offset; i < offset + sizeof bytes; ++i)
         bytes = (bytes << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
     return bytes;
 }
+
+// Every text's key, one after the other, in one block. Keys take more bytes than their texts
+// where numbers are; the block grows in place where the system can (a large one always can),
+// never holding its old and new copies at once as a string's growth does.
+class KeyBlock
+{
+public:
+    explicit KeyBlock(std::size_t expected) { growTo(std::max<std::size_t>(expected, 64)); }
+    ~KeyBlock() { std::free(m_bytes); }
+    KeyBlock(const KeyBlock&) = delete;
+    KeyBlock& operator=(const KeyBlock&) = delete;
+
+    void append(std::string_view key)
+    {
+        if (m_size + key.size() > m_capacity)
+            growTo(std::max(m_size + key.size(), m_capacity + m_capacity / 8));
+        std::memcpy(m_bytes + m_size, key.data(), key.size());
+        m_size += key.size();
+    }
+    std::size_t size() const { return m_size; }
+    std::string_view view() const { return {m_bytes, m_size}; }
+
+private:
+    void growTo(std::size_t capacity)
+    {
+        auto* grown = static_cast<char*>(std::realloc(m_bytes, capacity));
+        if (!grown)
+            throw std::bad_alloc();
+        m_bytes = grown;
+        m_capacity = capacity;
+    }
+
+    char* m_bytes = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
 
 } // namespace
 
@@ -272,51 +315,80 @@ int PeopleCollation::compare(QAnyStringView first, QAnyStringView second)
 
 void PeopleCollation::sort(const PackedTexts& texts, std::vector<qsizetype>& indices)
 {
-    std::size_t characters = 0;
-    for (const qsizetype index : indices)
-        characters += static_cast<std::size_t>(texts.at(index).size());
-    std::string keys; // every text's key, one after the other
-    keys.reserve(characters + 4 * indices.size());
-    std::vector<std::size_t> ends; // where each key ends in keys, by place in indices
-    ends.reserve(indices.size());
-    for (const qsizetype index : indices) {
-        appendKey(keys, texts.at(index));
-        ends.push_back(keys.size());
-    }
-    const std::string_view allKeys(keys);
-    const auto keyAt = [&](std::size_t place) {
-        const std::size_t from = place == 0 ? 0 : ends[place - 1];
-        return allKeys.substr(from, ends[place] - from);
-    };
-    // Most keys differ in their first bytes: compared as one number, they need no look into
-    // the keys themselves.
+    // Entries by place in indices: eight bytes of their key at a time, as one number.
     struct Entry
     {
-        quint64 firstBytes;
-        quint64 nextBytes;
+        quint64 bytes;
         std::size_t place;
     };
     std::vector<Entry> entries;
-    entries.reserve(indices.size());
-    for (std::size_t place = 0; place < indices.size(); ++place) {
-        const std::string_view key = keyAt(place);
-        entries.push_back({eightBytesOf(key, 0), eightBytesOf(key, 8), place});
-    }
-    std::sort(entries.begin(), entries.end(), [&](const Entry& a, const Entry& b) {
-        if (a.firstBytes != b.firstBytes)
-            return a.firstBytes < b.firstBytes;
-        if (a.nextBytes != b.nextBytes)
-            return a.nextBytes < b.nextBytes;
-        const int byPeople = keyAt(a.place).compare(keyAt(b.place));
-        if (byPeople != 0)
-            return byPeople < 0;
-        return QAnyStringView::compare(texts.at(indices[a.place]), texts.at(indices[b.place])) < 0;
-    });
-    std::vector<qsizetype> sorted;
-    sorted.reserve(indices.size());
-    for (const Entry& entry : entries)
-        sorted.push_back(indices[entry.place]);
-    indices = std::move(sorted);
+    {
+        std::size_t characters = 0;
+        for (const qsizetype index : indices)
+            characters += static_cast<std::size_t>(texts.at(index).size());
+        KeyBlock keys(characters + 4 * indices.size());
+        std::vector<std::size_t> ends; // where each key ends in keys, by place in indices
+        ends.reserve(indices.size());
+        std::string key;
+        for (const qsizetype index : indices) {
+            key.clear();
+            appendKey(key, texts.at(index));
+            keys.append(key);
+            ends.push_back(keys.size());
+        }
+        const std::string_view allKeys = keys.view();
+        const auto keyAt = [&](std::size_t place) {
+            const std::size_t from = place == 0 ? 0 : ends[place - 1];
+            return allKeys.substr(from, ends[place] - from);
+        };
+        entries.reserve(indices.size());
+        for (std::size_t place = 0; place < indices.size(); ++place)
+            entries.push_back({eightBytesOf(keyAt(place), 0), place});
+        // Sorted by their first eight bytes, then each run that shares them by the next eight,
+        // and so on: titles that begin alike ("Campaign number 1", "Campaign number 2", ...)
+        // are told apart without comparing their common start again.
+        struct Run
+        {
+            std::size_t first;
+            std::size_t end;
+            std::size_t offset; // of the bytes the run's entries hold
+        };
+        std::vector<Run> runs{{0, entries.size(), 0}};
+        const auto byBytes = [](const Entry& a, const Entry& b) { return a.bytes < b.bytes; };
+        while (!runs.empty()) {
+            const Run run = runs.back();
+            runs.pop_back();
+            const auto first = entries.begin() + static_cast<std::ptrdiff_t>(run.first);
+            const auto end = entries.begin() + static_cast<std::ptrdiff_t>(run.end);
+            std::sort(first, end, byBytes);
+            for (auto from = first; from != end;) {
+                const auto to = std::upper_bound(from, end, *from, byBytes);
+                if (to - from > 1) {
+                    const std::size_t next = run.offset + sizeof(quint64);
+                    // Keys that all end within these bytes are equal: their texts decide.
+                    bool longer = false;
+                    for (auto e = from; e != to; ++e) {
+                        longer = longer || keyAt(e->place).size() > next;
+                        e->bytes = eightBytesOf(keyAt(e->place), next);
+                    }
+                    const auto at = [&](auto i) { return std::size_t(i - entries.begin()); };
+                    if (longer) {
+                        runs.push_back({at(from), at(to), next});
+                    } else {
+                        std::sort(from, to, [&](const Entry& a, const Entry& b) {
+                            return QAnyStringView::compare(texts.at(indices[a.place]),
+                                                           texts.at(indices[b.place])) < 0;
+                        });
+                    }
+                }
+                from = to;
+            }
+        }
+    } // the keys are freed before the order is made
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].bytes = static_cast<quint64>(indices[entries[i].place]);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        indices[i] = static_cast<qsizetype>(entries[i].bytes);
 }
 
 } // namespace tavrin

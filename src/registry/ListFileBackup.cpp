@@ -132,7 +132,7 @@ bool KeepListFileChangedOutside(Holding& holding)
 
 namespace tavrin {
 
-void KeepDisplacedVersion(Holding& holding)
+void KeepOtherProgramsVersionAsBackup(Holding& holding)
 {
     const QString displaced = holding.file.displacedVersion();
     if (displaced.isEmpty())

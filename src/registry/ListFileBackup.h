@@ -20,7 +20,7 @@ bool KeepListFileChangedOutside(Holding& holding);
 
 // After a save whose replace found another program's version in the list file's place (and
 // kept it aside under a hidden name): gives it a backup's name and tells the user.
-void KeepDisplacedVersion(Holding& holding);
+void KeepOtherProgramsVersionAsBackup(Holding& holding);
 
 // At start-up, after a save that did not finish: puts back a list file that a swap moved aside
 // and stopped before it moved the new one in; after a save in place, puts the list file back as

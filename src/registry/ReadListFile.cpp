@@ -2,7 +2,7 @@
 
 #include "ListFileBackup.h"
 #include "ListFilePath.h"
-#include "ListFileStore.h"
+#include "ListFileReading.h"
 #include "NamesList.h"
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
@@ -17,12 +17,12 @@ namespace tavrin {
 
 namespace {
 
-QString damagedMessage(const ListFileStore& store, const QString& backupName)
+QString damagedMessage(const ListFileReading& store, const QString& backupName)
 {
     if (store.strayLineCount > 0)
         return Texts::listFileLinesSetAside(store.strayLines, store.strayLineCount, backupName);
-    QString message = store.outOfLine ? Texts::listFileDamagedShifted(backupName)
-                                      : Texts::listFileDamaged(backupName);
+    QString message = store.notOnePerLine ? Texts::listFileDamagedShifted(backupName)
+                                          : Texts::listFileDamaged(backupName);
     if (store.recordsLeftOut > 0)
         message = Texts::listFileDamagedPastBound(backupName, mostRecordsOfADamagedFile,
                                                   store.recordsLeftOut);
@@ -46,9 +46,9 @@ void refuseTooLargeFile(Holding& holding, const QString& path)
 
 // Reads the items after the first into a new store shaped by what the file holds, and closes
 // the file.
-ListFileStore readShapedStore(Holding& holding, const std::optional<QString>& firstItem)
+ListFileReading readShapedStore(Holding& holding, const std::optional<QString>& firstItem)
 {
-    ListFileStore store = readListFileStore(holding.file, listFilePath(holding), firstItem);
+    ListFileReading store = readListFileItems(holding.file, listFilePath(holding), firstItem);
     holding.listFile.known = holding.file.readFingerprint();
     holding.SlotCount = store.slotCount;
     holding.SlotLimit = store.slotCount + slotsPerRecord;
@@ -98,9 +98,9 @@ void ReadListFile(Holding& holding)
         return;
     }
     try {
-        const ListFileStore store = readShapedStore(holding, firstItem);
-        holding.listFile.reshaped = store.damaged;
-        if (notAList || store.damaged || store.foreign()) {
+        const ListFileReading store = readShapedStore(holding, firstItem);
+        holding.listFile.storedInAnotherShape = store.damaged;
+        if (notAList || store.damaged || store.holdsItemsNeverWritten()) {
             holding.listFile.damaged = true;
             holding.listFile.backupName = chooseBackupName(holding.GameFolder);
             holding.services.messages.show(
@@ -124,7 +124,7 @@ void OpenListFileForRereading(Holding& holding)
     }
 }
 
-void RereadReshapedListFile(Holding& holding)
+void RereadListFileInItsStoredShape(Holding& holding)
 {
     SequentialFile& file = holding.file;
     OpenListFileForRereading(holding);

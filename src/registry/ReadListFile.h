@@ -11,7 +11,7 @@ void ReadListFile(Holding& holding);
 
 // After a save that did not replace a damaged file whose store was shaped from what it holds
 // (ReadListFile), reads the store back the same way, so that the slots stay where they were.
-void RereadReshapedListFile(Holding& holding);
+void RereadListFileInItsStoredShape(Holding& holding);
 
 // Opens the list file again after a save and notes it as this program last read it; a file that
 // cannot be opened is reported and the error state cleared.

@@ -2,7 +2,7 @@
 
 #include "ListFileBackup.h"
 #include "ListFilePath.h"
-#include "ListFileStore.h"
+#include "ListFileReading.h"
 #include "NamesList.h"
 #include "ReadListFile.h"
 #include "holding/Holding.h"
@@ -88,8 +88,8 @@ bool WriteListFile(Holding& holding)
     for (int attempt = 1;; ++attempt) {
         const bool opened = holding.file.isOpen();
         if (writeStore(holding)) {
-            holding.listFile.reshaped = false; // the file now holds the store as it is
-            KeepDisplacedVersion(holding);
+            holding.listFile.storedInAnotherShape = false; // the file now holds the store as it is
+            KeepOtherProgramsVersionAsBackup(holding);
             return true;
         }
         // A write that never opened leaves the error state for the reread's message.
@@ -97,11 +97,11 @@ bool WriteListFile(Holding& holding)
             return false;
         if (!foundChangedOnTheWay(holding) || attempt == mostWritesAfterAChange) {
             ShowListFileNotWritten(holding);
-            KeepDisplacedVersion(holding);
+            KeepOtherProgramsVersionAsBackup(holding);
             return false;
         }
         holding.error.clear();
-        KeepDisplacedVersion(holding);
+        KeepOtherProgramsVersionAsBackup(holding);
         if (OpenListFileForWriting(holding) != WriteOpening::Opened)
             return false;
     }
@@ -171,8 +171,8 @@ void SaveAndReload(Holding& holding)
     // Another program's version that could not be kept is read as it is.
     if (replaced)
         RefillAfterReplacing(holding);
-    else if (holding.listFile.reshaped || holding.listFile.changeNotKept)
-        RereadReshapedListFile(holding);
+    else if (holding.listFile.storedInAnotherShape || holding.listFile.changeNotKept)
+        RereadListFileInItsStoredShape(holding);
     else
         RereadListFile(holding);
 }

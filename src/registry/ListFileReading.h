@@ -17,7 +17,7 @@ namespace tavrin {
 inline constexpr qsizetype mostRecordsOfADamagedFile = 100000;
 
 // What one reading of a list file found, and the store it gave.
-struct ListFileStore
+struct ListFileReading
 {
     PackedTexts texts; // slots 0 to slotCount; those past the texts are empty
     SlotIndex slotCount = 2;
@@ -26,13 +26,13 @@ struct ListFileStore
     qsizetype recordsLeftOut = 0; // campaigns past the bound of a damaged file
     bool noFolder = false;        // a file slot without a folder, which the program never writes
     bool tooLong = false;         // an item longer than any path
-    bool outOfLine = false;       // items not one per line: some may have moved to other slots
+    bool notOnePerLine = false;   // items not one per line: some may have moved to other slots
     // Lines that belong to no campaign, set aside where the file's lines gave every item its
     // place: their numbers (the first few), and how many there were.
     std::vector<qsizetype> strayLines;
     qsizetype strayLineCount = 0;
 
-    bool foreign() const { return noFolder || tooLong; }
+    bool holdsItemsNeverWritten() const { return noFolder || tooLong; }
 };
 
 // Reads the items after the first (already read as firstItem; nothing when the file is missing
@@ -40,8 +40,8 @@ struct ListFileStore
 // never by its count alone. Where that reading is damaged and one item per line gives every
 // campaign its place, the file is read again that way, setting aside the lines that hold no
 // item. Closes the file. Throws std::bad_alloc when the store does not fit in memory.
-ListFileStore readListFileStore(SequentialFile& file, const QString& path,
-                                const std::optional<QString>& firstItem);
+ListFileReading readListFileItems(SequentialFile& file, const QString& path,
+                                  const std::optional<QString>& firstItem);
 
 // Reads up to count items from the open file into slots 1 to count of a copy of the store; the
 // slots past what the file holds keep their texts. Closes the file. Throws std::bad_alloc.

@@ -1,4 +1,4 @@
-#include "ListFileStore.h"
+#include "ListFileReading.h"
 
 #include "NumericText.h"
 #include "holding/ListFileName.h"
@@ -14,12 +14,12 @@ namespace {
 struct ItemFacts
 {
     qsizetype items = 0;
-    qsizetype lastFilled = -1;    // the last item that is not empty, counted from 0
-    bool textSkipped = false;     // some text after a closing quote was skipped
-    std::vector<bool> filledRuns; // for each record's run of items: whether any holds text
+    qsizetype lastFilled = -1;         // the last item that is not empty, counted from 0
+    bool textSkipped = false;          // some text after a closing quote was skipped
+    std::vector<bool> recordHoldsText; // for each record's run of items: whether any holds text
     bool noFolder = false;
     bool tooLong = false;
-    bool outOfLine = false; // an item that is not alone on its line, or not quoted
+    bool notOnePerLine = false; // an item that is not alone on its line, or not quoted
 };
 
 // The store that holds a given number of items after the count, for a file whose count
@@ -93,13 +93,13 @@ public:
             setAside(line);
             return;
         }
-        const bool outOfLine = !item.quoted || item.endedByComma;
+        const bool notOnePerLine = !item.quoted || item.endedByComma;
         if (item.bytes.isEmpty() && (!m_lines || (m_countFound && !item.textSkipped))) {
-            take(QStringView(), item.textSkipped && !m_lines, outOfLine);
+            take(QStringView(), item.textSkipped && !m_lines, notOnePerLine);
             return;
         }
         if (const std::optional<bool> filled = filledWithoutDecoding(item)) {
-            beginItem(item.textSkipped, outOfLine);
+            beginItem(item.textSkipped, notOnePerLine);
             if (*filled)
                 noteFilled();
             return;
@@ -118,30 +118,30 @@ public:
             if (!item.quoted)
                 return;
         }
-        take(QStringView(text, length), item.textSkipped && !m_lines, outOfLine);
+        take(QStringView(text, length), item.textSkipped && !m_lines, notOnePerLine);
     }
 
     // The count, read before: text after its quote, or a comma after it, is damage too.
     void noteFirstItem(bool textSkipped, bool endedByComma)
     {
         m_facts.textSkipped = textSkipped;
-        m_facts.outOfLine = endedByComma;
+        m_facts.notOnePerLine = endedByComma;
     }
 
     const ItemFacts& facts() const { return m_facts; }
     const std::optional<SlotIndex>& count() const { return m_count; }
     bool countFound() const { return m_countFound; }
     // The last item at a name position that holds text, past what was stored.
-    qsizetype tailIndex() const { return m_tailIndex; }
-    const QString& tailText() const { return m_tailText; }
+    qsizetype lastNameNotStored() const { return m_lastNameNotStored; }
+    const QString& lastNameNotStoredText() const { return m_lastNameNotStoredText; }
     const std::vector<qsizetype>& strayLines() const { return m_strayLines; }
     // What the items that a sound count holds leave that the program never writes.
-    struct Foreign
+    struct NeverWrittenItems
     {
         bool noFolder = false;
         bool tooLong = false;
     };
-    const Foreign& foreignWithinCount() const { return m_foreignWithinCount; }
+    const NeverWrittenItems& neverWrittenWithinCount() const { return m_neverWrittenWithinCount; }
     qsizetype strayLineCount() const { return m_strayLineCount; }
 
 private:
@@ -171,17 +171,17 @@ private:
     }
 
     // Counts the next item; whether it is stored.
-    bool beginItem(bool textSkipped, bool outOfLine)
+    bool beginItem(bool textSkipped, bool notOnePerLine)
     {
         const bool store = storesNext();
         const qsizetype j = m_facts.items++;
         if (j % slotsPerRecord == 0) {
-            if (j > 0 && m_facts.filledRuns.back())
+            if (j > 0 && m_facts.recordHoldsText.back())
                 ++m_recordsWithTextBefore;
-            m_facts.filledRuns.push_back(false);
+            m_facts.recordHoldsText.push_back(false);
         }
         m_facts.textSkipped = m_facts.textSkipped || textSkipped;
-        m_facts.outOfLine = m_facts.outOfLine || outOfLine;
+        m_facts.notOnePerLine = m_facts.notOnePerLine || notOnePerLine;
         if (store)
             ++m_stored;
         return store;
@@ -190,12 +190,12 @@ private:
     void noteFilled()
     {
         m_facts.lastFilled = m_facts.items - 1;
-        m_facts.filledRuns.back() = true;
+        m_facts.recordHoldsText.back() = true;
     }
 
-    void take(QStringView text, bool textSkipped, bool outOfLine)
+    void take(QStringView text, bool textSkipped, bool notOnePerLine)
     {
-        const bool store = beginItem(textSkipped, outOfLine);
+        const bool store = beginItem(textSkipped, notOnePerLine);
         const qsizetype j = m_facts.items - 1;
         if (text.isEmpty()) {
             if (store)
@@ -209,16 +209,16 @@ private:
         m_facts.tooLong = m_facts.tooLong || tooLong;
         m_facts.noFolder = m_facts.noFolder || noFolder;
         if (m_count && j < *m_count - 1) {
-            m_foreignWithinCount.tooLong = m_foreignWithinCount.tooLong || tooLong;
-            m_foreignWithinCount.noFolder = m_foreignWithinCount.noFolder || noFolder;
+            m_neverWrittenWithinCount.tooLong = m_neverWrittenWithinCount.tooLong || tooLong;
+            m_neverWrittenWithinCount.noFolder = m_neverWrittenWithinCount.noFolder || noFolder;
         }
         if (store) {
             m_texts->appendEmpty(m_emptiesPending);
             m_emptiesPending = 0;
             m_texts->commit(text.size()); // decoded in place already
         } else if (j % slotsPerRecord == 0 && m_texts) {
-            m_tailIndex = j;
-            m_tailText = text.toString();
+            m_lastNameNotStored = j;
+            m_lastNameNotStoredText = text.toString();
         }
     }
 
@@ -245,12 +245,12 @@ private:
     const bool m_lines;
     bool m_countFound;
     ItemFacts m_facts;
-    Foreign m_foreignWithinCount;
+    NeverWrittenItems m_neverWrittenWithinCount;
     qsizetype m_stored = 0;
     qsizetype m_emptiesPending = 0;
     qsizetype m_recordsWithTextBefore = 0;
-    qsizetype m_tailIndex = -1;
-    QString m_tailText;
+    qsizetype m_lastNameNotStored = -1;
+    QString m_lastNameNotStoredText;
     qsizetype m_line = 1;
     std::vector<qsizetype> m_strayLines;
     qsizetype m_strayLineCount = 0;
@@ -269,7 +269,7 @@ bool holdsBackslash(QAnyStringView text)
 // What a hand edit leaves in the store that the program never writes: a file slot without a
 // backslash (stored paths always hold one; a shifted item put a title there), or an item longer
 // than any path.
-void noteForeignItems(ListFileStore& store)
+void noteItemsNeverWritten(ListFileReading& store)
 {
     const PackedTexts& texts = store.texts;
     for (SlotIndex i = firstNameSlot; i < texts.size(); ++i) {
@@ -282,20 +282,20 @@ void noteForeignItems(ListFileStore& store)
 
 // Shapes the filled texts as the facts say: a sound file as it stands, a damaged one with its
 // records that hold text (up to the bound) and then its pending name.
-void shapeStore(ListFileStore& store, const StoreFiller& filler, bool fileRead)
+void shapeStore(ListFileReading& store, const StoreFiller& filler, bool fileRead)
 {
     const ItemFacts& facts = filler.facts();
     const StoreShape shape = shapeFor(filler.count(), fileRead, facts);
     store.damaged = shape.damaged;
     store.surplusLeftOut = shape.surplusLeftOut;
-    store.outOfLine = facts.outOfLine;
+    store.notOnePerLine = facts.notOnePerLine;
     PackedTexts& texts = store.texts;
     if (!shape.damaged) {
         store.slotCount = shape.slotCount;
         texts.truncate(store.slotCount + 1);
         // The store holds just the items within the count.
-        store.noFolder = filler.foreignWithinCount().noFolder;
-        store.tooLong = filler.foreignWithinCount().tooLong;
+        store.noFolder = filler.neverWrittenWithinCount().noFolder;
+        store.tooLong = filler.neverWrittenWithinCount().tooLong;
         return;
     }
     const qsizetype records = recordsBefore(shape.slotCount);
@@ -303,7 +303,7 @@ void shapeStore(ListFileStore& store, const StoreFiller& filler, bool fileRead)
     qsizetype kept = 0;
     for (qsizetype r = 0; r < records; ++r) {
         const auto record = static_cast<size_t>(r);
-        if (record >= facts.filledRuns.size() || !facts.filledRuns[record])
+        if (record >= facts.recordHoldsText.size() || !facts.recordHoldsText[record])
             continue;
         if (kept == mostRecordsOfADamagedFile) {
             ++store.recordsLeftOut;
@@ -322,16 +322,16 @@ void shapeStore(ListFileStore& store, const StoreFiller& filler, bool fileRead)
     if (pendingStored)
         runs.push_back({firstNameSlot + pending, 1});
     texts.keepRuns(runs);
-    if (!pendingStored && filler.tailIndex() == pending)
-        texts.append(filler.tailText());
+    if (!pendingStored && filler.lastNameNotStored() == pending)
+        texts.append(filler.lastNameNotStoredText());
     store.slotCount = nameSlotOfRecord(kept);
-    noteForeignItems(store);
+    noteItemsNeverWritten(store);
 }
 
-ListFileStore readOnce(SequentialFile& file, const std::optional<QString>& firstItem,
-                       SequentialFile::ItemRule rule)
+ListFileReading readOnce(SequentialFile& file, const std::optional<QString>& firstItem,
+                         SequentialFile::ItemRule rule)
 {
-    ListFileStore store;
+    ListFileReading store;
     const bool fileRead = file.isOpen() && (firstItem || rule == SequentialFile::ItemRule::Lines);
     std::optional<SlotIndex> count;
     if (firstItem)
@@ -380,17 +380,17 @@ bool linesReadSoundly(SequentialFile& file, const QString& path)
 
 } // namespace
 
-ListFileStore readListFileStore(SequentialFile& file, const QString& path,
-                                const std::optional<QString>& firstItem)
+ListFileReading readListFileItems(SequentialFile& file, const QString& path,
+                                  const std::optional<QString>& firstItem)
 {
     const bool opened = file.isOpen();
-    ListFileStore store = readOnce(file, firstItem, SequentialFile::ItemRule::Items);
+    ListFileReading store = readOnce(file, firstItem, SequentialFile::ItemRule::Items);
     // Items that the program never writes (unquoted, or more than one on a line) may hide a
     // stray line that the count still fits: the file's lines say.
-    if (!opened || !(store.damaged || store.foreign() || store.outOfLine) ||
+    if (!opened || !(store.damaged || store.holdsItemsNeverWritten() || store.notOnePerLine) ||
         !linesReadSoundly(file, path))
         return store;
-    store = ListFileStore();
+    store = ListFileReading();
     file.openForReading(path);
     store = readOnce(file, std::nullopt, SequentialFile::ItemRule::Lines);
     store.damaged = true; // sound now, but not as the file stands: it is kept before a save

@@ -18,8 +18,8 @@
 #include "support/GameFolderFixture.h"
 
 #include "gamefolder/InstalledFiles.h"
-#include "platform/ErrorState.h"
-#include "platform/FileFingerprint.h"
+#include "platform/files/ErrorState.h"
+#include "platform/files/FileFingerprint.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -6,9 +6,9 @@
 
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Holding.h"
-#include "platform/CurrentDirectory.h"
-#include "platform/ProcessStarter.h"
+#include "platform/files/CurrentDirectory.h"
 #include "platform/qt/QtServices.h"
+#include "platform/system/ProcessStarter.h"
 #include "screens/ProgramWindows.h"
 #include "screens/frmSplash.h"
 

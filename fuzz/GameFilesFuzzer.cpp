@@ -11,7 +11,7 @@
 #include "support/GameFileBuilder.h"
 
 #include "gamefiles/GameFiles.h"
-#include "platform/CodePage.h"
+#include "platform/text/CodePage.h"
 
 #include <QDate>
 

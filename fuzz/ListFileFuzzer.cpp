@@ -7,9 +7,9 @@
 #include "support/HoldingFixture.h"
 
 #include "holding/ListFileName.h"
-#include "platform/CodePage.h"
-#include "platform/ErrorState.h"
-#include "platform/SequentialFile.h"
+#include "platform/files/ErrorState.h"
+#include "platform/files/SequentialFile.h"
+#include "platform/text/CodePage.h"
 #include "registry/ReadListFile.h"
 #include "registry/SaveAndReload.h"
 

@@ -1,8 +1,8 @@
 #include "CampaignFiles.h"
 
-#include "platform/EntryName.h"
-#include "platform/OwnFileNames.h"
-#include "platform/UnfollowedFile.h"
+#include "platform/archive/EntryName.h"
+#include "platform/files/UnfollowedFile.h"
+#include "platform/text/OwnFileNames.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "CampaignTitle.h"
 
 #include "gamefiles/GameFiles.h"
-#include "platform/CodePage.h"
-#include "platform/EntryName.h"
+#include "platform/archive/EntryName.h"
+#include "platform/text/CodePage.h"
 
 #include <QRegularExpression>
 

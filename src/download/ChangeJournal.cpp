@@ -2,8 +2,8 @@
 
 #include "NoteDigest.h"
 #include "WriteWhole.h"
-#include "platform/FileFingerprint.h"
-#include "platform/UnfollowedFile.h"
+#include "platform/files/FileFingerprint.h"
+#include "platform/files/UnfollowedFile.h"
 
 #include <QFile>
 #include <QFileInfo>

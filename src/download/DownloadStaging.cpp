@@ -3,10 +3,10 @@
 #include "WriteWhole.h"
 
 #include "holding/Texts.h"
-#include "platform/ArchiveReader.h"
-#include "platform/ContentHash.h"
-#include "platform/EntryName.h"
-#include "platform/OwnFileNames.h"
+#include "platform/archive/ArchiveReader.h"
+#include "platform/archive/EntryName.h"
+#include "platform/files/ContentHash.h"
+#include "platform/text/OwnFileNames.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -4,10 +4,10 @@
 #include "CampaignManifest.h"
 #include "FilesNotToMove.h"
 #include "holding/Holding.h"
-#include "platform/ExistingSpelling.h"
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
-#include "platform/UnfollowedFile.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/files/UnfollowedFile.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 #include "registry/ListFilePath.h"
 
 #include <QDir>

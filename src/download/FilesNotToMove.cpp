@@ -3,11 +3,11 @@
 #include "NamedFiles.h"
 #include "gamefolder/PlacedSetNote.h"
 #include "gamefolder/StockSet.h"
-#include "platform/CodePage.h"
-#include "platform/ExistingSpelling.h"
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
-#include "platform/UnfollowedFile.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/files/UnfollowedFile.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -8,9 +8,9 @@
 #include "StagingFolder.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
-#include "platform/UnfollowedFile.h"
+#include "platform/files/UnfollowedFile.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 #include "registry/ListFilePath.h"
 
 #include <QDir>

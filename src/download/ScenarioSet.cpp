@@ -1,8 +1,8 @@
 #include "ScenarioSet.h"
 
 #include "holding/Texts.h"
-#include "platform/ExistingSpelling.h"
-#include "platform/OwnFileNames.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/text/OwnFileNames.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "StagingFolder.h"
 
-#include "platform/OwnFileNames.h"
+#include "platform/text/OwnFileNames.h"
 
 #include <QDir>
 #include <QFile>

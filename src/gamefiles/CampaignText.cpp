@@ -1,6 +1,6 @@
 #include "GameFiles.h"
 
-#include "platform/CodePage.h"
+#include "platform/text/CodePage.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "FileFields.h"
 
-#include "platform/CodePage.h"
+#include "platform/text/CodePage.h"
 
 namespace tavrin::gamefiles {
 

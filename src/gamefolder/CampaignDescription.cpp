@@ -7,9 +7,9 @@
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/SlotText.h"
-#include "platform/CodePage.h"
-#include "platform/ExistingSpelling.h"
-#include "platform/PathText.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 

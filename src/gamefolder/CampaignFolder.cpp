@@ -2,9 +2,9 @@
 
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
-#include "platform/ExistingSpelling.h"
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 #include <QFile>

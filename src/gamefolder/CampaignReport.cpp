@@ -2,8 +2,8 @@
 
 #include "GameProgram.h"
 #include "gamefiles/GameFiles.h"
-#include "platform/ExistingSpelling.h"
-#include "platform/PathText.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 #include <QSet>

@@ -3,8 +3,8 @@
 #include "LoadAtStartup.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
-#include "platform/PathText.h"
-#include "platform/ShortcutFile.h"
+#include "platform/system/ShortcutFile.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 

@@ -1,7 +1,7 @@
 #include "CommandLineOptions.h"
 
 #include "holding/Texts.h"
-#include "platform/CommandLineQuoting.h"
+#include "platform/text/CommandLineQuoting.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "GameFolderClaim.h"
 
 #include "holding/Texts.h"
-#include "platform/FolderLock.h"
-#include "platform/MessageService.h"
-#include "platform/PathText.h"
+#include "platform/files/FolderLock.h"
+#include "platform/services/MessageService.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 

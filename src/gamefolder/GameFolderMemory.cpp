@@ -1,7 +1,7 @@
 #include "GameFolderMemory.h"
 
 #include "GameProgram.h"
-#include "platform/PathText.h"
+#include "platform/text/PathText.h"
 
 #include <QSettings>
 

@@ -4,7 +4,7 @@
 #include "LauncherPrefixes.h"
 #include "LoadAtStartup.h"
 #include "holding/Texts.h"
-#include "platform/PathText.h"
+#include "platform/text/PathText.h"
 
 #include <QCoreApplication>
 #include <QDir>

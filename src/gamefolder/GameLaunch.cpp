@@ -3,8 +3,8 @@
 #include "GameFolderSearch.h"
 #include "GameProgram.h"
 #include "holding/SlotText.h"
-#include "platform/ExistingSpelling.h"
-#include "platform/PathText.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "GameProgram.h"
 
-#include "platform/ExistingSpelling.h"
+#include "platform/files/ExistingSpelling.h"
 
 #include <QDir>
 #include <QFileInfo>

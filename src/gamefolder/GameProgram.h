@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PathText.h"
+#include "platform/text/PathText.h"
 
 #include <QString>
 #include <QStringList>

@@ -14,13 +14,13 @@
 #include "holding/RecordLayout.h"
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
-#include "platform/ErrorState.h"
-#include "platform/ExistingSpelling.h"
-#include "platform/FileCopy.h"
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
-#include "platform/ProgramFiles.h"
-#include "platform/ProgramImports.h"
+#include "platform/files/ErrorState.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/files/FileCopy.h"
+#include "platform/system/ProgramFiles.h"
+#include "platform/system/ProgramImports.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 

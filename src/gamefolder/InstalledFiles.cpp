@@ -1,8 +1,8 @@
 #include "InstalledFiles.h"
 
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
-#include "platform/WholeFileWriter.h"
+#include "platform/files/WholeFileWriter.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 
 #include <QFile>
 

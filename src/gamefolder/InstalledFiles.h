@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/FileFingerprint.h"
+#include "platform/files/FileFingerprint.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/DocumentPortal.h"
-#include "platform/ProcessStarter.h"
+#include "platform/files/DocumentPortal.h"
+#include "platform/system/ProcessStarter.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "PickedPrograms.h"
 
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 
 #include <QFile>
 #include <QList>

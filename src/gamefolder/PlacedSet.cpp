@@ -5,13 +5,13 @@
 #include "holding/Holding.h"
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
-#include "platform/ErrorState.h"
-#include "platform/ExistingSpelling.h"
-#include "platform/FileCopy.h"
-#include "platform/FileFingerprint.h"
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
-#include "platform/WholeFileWriter.h"
+#include "platform/files/ErrorState.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/files/FileCopy.h"
+#include "platform/files/FileFingerprint.h"
+#include "platform/files/WholeFileWriter.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 #include <QFile>

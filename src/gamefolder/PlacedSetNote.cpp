@@ -1,6 +1,6 @@
 #include "PlacedSetNote.h"
 
-#include "platform/OwnFileNames.h"
+#include "platform/text/OwnFileNames.h"
 
 #include <QFileInfo>
 #include <QtEndian>

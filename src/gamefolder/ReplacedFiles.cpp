@@ -5,11 +5,11 @@
 #include "holding/RecordLayout.h"
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
-#include "platform/ErrorState.h"
-#include "platform/ExistingSpelling.h"
-#include "platform/FileCompare.h"
-#include "platform/FileCopy.h"
-#include "platform/PathText.h"
+#include "platform/files/ErrorState.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/files/FileCompare.h"
+#include "platform/files/FileCopy.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "InstalledFiles.h"
 #include "StockUpgrade.h"
 
-#include "platform/FileFingerprint.h"
+#include "platform/files/FileFingerprint.h"
 
 #include <QString>
 #include <QStringList>

@@ -6,9 +6,9 @@
 #include "holding/RecordLayout.h"
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
-#include "platform/ExistingSpelling.h"
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 
 namespace tavrin {
 

@@ -4,7 +4,7 @@
 #include "InstallCampaign.h"
 #include "LoadAtStartup.h"
 #include "holding/Holding.h"
-#include "platform/Console.h"
+#include "platform/system/Console.h"
 
 namespace tavrin {
 

@@ -2,7 +2,7 @@
 
 #include "CommandLineOptions.h"
 
-#include "platform/ProcessStarter.h"
+#include "platform/system/ProcessStarter.h"
 
 namespace tavrin {
 

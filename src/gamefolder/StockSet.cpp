@@ -1,7 +1,7 @@
 #include "StockSet.h"
 
-#include "platform/ExistingSpelling.h"
-#include "platform/PathText.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/text/PathText.h"
 
 namespace tavrin {
 

@@ -3,10 +3,10 @@
 #include "holding/Holding.h"
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
-#include "platform/ErrorState.h"
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
-#include "platform/WholeFileWriter.h"
+#include "platform/files/ErrorState.h"
+#include "platform/files/WholeFileWriter.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 
 #include <QFile>
 #include <QFileInfo>

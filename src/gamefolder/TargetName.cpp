@@ -2,8 +2,8 @@
 
 #include "holding/ListFileName.h"
 #include "holding/SlotText.h"
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 
 #include <QStringList>
 

@@ -5,9 +5,9 @@
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
-#include "platform/ExistingSpelling.h"
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
+#include "platform/files/ExistingSpelling.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -2,15 +2,15 @@
 
 #include "SlotArray.h"
 
-#include "platform/Controls.h"
-#include "platform/CurrentDirectory.h"
-#include "platform/ErrorState.h"
-#include "platform/FileFingerprint.h"
-#include "platform/HeldMessages.h"
-#include "platform/MessageService.h"
-#include "platform/ProcessStarter.h"
-#include "platform/ProgramEnd.h"
-#include "platform/SequentialFile.h"
+#include "platform/files/CurrentDirectory.h"
+#include "platform/files/ErrorState.h"
+#include "platform/files/FileFingerprint.h"
+#include "platform/files/SequentialFile.h"
+#include "platform/services/Controls.h"
+#include "platform/services/HeldMessages.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/ProgramEnd.h"
+#include "platform/system/ProcessStarter.h"
 
 #include <QString>
 

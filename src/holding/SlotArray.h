@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PackedTexts.h"
+#include "platform/text/PackedTexts.h"
 
 #include <QAnyStringView>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "Texts.h"
 
-#include "platform/ArchiveReader.h"
-#include "platform/EntryName.h"
+#include "platform/archive/ArchiveReader.h"
+#include "platform/archive/EntryName.h"
 
 namespace tavrin::Texts {
 

@@ -6,8 +6,8 @@
 #include "holding/RecordLayout.h"
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
-#include "platform/OwnFileNames.h"
-#include "platform/PathText.h"
+#include "platform/text/OwnFileNames.h"
+#include "platform/text/PathText.h"
 
 namespace tavrin {
 

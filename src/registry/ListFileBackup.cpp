@@ -4,10 +4,10 @@
 #include "holding/Holding.h"
 #include "holding/ListFileName.h"
 #include "holding/Texts.h"
-#include "platform/CrashCopy.h"
-#include "platform/FileExchange.h"
-#include "platform/PathText.h"
-#include "platform/WholeFileWriter.h"
+#include "platform/files/CrashCopy.h"
+#include "platform/files/FileExchange.h"
+#include "platform/files/WholeFileWriter.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "holding/Holding.h"
 #include "holding/ListFileName.h"
-#include "platform/PathText.h"
+#include "platform/text/PathText.h"
 
 namespace tavrin {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "holding/SlotArray.h"
-#include "platform/PackedTexts.h"
-#include "platform/SequentialFile.h"
+#include "platform/files/SequentialFile.h"
+#include "platform/text/PackedTexts.h"
 
 #include <QString>
 

@@ -7,8 +7,8 @@
 #include "holding/Holding.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
-#include "platform/MemorySize.h"
-#include "platform/PathText.h"
+#include "platform/system/MemorySize.h"
+#include "platform/text/PathText.h"
 
 #include <new>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "holding/RecordLayout.h"
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
-#include "platform/OwnFileNames.h"
+#include "platform/text/OwnFileNames.h"
 
 namespace tavrin {
 

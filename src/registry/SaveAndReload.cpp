@@ -7,8 +7,8 @@
 #include "ReadListFile.h"
 #include "holding/Holding.h"
 #include "holding/Texts.h"
-#include "platform/CrashCopy.h"
-#include "platform/PathText.h"
+#include "platform/files/CrashCopy.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 

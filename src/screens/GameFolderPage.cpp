@@ -2,7 +2,7 @@
 
 #include "gamefolder/GameFolderMemory.h"
 #include "holding/Texts.h"
-#include "platform/MessageService.h"
+#include "platform/services/MessageService.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

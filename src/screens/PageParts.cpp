@@ -1,8 +1,8 @@
 #include "PageParts.h"
 
-#include "platform/ToolkitSetup.h"
 #include "platform/qt/Looks.h"
 #include "platform/qt/SimpleControls.h"
+#include "platform/system/ToolkitSetup.h"
 
 #include <QEvent>
 #include <QObject>

@@ -5,7 +5,7 @@
 #include "support/ProcessWaits.h"
 #include "support/TestMain.h"
 
-#include "platform/DownloadHandOff.h"
+#include "platform/system/DownloadHandOff.h"
 
 #include <QDir>
 #include <QElapsedTimer>

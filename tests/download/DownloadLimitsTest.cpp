@@ -3,7 +3,7 @@
 #include "support/TestMain.h"
 
 #include "holding/Texts.h"
-#include "platform/OwnFileNames.h"
+#include "platform/text/OwnFileNames.h"
 
 #include <QTest>
 

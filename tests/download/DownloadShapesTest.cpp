@@ -4,10 +4,10 @@
 
 #include "download/CampaignManifest.h"
 #include "holding/Texts.h"
-#include "platform/ContentHash.h"
-#include "platform/OwnFileNames.h"
+#include "platform/files/ContentHash.h"
+#include "platform/text/OwnFileNames.h"
 
-#include "platform/CodePage.h"
+#include "platform/text/CodePage.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 #include "support/TestMain.h"
 
 #include "holding/Texts.h"
-#include "platform/ArchiveReader.h"
+#include "platform/archive/ArchiveReader.h"
 
 #include <QTest>
 

@@ -10,8 +10,8 @@
 #include "gamefolder/LoadAtStartup.h"
 #include "gamefolder/PlacedSetNote.h"
 #include "holding/Texts.h"
-#include "platform/ContentHash.h"
-#include "platform/OwnFileNames.h"
+#include "platform/files/ContentHash.h"
+#include "platform/text/OwnFileNames.h"
 #include "support/GameFileBuilder.h"
 
 #include <QTest>

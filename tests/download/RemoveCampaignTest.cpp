@@ -6,8 +6,8 @@
 #include "download/NoteDigest.h"
 #include "download/RemoveCampaign.h"
 #include "holding/Texts.h"
-#include "platform/FileFingerprint.h"
-#include "platform/OwnFileNames.h"
+#include "platform/files/FileFingerprint.h"
+#include "platform/text/OwnFileNames.h"
 #include "registry/SaveAndReload.h"
 #include "registry/StoreRecords.h"
 

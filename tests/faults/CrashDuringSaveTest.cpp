@@ -11,7 +11,7 @@
 #include "gamefolder/InstallCampaign.h"
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Texts.h"
-#include "platform/CrashCopy.h"
+#include "platform/files/CrashCopy.h"
 #include "registry/ReadListFile.h"
 #include "registry/SaveAndReload.h"
 

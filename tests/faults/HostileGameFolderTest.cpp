@@ -8,7 +8,7 @@
 #include "gamefolder/InstallCampaign.h"
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Texts.h"
-#include "platform/ErrorState.h"
+#include "platform/files/ErrorState.h"
 #include "registry/ReadListFile.h"
 #include "support/WineNames.h"
 

@@ -6,7 +6,7 @@
 #include "support/WorkingFolder.h"
 
 #include "gamefolder/InstallCampaign.h"
-#include "platform/PathText.h"
+#include "platform/text/PathText.h"
 #include "registry/ReadListFile.h"
 
 #include <QDeadlineTimer>

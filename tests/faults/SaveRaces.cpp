@@ -3,7 +3,7 @@
 #include "support/HoldingFixture.h"
 
 #include "holding/Texts.h"
-#include "platform/FileExchange.h"
+#include "platform/files/FileExchange.h"
 #include "registry/ReadListFile.h"
 #include "registry/SaveAndReload.h"
 

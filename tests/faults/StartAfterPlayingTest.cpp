@@ -15,7 +15,7 @@
 #include "holding/Texts.h"
 #include "registry/ReadListFile.h"
 
-#include "platform/ToolkitSetup.h"
+#include "platform/system/ToolkitSetup.h"
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@
 #include "support/TestMain.h"
 
 #include "holding/Texts.h"
-#include "platform/CrashCopy.h"
+#include "platform/files/CrashCopy.h"
 #include "registry/ListFileBackup.h"
 
 #include <QDateTime>

@@ -14,8 +14,8 @@
 #include "gamefolder/StartFromCommandLine.h"
 #include "gamefolder/StockUpgrade.h"
 #include "holding/Texts.h"
-#include "platform/ErrorState.h"
-#include "platform/OwnFileNames.h"
+#include "platform/files/ErrorState.h"
+#include "platform/text/OwnFileNames.h"
 #include "registry/ReadListFile.h"
 
 #include <QDate>

@@ -9,8 +9,8 @@
 
 #include "gamefolder/GameFolderClaim.h"
 #include "holding/Texts.h"
-#include "platform/DownloadHandOff.h"
-#include "platform/FolderLock.h"
+#include "platform/files/FolderLock.h"
+#include "platform/system/DownloadHandOff.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -9,7 +9,7 @@
 #include "gamefolder/InstallCampaign.h"
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Texts.h"
-#include "platform/PathText.h"
+#include "platform/text/PathText.h"
 #include "registry/ReadListFile.h"
 
 #include <QDir>

@@ -5,8 +5,8 @@
 
 #include "gamefolder/GameLaunch.h"
 #include "gamefolder/InstallCampaign.h"
-#include "platform/PathText.h"
-#include "platform/WinePrefix.h"
+#include "platform/system/WinePrefix.h"
+#include "platform/text/PathText.h"
 #include "registry/ReadListFile.h"
 
 #include <QDir>

@@ -5,7 +5,7 @@
 #include "support/TestMain.h"
 
 #include "gamefolder/InstalledFiles.h"
-#include "platform/ErrorState.h"
+#include "platform/files/ErrorState.h"
 
 #include <QTest>
 

@@ -6,7 +6,7 @@
 #include "gamefolder/PlacedSet.h"
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
-#include "platform/ContentHash.h"
+#include "platform/files/ContentHash.h"
 
 #include <QCollator>
 #include <QFile>

@@ -4,7 +4,7 @@
 
 #include "gamefolder/InstallCampaign.h"
 #include "holding/Texts.h"
-#include "platform/ProgramImports.h"
+#include "platform/system/ProgramImports.h"
 #include "registry/ReadListFile.h"
 
 #include <QCoreApplication>

@@ -8,8 +8,8 @@
 #include "gamefolder/InstallCampaign.h"
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Texts.h"
-#include "platform/PathText.h"
-#include "platform/WinePrefix.h"
+#include "platform/system/WinePrefix.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "support/TestMain.h"
 #include "support/WorkingFolder.h"
 
-#include "platform/ArchiveReader.h"
+#include "platform/archive/ArchiveReader.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include "platform/ExistingSpelling.h"
+#include "platform/files/ExistingSpelling.h"
 
 #include <QTest>
 

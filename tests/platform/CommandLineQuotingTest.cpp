@@ -1,8 +1,8 @@
 #include "support/ShortcutReading.h"
 #include "support/TestMain.h"
 
-#include "platform/CommandLineQuoting.h"
-#include "platform/ShortcutFile.h"
+#include "platform/system/ShortcutFile.h"
+#include "platform/text/CommandLineQuoting.h"
 
 #include <QProcess>
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include "platform/ContentHash.h"
+#include "platform/files/ContentHash.h"
 
 #include <QTest>
 

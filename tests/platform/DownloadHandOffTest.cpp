@@ -1,7 +1,7 @@
 #include "support/TestMain.h"
 #include "support/WineNames.h"
 
-#include "platform/DownloadHandOff.h"
+#include "platform/system/DownloadHandOff.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include "platform/EntryName.h"
+#include "platform/archive/EntryName.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 // difference far into a file must be found as surely as one at its start.
 #include "support/TestMain.h"
 
-#include "platform/ContentHash.h"
-#include "platform/FileCompare.h"
+#include "platform/files/ContentHash.h"
+#include "platform/files/FileCompare.h"
 
 #include <QDir>
 #include <QFile>

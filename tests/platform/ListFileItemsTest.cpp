@@ -1,8 +1,8 @@
 #include "support/GameFolderFixture.h"
 #include "support/TestMain.h"
 
-#include "platform/ErrorState.h"
-#include "platform/SequentialFile.h"
+#include "platform/files/ErrorState.h"
+#include "platform/files/SequentialFile.h"
 
 #include <QTest>
 

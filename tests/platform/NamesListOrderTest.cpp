@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include "platform/PeopleOrder.h"
+#include "platform/text/PeopleOrder.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include "platform/OwnFileNames.h"
+#include "platform/text/OwnFileNames.h"
 
 #include <QTest>
 

@@ -3,7 +3,7 @@
 // records are moved down over the ones left out.
 #include "support/TestMain.h"
 
-#include "platform/PackedTexts.h"
+#include "platform/text/PackedTexts.h"
 
 #include <QTest>
 

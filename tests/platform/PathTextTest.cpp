@@ -1,6 +1,6 @@
 #include "support/TestMain.h"
 
-#include "platform/PathText.h"
+#include "platform/text/PathText.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "support/TestMain.h"
 
-#include "platform/ContentHash.h"
-#include "platform/UnfollowedFile.h"
+#include "platform/files/ContentHash.h"
+#include "platform/files/UnfollowedFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "WindowsFixture.h"
 #include "support/TestMain.h"
 
-#include "platform/ToolkitSetup.h"
+#include "platform/system/ToolkitSetup.h"
 #include "screens/frmSplash.h"
 
 #include <QAbstractButton>

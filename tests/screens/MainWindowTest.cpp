@@ -5,7 +5,7 @@
 #include "ListEntries.h"
 #include "WindowControls.h"
 #include "holding/Texts.h"
-#include "platform/PeopleOrder.h"
+#include "platform/text/PeopleOrder.h"
 #include "registry/ReadListFile.h"
 #include "registry/SaveAndReload.h"
 #include "screens/ProgramWindows.h"

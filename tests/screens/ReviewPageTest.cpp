@@ -1,7 +1,7 @@
 #include "WindowsFixture.h"
 #include "support/TestMain.h"
 
-#include "platform/PathText.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 #include <QTest>

@@ -3,7 +3,7 @@
 
 #include "gamefolder/InstructionTexts.h"
 #include "holding/Texts.h"
-#include "platform/PathText.h"
+#include "platform/text/PathText.h"
 #include "screens/SummaryLabel.h"
 #include "screens/TitleTextBox.h"
 

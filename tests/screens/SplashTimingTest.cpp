@@ -4,7 +4,7 @@
 
 #include "WindowControls.h"
 #include "holding/Holding.h"
-#include "platform/ProcessStarter.h"
+#include "platform/system/ProcessStarter.h"
 #include "screens/ProgramWindows.h"
 #include "screens/frmSplash.h"
 

@@ -7,8 +7,8 @@
 
 #include "gamefolder/LoadAtStartup.h"
 #include "holding/Holding.h"
-#include "platform/ProcessStarter.h"
 #include "platform/qt/QtServices.h"
+#include "platform/system/ProcessStarter.h"
 #include "screens/ProgramWindows.h"
 
 #include <QApplication>

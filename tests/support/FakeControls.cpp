@@ -1,6 +1,6 @@
 #include "FakeControls.h"
 
-#include "platform/FolderContents.h"
+#include "platform/files/FolderContents.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/Controls.h"
-#include "platform/CurrentDirectory.h"
-#include "platform/MessageService.h"
-#include "platform/ProgramEnd.h"
+#include "platform/files/CurrentDirectory.h"
+#include "platform/services/Controls.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/ProgramEnd.h"
 
 #include <QSet>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "GameFileBuilder.h"
 
-#include "platform/CodePage.h"
+#include "platform/text/CodePage.h"
 
 #include <QtGlobal>
 

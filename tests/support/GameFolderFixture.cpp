@@ -2,8 +2,8 @@
 
 #include "StockFiles.h"
 
-#include "platform/CodePage.h"
-#include "platform/PathText.h"
+#include "platform/text/CodePage.h"
+#include "platform/text/PathText.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "FakeControls.h"
 
 #include "holding/Holding.h"
-#include "platform/ProcessStarter.h"
+#include "platform/system/ProcessStarter.h"
 
 namespace tavrin::test {
 

@@ -1,7 +1,7 @@
 #include "FolderListWidget.h"
 
-#include "platform/FolderContents.h"
-#include "platform/PathText.h"
+#include "platform/files/FolderContents.h"
+#include "platform/text/PathText.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
 #include "ListWidgets.h"
 #include "OneLineRows.h"
 
-#include "platform/ErrorState.h"
-#include "platform/FolderContents.h"
+#include "platform/files/ErrorState.h"
+#include "platform/files/FolderContents.h"
 
 #include <QSet>
 

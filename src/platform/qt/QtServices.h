@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/MessageService.h"
-#include "platform/ProgramEnd.h"
+#include "platform/services/MessageService.h"
+#include "platform/services/ProgramEnd.h"
 
 namespace tavrin {
 

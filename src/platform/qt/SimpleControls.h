@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Controls.h"
+#include "platform/services/Controls.h"
 
 #include <QLabel>
 #include <QLineEdit>

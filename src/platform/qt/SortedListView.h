@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/Controls.h"
-#include "platform/PeopleOrder.h"
+#include "platform/services/Controls.h"
+#include "platform/text/PeopleOrder.h"
 
 #include <QListView>
 

@@ -3,8 +3,8 @@
 // With --on-go first, it says "ready" and claims only when a line comes on its input, so that
 // several copies claim at the same instant.
 #include "gamefolder/GameFolderClaim.h"
-#include "platform/FolderLock.h"
-#include "platform/MessageService.h"
+#include "platform/files/FolderLock.h"
+#include "platform/services/MessageService.h"
 
 #include <QCoreApplication>
 

@@ -1,0 +1,394 @@
+#include "platform/text/PeopleCollation.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+namespace tavrin {
+
+namespace {
+
+// The bytes of a key, from the lowest: control characters; ASCII spaces, punctuation and
+// symbols; any other space, punctuation or symbol (its code follows); a number (its count of
+// digits, then the digits); letters and all else in the order of their code, ASCII letters as
+// their small letter and the rest as in UTF-8, which keeps the order of the code.
+constexpr char controlWeight = 0x01;
+constexpr char firstPunctuationWeight = 0x02;
+constexpr char otherPunctuationMark = 0x2f;
+constexpr char numberMark = 0x30;
+
+// ASCII spaces, punctuation and symbols in the order dictionaries list them.
+constexpr std::string_view asciiPunctuation = " _-,;:!?.'\"()[]{}@*/\\&#%`^+<=>|~$";
+static_assert(firstPunctuationWeight + asciiPunctuation.size() <= otherPunctuationMark);
+
+constexpr std::array<char, 128> asciiWeights = [] {
+    std::array<char, 128> weights{};
+    weights.fill(controlWeight);
+    for (std::size_t i = 0; i < asciiPunctuation.size(); ++i)
+        weights[static_cast<unsigned char>(asciiPunctuation[i])] =
+            static_cast<char>(firstPunctuationWeight + i);
+    for (char c = 'a'; c <= 'z'; ++c)
+        weights[static_cast<unsigned char>(c)] = c;
+    for (char c = 'A'; c <= 'Z'; ++c)
+        weights[static_cast<unsigned char>(c)] = static_cast<char>(c - 'A' + 'a');
+    return weights;
+}();
+
+// The longest run of digits a number's count covers; a longer run goes on as a further number.
+constexpr qsizetype longestNumber = 0xffff;
+
+bool isAsciiDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The code of the character at the index, of a text of one or two bytes a character.
+template <typename View> char16_t codeAt(View text, qsizetype index)
+{
+    return static_cast<char16_t>(text[index].unicode());
+}
+
+// Appends the number that starts at `from`, by value: leading zeros left out, the count of
+// digits first. Returns where the text goes on.
+template <typename View> qsizetype appendNumber(std::string& key, View text, qsizetype from)
+{
+    qsizetype end = from;
+    while (end < text.size() && end - from < longestNumber && isAsciiDigit(codeAt(text, end)))
+        ++end;
+    qsizetype first = from;
+    while (first < end && codeAt(text, first) == u'0')
+        ++first;
+    const qsizetype digits = end - first;
+    key.push_back(numberMark);
+    key.push_back(static_cast<char>(digits >> 8));
+    key.push_back(static_cast<char>(digits & 0xff));
+    for (qsizetype i = first; i < end; ++i)
+        key.push_back(static_cast<char>(codeAt(text, i)));
+    return end;
+}
+
+// Letters that no decomposition takes apart, as people spell them in plain letters.
+const char* plainSpelling(char16_t c)
+{
+    switch (c) {
+    case u'\u00df':
+        return "ss"; // sharp s
+    case u'\u00e6':
+        return "ae";
+    case u'\u0153':
+        return "oe";
+    case u'\u00f8':
+        return "o";
+    case u'\u00f0':
+        return "d"; // eth
+    case u'\u0111':
+        return "d"; // d with stroke
+    case u'\u0142':
+        return "l"; // l with stroke
+    case u'\u00fe':
+        return "th"; // thorn
+    case u'\u0127':
+        return "h"; // h with stroke
+    case u'\u0131':
+        return "i"; // dotless i
+    default:
+        return nullptr;
+    }
+}
+
+bool isPunctuationOrSpace(QChar::Category category)
+{
+    switch (category) {
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Punctuation_Connector:
+    case QChar::Punctuation_Dash:
+    case QChar::Punctuation_Open:
+    case QChar::Punctuation_Close:
+    case QChar::Punctuation_InitialQuote:
+    case QChar::Punctuation_FinalQuote:
+    case QChar::Punctuation_Other:
+    case QChar::Symbol_Math:
+    case QChar::Symbol_Currency:
+    case QChar::Symbol_Modifier:
+    case QChar::Symbol_Other:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A character outside ASCII, after decomposition and case folding.
+void appendOther(std::string& key, char16_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    if (category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+        category == QChar::Mark_Enclosing)
+        return; // accents are set aside
+    if (const char* spelled = plainSpelling(c)) {
+        key.append(spelled);
+        return;
+    }
+    if (isPunctuationOrSpace(category)) {
+        key.push_back(otherPunctuationMark);
+        key.push_back(static_cast<char>(c >> 8));
+        key.push_back(static_cast<char>(c & 0xff));
+        return;
+    }
+    if (c < 0x800) {
+        key.push_back(static_cast<char>(0xc0 | (c >> 6)));
+    } else {
+        key.push_back(static_cast<char>(0xe0 | (c >> 12)));
+        key.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3f)));
+    }
+    key.push_back(static_cast<char>(0x80 | (c & 0x3f)));
+}
+
+// Accented and other Latin letters up to U+024F in plain small letters, as decomposition, case
+// folding and plainSpelling give them, worked out once: most titles outside ASCII need nothing
+// more, and no text made anew.
+constexpr char16_t firstLatinLetter = 0xc0;
+constexpr char16_t endOfLatinLetters = 0x250;
+using LatinSpelling = std::array<char, 4>; // up to three letters, then a zero
+
+const std::array<LatinSpelling, endOfLatinLetters - firstLatinLetter>& latinSpellings()
+{
+    static const auto table = [] {
+        std::array<LatinSpelling, endOfLatinLetters - firstLatinLetter> spellings{};
+        for (char16_t c = firstLatinLetter; c < endOfLatinLetters; ++c) {
+            const QString plain =
+                QString(QChar(c)).normalized(QString::NormalizationForm_KD).toCaseFolded();
+            QByteArray letters;
+            bool spelledPlainly = true;
+            for (const QChar p : plain) {
+                if (p.unicode() >= u'a' && p.unicode() <= u'z')
+                    letters.append(static_cast<char>(p.unicode()));
+                else if (const char* spelled = plainSpelling(p.unicode()))
+                    letters.append(spelled);
+                else if (p.category() != QChar::Mark_NonSpacing)
+                    spelledPlainly = false; // a symbol, or a letter of no plain spelling
+            }
+            LatinSpelling& spelling = spellings[c - firstLatinLetter];
+            if (spelledPlainly && letters.size() < qsizetype(spelling.size()))
+                std::copy(letters.cbegin(), letters.cend(), spelling.begin());
+        }
+        return spellings;
+    }();
+    return table;
+}
+
+// Empty for a character that is not such a letter.
+const char* latinSpelling(char16_t c)
+{
+    if (c < firstLatinLetter || c >= endOfLatinLetters)
+        return "";
+    return latinSpellings()[c - firstLatinLetter].data();
+}
+
+// The key of a text whose letters all have a plain spelling (latin), or of a text already
+// decomposed and case folded.
+template <typename View> void appendPreparedKey(std::string& key, View text, bool latin)
+{
+    for (qsizetype i = 0; i < text.size();) {
+        const char16_t c = codeAt(text, i);
+        if (isAsciiDigit(c)) {
+            i = appendNumber(key, text, i);
+            continue;
+        }
+        ++i;
+        if (c < 0x80)
+            key.push_back(asciiWeights[c]);
+        else if (latin)
+            key.append(latinSpelling(c));
+        else
+            appendOther(key, c);
+    }
+}
+
+template <typename View> void appendKeyOf(std::string& key, View text)
+{
+    bool latin = true;
+    for (qsizetype i = 0; i < text.size() && latin; ++i) {
+        const char16_t c = codeAt(text, i);
+        latin = c < 0x80 || *latinSpelling(c) != 0;
+    }
+    if (latin) {
+        appendPreparedKey(key, text, true);
+        return;
+    }
+    // Compatibility forms to their plain letters, accents split off their letter, case folded.
+    const QString prepared =
+        text.toString().normalized(QString::NormalizationForm_KD).toCaseFolded();
+    appendPreparedKey(key, QStringView(prepared), false);
+}
+
+void appendKey(std::string& key, QAnyStringView text)
+{
+    text.visit([&key](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+            const QString decoded = view.toString();
+            appendKeyOf(key, QStringView(decoded));
+        } else {
+            appendKeyOf(key, view);
+        }
+    });
+}
+
+std::string keyOf(QAnyStringView text)
+{
+    std::string key;
+    key.reserve(static_cast<std::size_t>(text.size()) + 8);
+    appendKey(key, text);
+    return key;
+}
+
+// Eight bytes of a key from the offset as one number that orders as the bytes do, zeros past
+// its end (a key that ends there comes first either way).
+quint64 eightBytesOf(std::string_view key, std::size_t offset)
+{
+    quint64 bytes = 0;
+    if (offset + sizeof bytes <= key.size())
+        return qFromBigEndian<quint64>(key.data() + offset);
+    for (std::size_t i = offset; i < offset + sizeof bytes; ++i)
+        bytes = (bytes << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return bytes;
+}
+
+// Every text's key, one after the other, in one block. Keys take more bytes than their texts
+// where numbers are; the block grows in place where the system can (a large one always can),
+// never holding its old and new copies at once as a string's growth does.
+class KeyBlock
+{
+public:
+    explicit KeyBlock(std::size_t expected) { growTo(std::max<std::size_t>(expected, 64)); }
+    ~KeyBlock() { std::free(m_bytes); }
+    KeyBlock(const KeyBlock&) = delete;
+    KeyBlock& operator=(const KeyBlock&) = delete;
+
+    void append(std::string_view key)
+    {
+        if (m_size + key.size() > m_capacity)
+            growTo(std::max(m_size + key.size(), m_capacity + m_capacity / 8));
+        std::memcpy(m_bytes + m_size, key.data(), key.size());
+        m_size += key.size();
+    }
+    std::size_t size() const { return m_size; }
+    std::string_view view() const { return {m_bytes, m_size}; }
+
+private:
+    void growTo(std::size_t capacity)
+    {
+        auto* grown = static_cast<char*>(std::realloc(m_bytes, capacity));
+        if (!grown)
+            throw std::bad_alloc();
+        m_bytes = grown;
+        m_capacity = capacity;
+    }
+
+    char* m_bytes = nullptr;
+    std::size_t m_size = 0;
+    std::size_t m_capacity = 0;
+};
+
+} // namespace
+
+QByteArray PeopleCollation::sortKey(QAnyStringView text)
+{
+    return QByteArray::fromStdString(keyOf(text));
+}
+
+int PeopleCollation::compare(QAnyStringView first, QAnyStringView second)
+{
+    return keyOf(first).compare(keyOf(second));
+}
+
+void PeopleCollation::sort(const PackedTexts& texts, std::vector<qsizetype>& indices)
+{
+    // Entries by place in indices: eight bytes of their key at a time, as one number.
+    struct Entry
+    {
+        quint64 bytes;
+        std::size_t place;
+    };
+    std::vector<Entry> entries;
+    {
+        std::size_t characters = 0;
+        for (const qsizetype index : indices)
+            characters += static_cast<std::size_t>(texts.at(index).size());
+        KeyBlock keys(characters + 4 * indices.size());
+        std::vector<std::size_t> ends; // where each key ends in keys, by place in indices
+        ends.reserve(indices.size());
+        std::string key;
+        for (const qsizetype index : indices) {
+            key.clear();
+            appendKey(key, texts.at(index));
+            keys.append(key);
+            ends.push_back(keys.size());
+        }
+        const std::string_view allKeys = keys.view();
+        const auto keyAt = [&](std::size_t place) {
+            const std::size_t from = place == 0 ? 0 : ends[place - 1];
+            return allKeys.substr(from, ends[place] - from);
+        };
+        entries.reserve(indices.size());
+        for (std::size_t place = 0; place < indices.size(); ++place)
+            entries.push_back({eightBytesOf(keyAt(place), 0), place});
+        // Sorted by their first eight bytes, then each run that shares them by the next eight,
+        // and so on: titles that begin alike ("Campaign number 1", "Campaign number 2", ...)
+        // are told apart without comparing their common start again.
+        struct Run
+        {
+            std::size_t first;
+            std::size_t end;
+            std::size_t offset; // of the bytes the run's entries hold
+        };
+        std::vector<Run> runs{{0, entries.size(), 0}};
+        const auto byBytes = [](const Entry& a, const Entry& b) { return a.bytes < b.bytes; };
+        while (!runs.empty()) {
+            const Run run = runs.back();
+            runs.pop_back();
+            const auto first = entries.begin() + static_cast<std::ptrdiff_t>(run.first);
+            const auto end = entries.begin() + static_cast<std::ptrdiff_t>(run.end);
+            std::sort(first, end, byBytes);
+            for (auto from = first; from != end;) {
+                const auto to = std::upper_bound(from, end, *from, byBytes);
+                if (to - from > 1) {
+                    const std::size_t next = run.offset + sizeof(quint64);
+                    // Keys that all end within these bytes are equal: their texts decide.
+                    bool longer = false;
+                    for (auto e = from; e != to; ++e) {
+                        longer = longer || keyAt(e->place).size() > next;
+                        e->bytes = eightBytesOf(keyAt(e->place), next);
+                    }
+                    const auto at = [&](auto i) { return std::size_t(i - entries.begin()); };
+                    if (longer) {
+                        runs.push_back({at(from), at(to), next});
+                    } else {
+                        std::sort(from, to, [&](const Entry& a, const Entry& b) {
+                            return QAnyStringView::compare(texts.at(indices[a.place]),
+                                                           texts.at(indices[b.place])) < 0;
+                        });
+                    }
+                }
+                from = to;
+            }
+        }
+    } // the keys are freed before the order is made
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].bytes = static_cast<quint64>(indices[entries[i].place]);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        indices[i] = static_cast<qsizetype>(entries[i].bytes);
+}
+
+} // namespace tavrin

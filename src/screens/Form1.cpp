@@ -2,9 +2,9 @@
 
 #include "DownloadPages.h"
 #include "DownloadQueue.h"
+#include "NamesListMenu.h"
 #include "PageParts.h"
 #include "ReturnKey.h"
-#include "ShortcutMenu.h"
 #include "WindowFlows.h"
 
 #include "download/RemoveCampaign.h"
@@ -98,7 +98,7 @@ Form1::Form1(Holding& holding, WindowFlows& flows, QWidget* parent)
                                 {120, 4920, 2412, 492});
     pages::setTabOrder({List1, Command1, Command2, Command3, Command4});
     keys::pressOnReturn({Command1, Command2, Command3, Command4});
-    auto* menu = new ShortcutMenu(holding, *List1);
+    auto* menu = new NamesListMenu(holding, *List1);
     setAcceptDrops(true);
     m_downloads =
         new DownloadQueue(*this, [this](const QString& download) { addFromDownload(download); });
@@ -112,8 +112,8 @@ Form1::Form1(Holding& holding, WindowFlows& flows, QWidget* parent)
     connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::Command3_Click);
     connect(Command4, &QPushButton::clicked, this, &Form1::Command4_Click);
-    connect(menu, &ShortcutMenu::addFromDownloadAsked, this, &Form1::List1_AddFromDownload);
-    connect(menu, &ShortcutMenu::removeAsked, this, &Form1::List1_Remove);
+    connect(menu, &NamesListMenu::addFromDownloadAsked, this, &Form1::List1_AddFromDownload);
+    connect(menu, &NamesListMenu::removeAsked, this, &Form1::List1_Remove);
     // Closing the window by its title bar leaves the program as Exit does.
     connect(this, &FormWindow::closeRequested, this, &Form1::Command3_Click);
 }

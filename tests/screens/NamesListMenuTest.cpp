@@ -31,17 +31,17 @@ namespace {
 
 // The main window, shown, with two registered campaigns; shortcuts go to a temporary
 // applications folder.
-struct ShortcutMenuFixture : GameFolderRun
+struct NamesListMenuFixture : GameFolderRun
 {
-    ShortcutMenuFixture()
+    NamesListMenuFixture()
     {
         folder.writeListFile(listFileItems({{"Zestorer", {}}, {"Adler, 1940", {}}}));
         ReadListFile(holding);
         form1->show();
     }
-    ~ShortcutMenuFixture() { delete form1.data(); }
-    ShortcutMenuFixture(const ShortcutMenuFixture&) = delete;
-    ShortcutMenuFixture& operator=(const ShortcutMenuFixture&) = delete;
+    ~NamesListMenuFixture() { delete form1.data(); }
+    NamesListMenuFixture(const NamesListMenuFixture&) = delete;
+    NamesListMenuFixture& operator=(const NamesListMenuFixture&) = delete;
 
     SortedListView& list() { return *MainControls(form1).List1; }
     QRect entryRect(const QString& title) { return list().visualRect(entry(&list(), title)); }
@@ -90,14 +90,14 @@ struct ShortcutMenuFixture : GameFolderRun
 
 } // namespace
 
-class ShortcutMenuTest : public QObject
+class NamesListMenuTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void rightClickOnAnEntryOffersAShortcutForIt()
     {
-        ShortcutMenuFixture f;
+        NamesListMenuFixture f;
         // The button itself picks nothing: the start button keeps its caption.
         const QString caption = MainControls(f.form1).Command1->caption();
         QTest::mouseClick(f.list().viewport(), Qt::RightButton, {},
@@ -129,7 +129,7 @@ private slots:
 
     void theEmptyEntryAndTheSpaceBelowOfferOnlyAnAdd()
     {
-        ShortcutMenuFixture f;
+        NamesListMenuFixture f;
         const QStringList anywhere{Texts::addMenuEntry(), Texts::copyListMenuEntry()};
         f.rightClick(f.entryRect("").center());
         QCOMPARE(f.entries(), anywhere);
@@ -140,7 +140,7 @@ private slots:
 
     void menuKeyOffersAShortcutForTheSelectedEntry()
     {
-        ShortcutMenuFixture f;
+        NamesListMenuFixture f;
         f.menuKey(); // nothing selected yet
         QCOMPARE(f.entries(), (QStringList{Texts::addMenuEntry(), Texts::copyListMenuEntry()}));
         delete f.openMenu();
@@ -159,7 +159,7 @@ private slots:
     // started with either.
     void startWithOffersTheProgramsHere()
     {
-        ShortcutMenuFixture f;
+        NamesListMenuFixture f;
         f.folder.writeFile("PG2UK102G.exe", "program");
         f.folder.writeFile("PG2UK220.EXE", "program");
         f.rightClick(f.entryRect("Zestorer").center());
@@ -174,7 +174,7 @@ private slots:
     // The page tells what the campaign's files say; the list goes to the clipboard as text.
     void aboutAndCopyTellWhatTheFilesSay()
     {
-        ShortcutMenuFixture f;
+        NamesListMenuFixture f;
         f.rightClick(f.entryRect("Zestorer").center());
         f.menuAction(Texts::aboutMenuEntry())->trigger();
         auto* page = f.form1->findChild<AboutCampaignPage*>();
@@ -196,5 +196,5 @@ private slots:
     }
 };
 
-TAVRIN_REGISTER_TEST(ShortcutMenuTest)
-#include "ShortcutMenuTest.moc"
+TAVRIN_REGISTER_TEST(NamesListMenuTest)
+#include "NamesListMenuTest.moc"

@@ -1,4 +1,4 @@
-#include "ShortcutMenu.h"
+#include "NamesListMenu.h"
 
 #include "AboutCampaignPage.h"
 
@@ -36,7 +36,7 @@ bool isRightButton(QObject* watched, QEvent* event)
 
 } // namespace
 
-ShortcutMenu::ShortcutMenu(Holding& holding, SortedListView& namesList)
+NamesListMenu::NamesListMenu(Holding& holding, SortedListView& namesList)
     : QObject(&namesList), m_holding(holding), m_namesList(namesList)
 {
     // A right click reaches the viewport; the menu key reaches the list, which has the focus.
@@ -44,7 +44,7 @@ ShortcutMenu::ShortcutMenu(Holding& holding, SortedListView& namesList)
     namesList.viewport()->installEventFilter(this);
 }
 
-QMenu* ShortcutMenu::menuFor(const QModelIndex& entry)
+QMenu* NamesListMenu::menuFor(const QModelIndex& entry)
 {
     const QString title = entry.isValid() ? m_namesList.itemText(entry.row()) : QString();
     auto* menu = new QMenu(&m_namesList);
@@ -65,13 +65,13 @@ QMenu* ShortcutMenu::menuFor(const QModelIndex& entry)
         }
         menu->addSeparator();
     }
-    menu->addAction(Texts::addMenuEntry(), this, &ShortcutMenu::addFromDownloadAsked);
+    menu->addAction(Texts::addMenuEntry(), this, &NamesListMenu::addFromDownloadAsked);
     menu->addAction(Texts::copyListMenuEntry(), this,
                     [this] { QGuiApplication::clipboard()->setText(campaignListText(m_holding)); });
     return menu;
 }
 
-void ShortcutMenu::showAbout(const QString& title)
+void NamesListMenu::showAbout(const QString& title)
 {
     const SlotIndex nameSlot =
         findRecord(m_holding.Slots, title, m_holding.SlotCount - slotsPerRecord);
@@ -82,7 +82,7 @@ void ShortcutMenu::showAbout(const QString& title)
     m_about->showFor(title, aboutCampaignText(m_holding, nameSlot));
 }
 
-bool ShortcutMenu::eventFilter(QObject* watched, QEvent* event)
+bool NamesListMenu::eventFilter(QObject* watched, QEvent* event)
 {
     if (isRightButton(watched, event))
         return true; // a right click opens the menu; it is not a pick in the list

@@ -16,11 +16,11 @@ struct Holding;
 // key, the selected one) it also tells what the campaign's files say of it, makes a shortcut
 // starting that campaign, or takes it off the list; and it copies the campaign list for a forum
 // post. The empty entry is no campaign.
-class ShortcutMenu : public QObject
+class NamesListMenu : public QObject
 {
     Q_OBJECT
 public:
-    ShortcutMenu(Holding& holding, SortedListView& namesList);
+    NamesListMenu(Holding& holding, SortedListView& namesList);
 
 signals:
     void addFromDownloadAsked();

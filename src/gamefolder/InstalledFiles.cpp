@@ -1,5 +1,6 @@
 #include "InstalledFiles.h"
 
+#include "platform/files/NoteLines.h"
 #include "platform/files/WholeFileWriter.h"
 #include "platform/text/OwnFileNames.h"
 #include "platform/text/PathText.h"
@@ -33,13 +34,8 @@ void InstalledFiles::readWhenFirstAsked()
     if (m_read)
         return;
     m_read = true;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestNote)
-        return;
     // A line that does not read as one the note writes is passed over: what it meant is unknown.
-    for (QByteArray line : file.read(largestNote).split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    for (const QByteArray& line : noteLines(m_path, largestNote)) {
         const qsizetype afterHash = line.indexOf(' ');
         const qsizetype afterSize = line.indexOf(' ', afterHash + 1);
         if (afterHash != 16 || afterSize < 0)

@@ -4,6 +4,7 @@
 #include "holding/SlotText.h"
 #include "holding/Texts.h"
 #include "platform/files/ErrorState.h"
+#include "platform/files/NoteLines.h"
 #include "platform/files/WholeFileWriter.h"
 #include "platform/text/OwnFileNames.h"
 #include "platform/text/PathText.h"
@@ -51,13 +52,8 @@ void StockUpgradeAnswers::readWhenFirstAsked()
     if (m_read)
         return;
     m_read = true;
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > largestNote)
-        return;
     // Each line is the answer's word and the key; one that does not read so is passed over.
-    for (QByteArray line : file.read(largestNote).split('\n')) {
-        if (line.endsWith('\r'))
-            line.chop(1);
+    for (const QByteArray& line : noteLines(m_path, largestNote)) {
         const qsizetype space = line.indexOf(' ');
         const QByteArray word = line.left(space);
         const QByteArray key = line.mid(space + 1);

@@ -96,6 +96,9 @@ private slots:
     {
         QTemporaryDir gameFolder;
         QFile left(handOffName(gameFolder.path()));
+        // A copy killed in an earlier folder of the same identity (the system reuses a removed
+        // folder's number) may have left a socket there already, which cannot be opened as a file.
+        QFile::remove(left.fileName());
         QVERIFY(left.open(QIODevice::WriteOnly));
         left.close();
         DownloadHandOffServer server([](const QString&) { return true; });

@@ -201,7 +201,7 @@ private slots:
             probe.connectToServer(tavrin::handOffName(folder.fileSystemPath()));
             return probe.waitForConnected(200);
         };
-        QTRY_VERIFY_WITH_TIMEOUT(listens(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(listens(), processCeiling);
 
         QElapsedTimer clock;
         clock.start();
@@ -209,7 +209,10 @@ private slots:
         QVERIFY2(second.ended, "the second copy did not end: it showed a message");
         QCOMPARE(second.process.exitCode(), 0);
         QVERIFY(clock.elapsed() < 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(folder.listFileLines().contains("Fall Gelb"), 20000);
+        // The running copy adds it once its start is over and its main window is free.
+        QTRY_VERIFY2_WITH_TIMEOUT(folder.listFileLines().contains("Fall Gelb"),
+                                  running.process.readAllStandardError().constData(),
+                                  processCeiling);
         QVERIFY(folder.exists("Campaigns/Fall Gelb/Equip97.eqp"));
         QCOMPARE(running.process.state(), QProcess::Running);
     }

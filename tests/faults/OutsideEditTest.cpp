@@ -4,6 +4,7 @@
 #include "support/GameFolderRun.h"
 #include "support/ListFileItems.h"
 #include "support/Permissions.h"
+#include "support/ProcessWaits.h"
 #include "support/RedirectedDataFolder.h"
 #include "support/TestMain.h"
 #include "support/Unprivileged.h"
@@ -114,9 +115,9 @@ private slots:
             other.start(QStringLiteral(TAVRIN_SAVE_HELPER),
                         {QStringLiteral("--replace"), f.folder.fileSystemPath(),
                          QString::number(delay), QString::fromLatin1(theirs)});
-            QVERIFY(other.waitForReadyRead(30000));
+            QVERIFY(other.waitForReadyRead(processCeiling));
             SaveAndReload(f.holding);
-            QVERIFY(other.waitForFinished(30000));
+            QVERIFY(hasEnded(other));
             QCOMPARE(other.exitCode(), 0);
             if (!anyHolds(listFileVersions(f), '"' + theirs + '"'))
                 ++lost;

@@ -78,14 +78,14 @@ QString refused(const QString& folderText)
 void endCopy(Copy& copy)
 {
     copy.process->closeWriteChannel();
-    QVERIFY(copy.process->waitForFinished(processCeiling));
+    QVERIFY(hasEnded(*copy.process));
     QCOMPARE(copy.process->exitCode(), 0);
 }
 
 void killCopy(Copy& copy)
 {
     copy.process->kill();
-    QVERIFY(copy.process->waitForFinished(processCeiling));
+    QVERIFY(hasEnded(*copy.process));
 }
 
 QString holderOf(qint64 processNumber)
@@ -199,7 +199,7 @@ private slots:
         const QStringList claimedEntries = QDir(one.fileSystemPath()).entryList(QDir::AllEntries);
         Copy second = startCopy(one.fileSystemPath());
         QCOMPARE(second.said, refused(one.folderText()));
-        QVERIFY(second.process->waitForFinished(processCeiling));
+        QVERIFY(hasEnded(*second.process));
         QCOMPARE(second.process->exitCode(), 3);
         Copy elsewhere = startCopy(other.fileSystemPath());
         QCOMPARE(elsewhere.said, claimed());
@@ -289,7 +289,7 @@ private slots:
         // Still one claim: a copy started now is refused.
         Copy other = startCopy(folder.fileSystemPath());
         QCOMPARE(other.said, refused(folder.folderText()));
-        QVERIFY(other.process->waitForFinished(processCeiling));
+        QVERIFY(hasEnded(*other.process));
     }
 
     // Copies started at the same instant on a folder whose lock a kill left behind: exactly
@@ -362,7 +362,7 @@ private slots:
 #endif
         QCOMPARE(second.said, QStringLiteral("message: ") +
                                   Texts::gameFolderInUse(QDir::toNativeSeparators(spelling)));
-        QVERIFY(second.process->waitForFinished(processCeiling));
+        QVERIFY(hasEnded(*second.process));
         QCOMPARE(second.process->exitCode(), 3);
         endCopy(first);
     }
@@ -429,7 +429,7 @@ private slots:
         };
         Copy contained = startInOwnNamespace();
         QCOMPARE(contained.said, refused(folder.folderText()));
-        QVERIFY(contained.process->waitForFinished(processCeiling));
+        QVERIFY(hasEnded(*contained.process));
         QCOMPARE(contained.process->exitCode(), 3);
 
         killCopy(first);
@@ -437,7 +437,7 @@ private slots:
         QCOMPARE(next.said, claimed());
         Copy outside = startCopy(folder.fileSystemPath());
         QCOMPARE(outside.said, refused(folder.folderText()));
-        QVERIFY(outside.process->waitForFinished(processCeiling));
+        QVERIFY(hasEnded(*outside.process));
         endCopy(next);
     }
 
@@ -531,7 +531,7 @@ private slots:
             QCOMPARE(linuxCopy.claim(folder.fileSystemPath()), FolderLock::Claim::Held);
             Copy windowsCopy = startWindowsCopy();
             QCOMPARE(windowsCopy.said, refused(windowsPath));
-            QVERIFY(windowsCopy.process->waitForFinished(processCeiling));
+            QVERIFY(hasEnded(*windowsCopy.process));
         }
         Copy windowsCopy = startWindowsCopy();
         QCOMPARE(windowsCopy.said, claimed());

@@ -104,7 +104,8 @@ private slots:
 
         RunStartSequence(f.holding);
         const QString target = "\\" + QFileInfo(failing).fileName();
-        QCOMPARE(f.messages.messages.size(), 2);
+        QVERIFY2(f.messages.messages.size() == 2,
+                 qPrintable(f.messages.messages.join(QStringLiteral(" | "))));
         if (!firstMessage.isEmpty())
             QCOMPARE(f.messages.messages[0], firstMessage);
         QVERIFY(!f.messages.messages[0].isEmpty());

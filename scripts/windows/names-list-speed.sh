@@ -68,10 +68,11 @@ awk -v n="$campaigns" 'BEGIN {
     print "\"\""
 }' >"$folder/Tavrin.txt"
 # Milliseconds from exec to the end of one start, which must end cleanly.
+# With --empty-window, the same build shows an empty window instead: its own start alone.
 start_linux() {
     local started
     started=$(date +%s%N)
-    (cd "$folder" && QT_QPA_PLATFORM=offscreen "$linux/bench/bench_startup_program") \
+    (cd "$folder" && QT_QPA_PLATFORM=offscreen "$linux/bench/bench_startup_program" "$@") \
         >>"$logs/start-linux.log" 2>&1 || return 1
     echo $(( ($(date +%s%N) - started) / 1000000 ))
 }
@@ -80,32 +81,41 @@ start_windows() {
     started=$(date +%s%N)
     (cd "$folder" && WINEQT_QPA_PLATFORM=offscreen \
         WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\dejavu' \
-        timeout --kill-after=30 600 wine "$cross/bench_startup_program.exe") \
+        timeout --kill-after=30 600 wine "$cross/bench_startup_program.exe" "$@") \
         >>"$logs/start-windows.log" 2>&1 || return 1
     echo $(( ($(date +%s%N) - started) / 1000000 ))
 }
 # Each turn: the Linux build; the Windows build with Wine's server started by it, as a
 # player's first Windows program does; and again with that server still running, as for any
-# program after the first.
-linux_times=() cold_times=() warm_times=()
+# program after the first; then each build's empty window, with the server still running,
+# which tells Wine's and the toolkit's own start from the start's work.
+linux_times=() cold_times=() warm_times=() linux_empty_times=() windows_empty_times=()
 for turn in 0 1 2 3 4 5; do
     wineserver -k 2>/dev/null || true
     wineserver -w 2>/dev/null || true
     if ! linux_ms=$(start_linux) || ! cold_ms=$(start_windows) ||
-        ! warm_ms=$(wineserver -p 60 2>/dev/null; start_windows); then
+        ! warm_ms=$(wineserver -p 60 2>/dev/null; start_windows) ||
+        ! linux_empty_ms=$(start_linux --empty-window) ||
+        ! windows_empty_ms=$(start_windows --empty-window); then
         echo "A start did not end cleanly (logs in $logs/start-*)." >&2
         exit 1
     fi
     [ "$turn" -eq 0 ] && continue # warms the caches and Wine's prefix
     linux_times+=("$linux_ms") cold_times+=("$cold_ms") warm_times+=("$warm_ms")
+    linux_empty_times+=("$linux_empty_ms") windows_empty_times+=("$windows_empty_ms")
 done
 wineserver -k 2>/dev/null || true
 wineserver -w 2>/dev/null || true
 median_of() { printf '%s\n' "$@" | sort -n | sed -n 3p; }
 awk -v l="$(median_of "${linux_times[@]}")" -v c="$(median_of "${cold_times[@]}")" \
-    -v w="$(median_of "${warm_times[@]}")" -v n="$campaigns" 'BEGIN {
+    -v w="$(median_of "${warm_times[@]}")" -v n="$campaigns" \
+    -v le="$(median_of "${linux_empty_times[@]}")" \
+    -v we="$(median_of "${windows_empty_times[@]}")" 'BEGIN {
     printf "Start to the main window on %d campaigns, from exec: Linux build %d ms\n", n, l
     printf "  Windows build under Wine, its server started by it: %d ms, ratio %.2f (aim 1.15, %s)\n", c, c / l, c / l <= 1.15 ? "holds" : "missed"
     printf "  Windows build under Wine, its server running: %d ms, ratio %.2f (aim 1.06, %s; fails past 2)\n", w, w / l, w / l <= 1.06 ? "holds" : "missed"
+    printf "  An empty window of each build, from exec: Windows build under Wine %d ms, Linux build %d ms\n", we, le
+    work = (w - we) / (l - le)
+    printf "  The start'"'"'s own work (each build'"'"'s empty window taken off): ratio %.2f (aim 1.06, %s)\n", work, work <= 1.06 ? "holds" : "missed"
     exit w / l <= 2 ? 0 : 1
 }' && $fill_holds

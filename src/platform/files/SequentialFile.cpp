@@ -3,6 +3,7 @@
 #include "platform/files/ErrorState.h"
 #include "platform/files/FileErrors.h"
 #include "platform/files/WholeFileWriter.h"
+#include "platform/text/ByteSearch.h"
 #include "platform/text/CodePage.h"
 #include "platform/text/PathText.h"
 
@@ -424,9 +425,8 @@ qsizetype SequentialFile::scanToQuote(qsizetype from)
         const char* data = m_window.constData() + m_position;
         const qsizetype size = available();
         if (from < size) {
-            const void* found = std::memchr(data + from, '"', static_cast<size_t>(size - from));
-            if (found)
-                return static_cast<const char*>(found) - data;
+            if (const char* found = findByte(data + from, data + size, '"'))
+                return found - data;
             from = size;
         }
         if (!fillWindow())

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <iterator>
+
 #ifdef Q_OS_WIN
 #include <windows.h>
 #else
@@ -154,16 +156,37 @@ bool putBackHalfExchanged(const QString& target)
 
 #ifdef Q_OS_WIN
 
+// What Windows answers while another program has the file open without sharing its deletion.
+bool heldOpenElsewhere(DWORD error)
+{
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+           error == ERROR_ACCESS_DENIED || error == ERROR_UNABLE_TO_REMOVE_REPLACED;
+}
+
+// A virus scanner, an indexer or another program reading the file holds it for a moment: the
+// swap is tried again for up to about three seconds before it is given up.
+DWORD replaceWhenLetGo(const QString& target, const QString& newFile, const QString& displaced)
+{
+    constexpr DWORD waits[] = {10, 20, 40, 80, 160, 320, 500, 500, 500, 500, 500};
+    for (size_t attempt = 0;; ++attempt) {
+        if (ReplaceFileW(wide(nativeOf(target)), wide(nativeOf(newFile)), wide(nativeOf(displaced)),
+                         REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+            return ERROR_SUCCESS;
+        const DWORD error = GetLastError();
+        if (attempt == std::size(waits) || !heldOpenElsewhere(error) || !QFileInfo::exists(newFile))
+            return error;
+        Sleep(waits[attempt]);
+    }
+}
+
 Exchange exchangeIntoPlace(const QString& newFile, const QString& target, QString& displaced)
 {
-    const QString newNative = nativeOf(newFile);
-    const QString targetNative = nativeOf(target);
     displaced = newFile + displacedSuffix;
-    if (!testHooks().refuseOneStepSwap &&
-        ReplaceFileW(wide(targetNative), wide(newNative), wide(nativeOf(displaced)),
-                     REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr))
+    const DWORD error = testHooks().refuseOneStepSwap
+                            ? ERROR_INVALID_FUNCTION
+                            : replaceWhenLetGo(target, newFile, displaced);
+    if (error == ERROR_SUCCESS)
         return Exchange::Exchanged;
-    const DWORD error = testHooks().refuseOneStepSwap ? ERROR_INVALID_FUNCTION : GetLastError();
     // The old file went to the backup's name, and the new one kept its own: another program's
     // file may have taken the name in between.
     if (error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2)

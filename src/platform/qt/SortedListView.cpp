@@ -72,7 +72,7 @@ public:
     }
     QString textAt(int row) const { return viewAt(row).toString(); }
     // In the order they were given.
-    const PackedTexts& texts() const { return m_entries.texts; }
+    const ListedTexts& texts() const { return m_entries.texts; }
 
     void setEntries(PeopleOrderMemo entries)
     {
@@ -104,8 +104,7 @@ public:
         beginRemoveRows({}, row, row);
         const qsizetype removed = m_entries.order[static_cast<std::size_t>(row)];
         m_entries.order.erase(m_entries.order.begin() + row);
-        const qsizetype after = m_entries.texts.size() - removed - 1;
-        m_entries.texts.keepRuns({{0, removed}, {removed + 1, after}});
+        m_entries.texts.removeAt(removed);
         for (qsizetype& index : m_entries.order) {
             if (index > removed)
                 --index;
@@ -167,7 +166,7 @@ private:
     qreal widestOfAll() const
     {
         qreal widest = 0;
-        const PackedTexts& texts = m_texts.texts();
+        const ListedTexts& texts = m_texts.texts();
         for (qsizetype i = 0; i < texts.size(); ++i)
             widest = std::max(widest, widthOf(texts.at(i)));
         return widest;
@@ -210,7 +209,7 @@ void SortedListView::addItem(const QString& text)
     m_texts->insert(first, text);
 }
 
-void SortedListView::addItems(PackedTexts texts)
+void SortedListView::addItems(ListedTexts texts)
 {
     if (count() != 0) {
         ListBox::addItems(std::move(texts));

@@ -313,7 +313,7 @@ int PeopleCollation::compare(QAnyStringView first, QAnyStringView second)
     return keyOf(first).compare(keyOf(second));
 }
 
-void PeopleCollation::sort(const PackedTexts& texts, std::vector<qsizetype>& indices)
+void PeopleCollation::sort(const ListedTexts& texts, std::vector<qsizetype>& indices)
 {
     // Entries by place in indices: eight bytes of their key at a time, as one number.
     struct Entry

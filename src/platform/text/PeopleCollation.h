@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/PackedTexts.h"
+#include "platform/text/ListedTexts.h"
 
 #include <QAnyStringView>
 #include <QByteArray>
@@ -23,7 +23,7 @@ public:
     static int compare(QAnyStringView first, QAnyStringView second);
     // Puts the indices of texts in that order, texts equal in it ordered by code. Each key is
     // made once, into one block that is freed as the sort ends.
-    static void sort(const PackedTexts& texts, std::vector<qsizetype>& indices);
+    static void sort(const ListedTexts& texts, std::vector<qsizetype>& indices);
 };
 
 } // namespace tavrin

@@ -219,7 +219,10 @@ void PackedTexts::truncate(qsizetype count)
 
 void PackedTexts::squeeze()
 {
-    m_ends.shrink_to_fit();
+    // Shrinking the ends copies them all, holding both copies at once: worth it only for a
+    // good part of them.
+    if (m_ends.capacity() - m_ends.size() > m_ends.size() / 8)
+        m_ends.shrink_to_fit();
     if (m_used == m_capacity)
         return;
     if (m_used == 0) {

@@ -53,7 +53,7 @@ public:
     // Keeps only the texts of the runs, in their order; runs ascend and do not overlap.
     void keepRuns(const std::vector<Run>& runs);
     void truncate(qsizetype count);
-    // Gives back the room past what the texts use.
+    // Gives back the room past what the texts use (of their ends, only where it is a good part).
     void squeeze();
     void clear();
 

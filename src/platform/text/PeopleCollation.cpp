@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
-#include <numeric>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -196,11 +196,15 @@ const char* latinSpelling(char16_t c)
     return latinSpellings()[c - firstLatinLetter].data();
 }
 
+// No limit to a key's length.
+constexpr std::size_t wholeKey = std::string::npos;
+
 // The key of a text whose letters all have a plain spelling (latin), or of a text already
-// decomposed and case folded.
-template <typename View> void appendPreparedKey(std::string& key, View text, bool latin)
+// decomposed and case folded; made only until it holds at least `limit` bytes.
+template <typename View>
+void appendPreparedKey(std::string& key, View text, bool latin, std::size_t limit)
 {
-    for (qsizetype i = 0; i < text.size();) {
+    for (qsizetype i = 0; i < text.size() && key.size() < limit;) {
         const char16_t c = codeAt(text, i);
         if (isAsciiDigit(c)) {
             i = appendNumber(key, text, i);
@@ -216,7 +220,7 @@ template <typename View> void appendPreparedKey(std::string& key, View text, boo
     }
 }
 
-template <typename View> void appendKeyOf(std::string& key, View text)
+template <typename View> void appendKeyOf(std::string& key, View text, std::size_t limit)
 {
     bool latin = true;
     for (qsizetype i = 0; i < text.size() && latin; ++i) {
@@ -224,23 +228,23 @@ template <typename View> void appendKeyOf(std::string& key, View text)
         latin = c < 0x80 || *latinSpelling(c) != 0;
     }
     if (latin) {
-        appendPreparedKey(key, text, true);
+        appendPreparedKey(key, text, true, limit);
         return;
     }
     // Compatibility forms to their plain letters, accents split off their letter, case folded.
     const QString prepared =
         text.toString().normalized(QString::NormalizationForm_KD).toCaseFolded();
-    appendPreparedKey(key, QStringView(prepared), false);
+    appendPreparedKey(key, QStringView(prepared), false, limit);
 }
 
-void appendKey(std::string& key, QAnyStringView text)
+void appendKey(std::string& key, QAnyStringView text, std::size_t limit = wholeKey)
 {
-    text.visit([&key](auto view) {
+    text.visit([&key, limit](auto view) {
         if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
             const QString decoded = view.toString();
-            appendKeyOf(key, QStringView(decoded));
+            appendKeyOf(key, QStringView(decoded), limit);
         } else {
-            appendKeyOf(key, view);
+            appendKeyOf(key, view, limit);
         }
     });
 }
@@ -251,6 +255,33 @@ std::string keyOf(QAnyStringView text)
     key.reserve(static_cast<std::size_t>(text.size()) + 8);
     appendKey(key, text);
     return key;
+}
+
+// Twelve bytes of a key from the offset, as two numbers that order as the bytes do, zeros past
+// its end (a key that ends there comes first either way): the first eight, and the last four
+// above 32 low bits left free.
+constexpr std::size_t windowBytes = 12;
+
+quint64 bytesOf(std::string_view key, std::size_t offset, std::size_t count)
+{
+    quint64 bytes = 0;
+    for (std::size_t i = offset; i < offset + count; ++i)
+        bytes = (bytes << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return bytes;
+}
+
+struct Window
+{
+    quint64 first;
+    quint64 last; // the last four bytes in the high half
+};
+
+Window windowOf(std::string_view key, std::size_t offset)
+{
+    if (offset + windowBytes <= key.size())
+        return {qFromBigEndian<quint64>(key.data() + offset),
+                quint64(qFromBigEndian<quint32>(key.data() + offset + 8)) << 32};
+    return {bytesOf(key, offset, 8), bytesOf(key, offset + 8, 4) << 32};
 }
 
 // Eight bytes of a key from the offset as one number that orders as the bytes do, zeros past
@@ -301,19 +332,10 @@ private:
     std::size_t m_capacity = 0;
 };
 
-} // namespace
-
-QByteArray PeopleCollation::sortKey(QAnyStringView text)
-{
-    return QByteArray::fromStdString(keyOf(text));
-}
-
-int PeopleCollation::compare(QAnyStringView first, QAnyStringView second)
-{
-    return keyOf(first).compare(keyOf(second));
-}
-
-void PeopleCollation::sort(const ListedTexts& texts, std::vector<qsizetype>& indices)
+// Each key made once, into one block that is freed as the sort ends: the fastest way, for a
+// list whose keys take little memory.
+void sortWithHeldKeys(const ListedTexts& texts, std::vector<qsizetype>& indices,
+                      std::size_t expectedBytes)
 {
     // Entries by place in indices: eight bytes of their key at a time, as one number.
     struct Entry
@@ -323,10 +345,7 @@ void PeopleCollation::sort(const ListedTexts& texts, std::vector<qsizetype>& ind
     };
     std::vector<Entry> entries;
     {
-        std::size_t characters = 0;
-        for (const qsizetype index : indices)
-            characters += static_cast<std::size_t>(texts.at(index).size());
-        KeyBlock keys(characters + 4 * indices.size());
+        KeyBlock keys(expectedBytes);
         std::vector<std::size_t> ends; // where each key ends in keys, by place in indices
         ends.reserve(indices.size());
         std::string key;
@@ -389,6 +408,111 @@ void PeopleCollation::sort(const ListedTexts& texts, std::vector<qsizetype>& ind
         entries[i].bytes = static_cast<quint64>(indices[entries[i].place]);
     for (std::size_t i = 0; i < entries.size(); ++i)
         indices[i] = static_cast<qsizetype>(entries[i].bytes);
+}
+
+// No key held: a list of many titles sorts in little more memory than its order.
+void sortRemakingKeys(const ListedTexts& texts, std::vector<qsizetype>& indices)
+{
+    // Entries by place in indices: twelve bytes of their key at a time, the place in the low
+    // half of the last number. No key is held: each is made again, only as far as the next
+    // twelve bytes, when an entry shares its bytes so far with another, which costs less time
+    // than keeping every key costs memory on a long list.
+    struct Entry
+    {
+        quint64 first;
+        quint64 lastAndPlace;
+        std::size_t place() const { return static_cast<std::size_t>(quint32(lastAndPlace)); }
+    };
+    std::string key;
+    const auto makeKey = [&](std::size_t place, std::size_t limit) -> std::string_view {
+        key.clear();
+        appendKey(key, texts.at(indices[place]), limit);
+        return key;
+    };
+    const auto entryOf = [](std::string_view made, std::size_t offset, std::size_t place) {
+        const Window window = windowOf(made, offset);
+        return Entry{window.first, window.last | quint64(place)};
+    };
+    std::vector<Entry> entries;
+    entries.reserve(indices.size());
+    for (std::size_t place = 0; place < indices.size(); ++place)
+        entries.push_back(entryOf(makeKey(place, windowBytes), 0, place));
+    // Sorted by their first twelve bytes, then each run that shares them by the next twelve,
+    // and so on: titles that begin alike ("Campaign number 1", "Campaign number 2", ...) are
+    // told apart without comparing their common start again.
+    struct Run
+    {
+        std::size_t first;
+        std::size_t end;
+        std::size_t offset; // of the bytes the run's entries hold
+    };
+    std::vector<Run> runs{{0, entries.size(), 0}};
+    constexpr quint64 lastBytes = ~quint64(0) << 32;
+    const auto byBytes = [](const Entry& a, const Entry& b) {
+        return a.first != b.first ? a.first < b.first
+                                  : (a.lastAndPlace & lastBytes) < (b.lastAndPlace & lastBytes);
+    };
+    while (!runs.empty()) {
+        const Run run = runs.back();
+        runs.pop_back();
+        const auto first = entries.begin() + static_cast<std::ptrdiff_t>(run.first);
+        const auto end = entries.begin() + static_cast<std::ptrdiff_t>(run.end);
+        std::sort(first, end, byBytes);
+        for (auto from = first; from != end;) {
+            const auto to = std::upper_bound(from, end, *from, byBytes);
+            if (to - from > 1) {
+                const std::size_t next = run.offset + windowBytes;
+                // Keys that all end within these bytes are equal: their texts decide.
+                bool longer = false;
+                for (auto e = from; e != to; ++e) {
+                    const std::string_view made = makeKey(e->place(), next + windowBytes);
+                    longer = longer || made.size() > next;
+                    *e = entryOf(made, next, e->place());
+                }
+                const auto at = [&](auto i) { return std::size_t(i - entries.begin()); };
+                if (longer) {
+                    runs.push_back({at(from), at(to), next});
+                } else {
+                    std::sort(from, to, [&](const Entry& a, const Entry& b) {
+                        return QAnyStringView::compare(texts.at(indices[a.place()]),
+                                                       texts.at(indices[b.place()])) < 0;
+                    });
+                }
+            }
+            from = to;
+        }
+    }
+    for (Entry& entry : entries)
+        entry.first = static_cast<quint64>(indices[entry.place()]);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        indices[i] = static_cast<qsizetype>(entries[i].first);
+}
+
+} // namespace
+
+QByteArray PeopleCollation::sortKey(QAnyStringView text)
+{
+    return QByteArray::fromStdString(keyOf(text));
+}
+
+int PeopleCollation::compare(QAnyStringView first, QAnyStringView second)
+{
+    return keyOf(first).compare(keyOf(second));
+}
+
+void PeopleCollation::sort(const ListedTexts& texts, std::vector<qsizetype>& indices,
+                           std::size_t mostHeldKeyBytes)
+{
+    std::size_t characters = 0;
+    for (const qsizetype index : indices)
+        characters += static_cast<std::size_t>(texts.at(index).size());
+    const std::size_t expectedKeyBytes = characters + 4 * indices.size();
+    if (expectedKeyBytes <= mostHeldKeyBytes)
+        sortWithHeldKeys(texts, indices, expectedKeyBytes);
+    else if (indices.size() <= std::numeric_limits<quint32>::max())
+        sortRemakingKeys(texts, indices);
+    else
+        throw std::bad_alloc();
 }
 
 } // namespace tavrin

@@ -439,47 +439,55 @@ void sortRemakingKeys(const ListedTexts& texts, std::vector<qsizetype>& indices)
         entries.push_back(entryOf(makeKey(place, windowBytes), 0, place));
     // Sorted by their first twelve bytes, then each run that shares them by the next twelve,
     // and so on: titles that begin alike ("Campaign number 1", "Campaign number 2", ...) are
-    // told apart without comparing their common start again.
+    // told apart without comparing their common start again. Each run that shares bytes is taken as
+    // soon as it is found, so that only the runs it lies in are held, as many as its key has twelve
+    // bytes.
     struct Run
     {
         std::size_t first;
         std::size_t end;
-        std::size_t offset; // of the bytes the run's entries hold
+        std::size_t offset;  // of the bytes the run's entries hold
+        std::size_t scanned; // its entries from here on are still to be looked at, once sorted
     };
-    std::vector<Run> runs{{0, entries.size(), 0}};
+    constexpr std::size_t unsorted = std::numeric_limits<std::size_t>::max();
+    std::vector<Run> runs{{0, entries.size(), 0, unsorted}};
     constexpr quint64 lastBytes = ~quint64(0) << 32;
     const auto byBytes = [](const Entry& a, const Entry& b) {
         return a.first != b.first ? a.first < b.first
                                   : (a.lastAndPlace & lastBytes) < (b.lastAndPlace & lastBytes);
     };
+    const auto entryAt = [&](std::size_t i) { return entries.begin() + std::ptrdiff_t(i); };
     while (!runs.empty()) {
-        const Run run = runs.back();
-        runs.pop_back();
-        const auto first = entries.begin() + static_cast<std::ptrdiff_t>(run.first);
-        const auto end = entries.begin() + static_cast<std::ptrdiff_t>(run.end);
-        std::sort(first, end, byBytes);
-        for (auto from = first; from != end;) {
-            const auto to = std::upper_bound(from, end, *from, byBytes);
-            if (to - from > 1) {
-                const std::size_t next = run.offset + windowBytes;
-                // Keys that all end within these bytes are equal: their texts decide.
-                bool longer = false;
-                for (auto e = from; e != to; ++e) {
-                    const std::string_view made = makeKey(e->place(), next + windowBytes);
-                    longer = longer || made.size() > next;
-                    *e = entryOf(made, next, e->place());
-                }
-                const auto at = [&](auto i) { return std::size_t(i - entries.begin()); };
-                if (longer) {
-                    runs.push_back({at(from), at(to), next});
-                } else {
-                    std::sort(from, to, [&](const Entry& a, const Entry& b) {
-                        return QAnyStringView::compare(texts.at(indices[a.place()]),
-                                                       texts.at(indices[b.place()])) < 0;
-                    });
-                }
-            }
+        Run& run = runs.back();
+        if (run.scanned == unsorted) {
+            std::sort(entryAt(run.first), entryAt(run.end), byBytes);
+            run.scanned = run.first;
+        }
+        auto from = entryAt(run.scanned);
+        const auto end = entryAt(run.end);
+        auto to = from;
+        while (from != end && (to = std::upper_bound(from, end, *from, byBytes)) - from == 1)
             from = to;
+        if (from == end) {
+            runs.pop_back();
+            continue;
+        }
+        run.scanned = std::size_t(to - entries.begin());
+        const std::size_t next = run.offset + windowBytes;
+        // Keys that all end within these bytes are equal: their texts decide.
+        bool longer = false;
+        for (auto e = from; e != to; ++e) {
+            const std::string_view made = makeKey(e->place(), next + windowBytes);
+            longer = longer || made.size() > next;
+            *e = entryOf(made, next, e->place());
+        }
+        if (longer) {
+            runs.push_back({std::size_t(from - entries.begin()), run.scanned, next, unsorted});
+        } else {
+            std::sort(from, to, [&](const Entry& a, const Entry& b) {
+                return QAnyStringView::compare(texts.at(indices[a.place()]),
+                                               texts.at(indices[b.place()])) < 0;
+            });
         }
     }
     for (Entry& entry : entries)

@@ -4,7 +4,9 @@
 #include <QAbstractListModel>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace tavrin {
@@ -15,10 +17,14 @@ bool hasLineBreak(QAnyStringView text)
 {
     // Line breaks are single bytes and code units in every encoding a view may have.
     return text.visit([](auto view) {
-        return std::any_of(view.begin(), view.end(), [](auto c) {
-            const auto code = static_cast<char16_t>(QChar(c).unicode());
-            return code == u'\n' || code == u'\r';
-        });
+        if constexpr (std::is_same_v<decltype(view), QStringView>) {
+            return std::any_of(view.begin(), view.end(),
+                               [](QChar c) { return c == u'\n' || c == u'\r'; });
+        } else {
+            const auto size = static_cast<std::size_t>(view.size());
+            return size != 0 && (std::memchr(view.data(), '\n', size) != nullptr ||
+                                 std::memchr(view.data(), '\r', size) != nullptr);
+        }
     });
 }
 

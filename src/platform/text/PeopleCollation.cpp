@@ -67,11 +67,14 @@ template <typename View> qsizetype appendNumber(std::string& key, View text, qsi
     while (first < end && codeAt(text, first) == u'0')
         ++first;
     const qsizetype digits = end - first;
-    key.push_back(numberMark);
-    key.push_back(static_cast<char>(digits >> 8));
-    key.push_back(static_cast<char>(digits & 0xff));
+    const std::size_t at = key.size();
+    key.resize(at + 3 + static_cast<std::size_t>(digits));
+    char* out = key.data() + at;
+    *out++ = numberMark;
+    *out++ = static_cast<char>(digits >> 8);
+    *out++ = static_cast<char>(digits & 0xff);
     for (qsizetype i = first; i < end; ++i)
-        key.push_back(static_cast<char>(codeAt(text, i)));
+        *out++ = static_cast<char>(codeAt(text, i));
     return end;
 }
 
@@ -210,10 +213,23 @@ void appendPreparedKey(std::string& key, View text, bool latin, std::size_t limi
             i = appendNumber(key, text, i);
             continue;
         }
+        if (c < 0x80) {
+            // A run of ASCII that is no number, its weights written at once, no further than
+            // the limit asks for.
+            qsizetype end = i + 1;
+            const auto most = static_cast<qsizetype>(std::min<std::size_t>(
+                limit - key.size(), static_cast<std::size_t>(text.size() - i)));
+            while (end - i < most && codeAt(text, end) < 0x80 && !isAsciiDigit(codeAt(text, end)))
+                ++end;
+            const std::size_t at = key.size();
+            key.resize(at + static_cast<std::size_t>(end - i));
+            char* out = key.data() + at;
+            for (; i < end; ++i)
+                *out++ = asciiWeights[codeAt(text, i)];
+            continue;
+        }
         ++i;
-        if (c < 0x80)
-            key.push_back(asciiWeights[c]);
-        else if (latin)
+        if (latin)
             key.append(latinSpelling(c));
         else
             appendOther(key, c);
@@ -222,8 +238,11 @@ void appendPreparedKey(std::string& key, View text, bool latin, std::size_t limi
 
 template <typename View> void appendKeyOf(std::string& key, View text, std::size_t limit)
 {
+    char16_t seen = 0; // all of it ASCII, as nearly every title, is found in one quick pass
+    for (qsizetype i = 0; i < text.size(); ++i)
+        seen |= codeAt(text, i);
     bool latin = true;
-    for (qsizetype i = 0; i < text.size() && latin; ++i) {
+    for (qsizetype i = 0; i < text.size() && latin && seen >= 0x80; ++i) {
         const char16_t c = codeAt(text, i);
         latin = c < 0x80 || *latinSpelling(c) != 0;
     }

@@ -13,8 +13,8 @@ namespace tavrin {
 
 // Many texts, stored one after the other in one block, with where each ends: two and a half
 // bytes and its characters per text, one byte each where all of them are Latin-1 (nearly every
-// title and path), two bytes each otherwise; an empty text costs only its four bytes. Texts are
-// added at the end only. Every allocation that fails throws std::bad_alloc.
+// title and path), two bytes each otherwise; an empty text costs only its place among the ends.
+// Texts are added at the end only. Every allocation that fails throws std::bad_alloc.
 class PackedTexts
 {
 public:

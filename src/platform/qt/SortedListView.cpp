@@ -4,7 +4,6 @@
 #include <QAbstractListModel>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <utility>
@@ -17,14 +16,11 @@ bool hasLineBreak(QAnyStringView text)
 {
     // Line breaks are single bytes and code units in every encoding a view may have.
     return text.visit([](auto view) {
-        if constexpr (std::is_same_v<decltype(view), QStringView>) {
-            return std::any_of(view.begin(), view.end(),
-                               [](QChar c) { return c == u'\n' || c == u'\r'; });
-        } else {
-            const auto size = static_cast<std::size_t>(view.size());
-            return size != 0 && (std::memchr(view.data(), '\n', size) != nullptr ||
-                                 std::memchr(view.data(), '\r', size) != nullptr);
-        }
+        using Unit = std::conditional_t<std::is_same_v<decltype(view), QStringView>, char16_t,
+                                        unsigned char>;
+        const auto* units = reinterpret_cast<const Unit*>(view.data());
+        return std::any_of(units, units + view.size(),
+                           [](Unit c) { return c == Unit('\n') || c == Unit('\r'); });
     });
 }
 
@@ -173,8 +169,10 @@ private:
     {
         qreal widest = 0;
         const ListedTexts& texts = m_texts.texts();
-        for (qsizetype i = 0; i < texts.size(); ++i)
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            texts.prefetch(i + textsFetchedAhead);
             widest = std::max(widest, widthOf(texts.at(i)));
+        }
         return widest;
     }
 

@@ -9,6 +9,9 @@
 
 namespace tavrin {
 
+// How far ahead of a pass over listed texts in order their bytes are asked for.
+constexpr qsizetype textsFetchedAhead = 8;
+
 // The texts a list holds: most of them chosen from a block of texts it shares with their owner
 // (a block that nobody changes while it is shared), the others copies of its own. A text
 // chosen from the block costs the list a few bytes, not a copy.
@@ -28,6 +31,14 @@ public:
     qsizetype size() const { return static_cast<qsizetype>(m_places.size()); }
     // Valid as long as these texts are not changed.
     QAnyStringView at(qsizetype index) const;
+    // Asks for the text's bytes to be fetched ahead of a read of it: the shared texts lie apart
+    // in their block, among texts the list does not hold, where a pass over them in order
+    // waits on each otherwise.
+    void prefetch(qsizetype index) const
+    {
+        if (index < size())
+            __builtin_prefetch(at(index).data());
+    }
     // Whether both are the same text of the same shared block, which makes them equal unread.
     bool isSameSharedText(qsizetype index, const ListedTexts& other, qsizetype otherIndex) const;
 

@@ -236,13 +236,32 @@ void appendPreparedKey(std::string& key, View text, bool latin, std::size_t limi
     }
 }
 
+// Whether the text is all ASCII, as nearly every title is: one byte a character is looked at
+// eight at a time.
+template <typename View> bool isAscii(View text)
+{
+    if constexpr (std::is_same_v<View, QLatin1StringView>) {
+        const char* bytes = text.data();
+        const auto size = static_cast<std::size_t>(text.size());
+        quint64 seen = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            quint64 eight;
+            std::memcpy(&eight, bytes + i, 8);
+            seen |= eight;
+        }
+        for (; i < size; ++i)
+            seen |= static_cast<unsigned char>(bytes[i]);
+        return (seen & 0x8080808080808080u) == 0;
+    } else {
+        return std::all_of(text.begin(), text.end(), [](auto c) { return c.unicode() < 0x80; });
+    }
+}
+
 template <typename View> void appendKeyOf(std::string& key, View text, std::size_t limit)
 {
-    char16_t seen = 0; // all of it ASCII, as nearly every title, is found in one quick pass
-    for (qsizetype i = 0; i < text.size(); ++i)
-        seen |= codeAt(text, i);
     bool latin = true;
-    for (qsizetype i = 0; i < text.size() && latin && seen >= 0x80; ++i) {
+    for (qsizetype i = isAscii(text) ? text.size() : 0; i < text.size() && latin; ++i) {
         const char16_t c = codeAt(text, i);
         latin = c < 0x80 || *latinSpelling(c) != 0;
     }
@@ -454,8 +473,12 @@ void sortRemakingKeys(const ListedTexts& texts, std::vector<qsizetype>& indices)
     };
     std::vector<Entry> entries;
     entries.reserve(indices.size());
-    for (std::size_t place = 0; place < indices.size(); ++place)
+    for (std::size_t place = 0; place < indices.size(); ++place) {
+        texts.prefetch(place + textsFetchedAhead < indices.size()
+                           ? indices[place + textsFetchedAhead]
+                           : texts.size());
         entries.push_back(entryOf(makeKey(place, windowBytes), 0, place));
+    }
     // Sorted by their first twelve bytes, then each run that shares them by the next twelve,
     // and so on: titles that begin alike ("Campaign number 1", "Campaign number 2", ...) are
     // told apart without comparing their common start again. Each run that shares bytes is taken as
@@ -479,7 +502,14 @@ void sortRemakingKeys(const ListedTexts& texts, std::vector<qsizetype>& indices)
     while (!runs.empty()) {
         Run& run = runs.back();
         if (run.scanned == unsorted) {
-            std::sort(entryAt(run.first), entryAt(run.end), byBytes);
+            // A run whose entries all hold the same bytes (a start all titles share) is left in
+            // the order of the texts, so that their keys are made again one after the other.
+            const auto first = entryAt(run.first);
+            const bool alike = std::all_of(first, entryAt(run.end), [&](const Entry& e) {
+                return !byBytes(*first, e) && !byBytes(e, *first);
+            });
+            if (!alike)
+                std::sort(first, entryAt(run.end), byBytes);
             run.scanned = run.first;
         }
         auto from = entryAt(run.scanned);

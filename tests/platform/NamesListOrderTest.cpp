@@ -1,10 +1,12 @@
 #include "support/TestMain.h"
 
+#include "platform/text/PeopleCollation.h"
 #include "platform/text/PeopleOrder.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <numeric>
 
 using namespace tavrin;
 
@@ -21,6 +23,19 @@ QStringList insertedOneByOne(const QStringList& texts)
             [](const QString& a, const QString& b) { return comesBeforeForPeople(a, b); });
         sorted.insert(place, text);
     }
+    return sorted;
+}
+
+// The texts sorted as a list too long to hold its keys is.
+QStringList sortedHoldingNoKeys(const QStringList& texts)
+{
+    const ListedTexts listed = ListedTexts::of(texts);
+    std::vector<qsizetype> order(static_cast<std::size_t>(texts.size()));
+    std::iota(order.begin(), order.end(), qsizetype{0});
+    PeopleCollation::sort(listed, order, 0);
+    QStringList sorted;
+    for (const qsizetype index : order)
+        sorted.append(texts[index]);
     return sorted;
 }
 
@@ -81,6 +96,8 @@ private slots:
         // A refill in one go and entries added one at a time end in the same order.
         QCOMPARE(insertedOneByOne(texts), expected);
         QCOMPARE(insertedOneByOne(reversed), expected);
+        QCOMPARE(sortedHoldingNoKeys(texts), expected);
+        QCOMPARE(sortedHoldingNoKeys(reversed), expected);
     }
 
     void refillAfterAFillEndsInTheSameOrder_data()
@@ -126,7 +143,13 @@ private slots:
                                                : "\u00C9lan")
                              .arg((i * 7919) % 211)
                              .arg(1939 + i % 7));
+        // Long starts in common, past several of the bytes a sort holds of each key at a time.
+        for (int i = 0; i < 60; ++i)
+            texts.append(QStringLiteral("Operation Market Garden, Arnhem bridge %1 (%2)")
+                             .arg(i % 7 == 0 ? QString() : QString::number(i % 13))
+                             .arg(i % 2 == 0 ? "v" : "V"));
         const QStringList sorted = sortedForPeople(texts);
+        QCOMPARE(sortedHoldingNoKeys(texts), sorted);
         QCOMPARE(sorted.size(), texts.size());
         for (qsizetype i = 1; i < sorted.size(); ++i)
             QVERIFY2(!comesBeforeForPeople(sorted[i], sorted[i - 1]),

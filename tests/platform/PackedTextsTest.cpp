@@ -1,6 +1,6 @@
 // The packed store of texts: texts of one byte a character and of two side by side, odd
-// lengths and empty texts between them, each read back as stored, also after a damaged file's
-// records are moved down over the ones left out.
+// lengths and empty texts between them, long texts among short ones, each read back as stored,
+// also after a damaged file's records are moved down over the ones left out.
 #include "support/TestMain.h"
 
 #include "platform/text/PackedTexts.h"
@@ -62,6 +62,16 @@ private slots:
         QTest::newRow("adjacent runs")
             << QStringList{"one", "\u00e9", "three", "", "\u0100"} << Runs{{0, 2}, {2, 1}, {4, 1}}
             << QStringList{"one", "\u00e9", "three", "\u0100"};
+        // Sixteen texts share where their ends are counted from, as long as they span no more
+        // than 64 KiB.
+        QStringList far;
+        for (int i = 0; i < 40; ++i)
+            far.append(QString::number(i));
+        far[3] = QString(40000, QLatin1Char('x'));
+        far[5] = QString(15000, QChar(0x20ac));
+        far[20] = QString(70000, QLatin1Char('y'));
+        QTest::newRow("texts past 64 KiB") << far << Runs{{2, 3}, {6, 16}, {30, 2}}
+                                           << far.mid(2, 3) + far.mid(6, 16) + far.mid(30, 2);
     }
 
     void textsReadBackAsStored()
@@ -80,8 +90,12 @@ private slots:
         store.append(QLatin1StringView("plain"));
         store.squeeze();
         QCOMPARE(unpacked(store), (afterKeeping + QStringList{"\u20ac added", "plain"}));
+        store.truncate(afterKeeping.size() - 1);
+        QCOMPARE(unpacked(store), afterKeeping.mid(0, afterKeeping.size() - 1));
         store.truncate(1);
         QCOMPARE(unpacked(store), afterKeeping.mid(0, 1));
+        store.append(QStringLiteral("again"));
+        QCOMPARE(unpacked(store), (afterKeeping.mid(0, 1) + QStringList{"again"}));
     }
 };
 

@@ -4,8 +4,10 @@
 
 #include "ListEntries.h"
 #include "WindowControls.h"
+#include "holding/RecordLayout.h"
 #include "holding/Texts.h"
 #include "platform/text/PeopleOrder.h"
+#include "registry/NamesList.h"
 #include "registry/ReadListFile.h"
 #include "registry/SaveAndReload.h"
 #include "screens/ProgramWindows.h"
@@ -139,6 +141,32 @@ private slots:
         held.append(QStringLiteral("\u00e9lan"));
         fill(held);
         QCOMPARE(shown(), sortedForPeople(held));
+    }
+
+    // The list shares the titles the store read: it shows them as they were at its fill,
+    // through titles stored since and through the store remade, until it is filled again.
+    void listShowsItsFillUntilTheNextThroughStoresAndRereads()
+    {
+        MainWindowFixture f;
+        f.registerRecords({{"Zed", {}}, {"Adler", {}}});
+        const QStringList filled{"", "Adler", "Zed"};
+        f.holding.Slots.set(nameSlotOfRecord(0), QStringLiteral("Bulge"));
+        f.holding.Slots.set(f.holding.SlotCount, QStringLiteral("Assembled"));
+        QCOMPARE(f.listed(), filled);
+
+        f.holding.Slots.adopt(PackedTexts::of({"", "12", "Kursk"}), f.holding.SlotLimit);
+        QCOMPARE(f.listed(), filled);
+        f.holding.Slots.makeAnew(f.holding.SlotLimit);
+        QCOMPARE(f.listed(), filled);
+
+        f.holding.Slots.set(nameSlotOfRecord(1), QStringLiteral("Husky"));
+        f.holding.controls.namesList->clear();
+        FillNamesList(f.holding);
+        QCOMPARE(f.listed(), (QStringList{"", "", "Husky"}));
+
+        f.holding.controls.namesList->clear();
+        f.registerRecords({{"Torch", {}}, {"Adler", {}}, {"Zed", {}}}); // read anew, refilled
+        QCOMPARE(f.listed(), (QStringList{"", "Adler", "Torch", "Zed"}));
     }
 
     void rowsAreOneLineEachAndScrollToTheEndOfTheWidestTitle()

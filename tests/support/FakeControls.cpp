@@ -22,7 +22,7 @@ void FakeListBox::addItem(const QString& text)
     items.insert(std::upper_bound(items.begin(), items.end(), text), text);
 }
 
-void FakeListBox::addItems(PackedTexts texts)
+void FakeListBox::addItems(ListedTexts texts)
 {
     for (qsizetype i = 0; i < texts.size(); ++i)
         items.append(texts.at(i).toString());

@@ -71,7 +71,7 @@ public:
     explicit FakeListBox(bool sorted = true) : m_sorted(sorted) {}
     void clear() override;
     void addItem(const QString& text) override;
-    void addItems(PackedTexts texts) override;
+    void addItems(ListedTexts texts) override;
     int count() const override { return static_cast<int>(items.size()); }
     QString itemText(int index) const override { return items.value(index); }
     int selectedIndex() const override { return selected; }

@@ -60,7 +60,7 @@ void SortedListWidget::addItem(const QString& text)
     QListWidget::insertItem(first, text);
 }
 
-void SortedListWidget::addItems(PackedTexts texts)
+void SortedListWidget::addItems(ListedTexts texts)
 {
     if (QListWidget::count() != 0) {
         ListBox::addItems(std::move(texts));

@@ -19,7 +19,7 @@ public:
 
     void clear() override;
     void addItem(const QString& text) override;
-    void addItems(PackedTexts texts) override;
+    void addItems(ListedTexts texts) override;
     int count() const override { return QListWidget::count(); }
     QString itemText(int index) const override;
     int selectedIndex() const override;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 namespace tavrin {
@@ -15,10 +16,11 @@ bool hasLineBreak(QAnyStringView text)
 {
     // Line breaks are single bytes and code units in every encoding a view may have.
     return text.visit([](auto view) {
-        return std::any_of(view.begin(), view.end(), [](auto c) {
-            const auto code = static_cast<char16_t>(QChar(c).unicode());
-            return code == u'\n' || code == u'\r';
-        });
+        using Unit = std::conditional_t<std::is_same_v<decltype(view), QStringView>, char16_t,
+                                        unsigned char>;
+        const auto* units = reinterpret_cast<const Unit*>(view.data());
+        return std::any_of(units, units + view.size(),
+                           [](Unit c) { return c == Unit('\n') || c == Unit('\r'); });
     });
 }
 
@@ -72,7 +74,7 @@ public:
     }
     QString textAt(int row) const { return viewAt(row).toString(); }
     // In the order they were given.
-    const PackedTexts& texts() const { return m_entries.texts; }
+    const ListedTexts& texts() const { return m_entries.texts; }
 
     void setEntries(PeopleOrderMemo entries)
     {
@@ -104,8 +106,7 @@ public:
         beginRemoveRows({}, row, row);
         const qsizetype removed = m_entries.order[static_cast<std::size_t>(row)];
         m_entries.order.erase(m_entries.order.begin() + row);
-        const qsizetype after = m_entries.texts.size() - removed - 1;
-        m_entries.texts.keepRuns({{0, removed}, {removed + 1, after}});
+        m_entries.texts.removeAt(removed);
         for (qsizetype& index : m_entries.order) {
             if (index > removed)
                 --index;
@@ -167,9 +168,11 @@ private:
     qreal widestOfAll() const
     {
         qreal widest = 0;
-        const PackedTexts& texts = m_texts.texts();
-        for (qsizetype i = 0; i < texts.size(); ++i)
+        const ListedTexts& texts = m_texts.texts();
+        for (qsizetype i = 0; i < texts.size(); ++i) {
+            texts.prefetch(i + textsFetchedAhead);
             widest = std::max(widest, widthOf(texts.at(i)));
+        }
         return widest;
     }
 
@@ -210,7 +213,7 @@ void SortedListView::addItem(const QString& text)
     m_texts->insert(first, text);
 }
 
-void SortedListView::addItems(PackedTexts texts)
+void SortedListView::addItems(ListedTexts texts)
 {
     if (count() != 0) {
         ListBox::addItems(std::move(texts));

@@ -22,7 +22,7 @@ public:
 
     void clear() override;
     void addItem(const QString& text) override;
-    void addItems(PackedTexts texts) override;
+    void addItems(ListedTexts texts) override;
     int count() const override;
     QString itemText(int index) const override;
     int selectedIndex() const override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/PackedTexts.h"
+#include "platform/text/ListedTexts.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,7 +21,7 @@ public:
     // A sorted list puts the text at its sorted place.
     virtual void addItem(const QString& text) = 0;
     // The same as adding each text in turn; a list may do it faster.
-    virtual void addItems(PackedTexts texts)
+    virtual void addItems(ListedTexts texts)
     {
         for (qsizetype i = 0; i < texts.size(); ++i)
             addItem(texts.at(i).toString());

@@ -39,21 +39,9 @@ PackedTexts& PackedTexts::operator=(PackedTexts&& other) noexcept
         m_capacity = std::exchange(other.m_capacity, 0);
         m_mostBytes = std::exchange(other.m_mostBytes, -1);
         m_ends = std::exchange(other.m_ends, {});
-        m_wraps = std::exchange(other.m_wraps, {});
         m_wide = std::exchange(other.m_wide, {});
     }
     return *this;
-}
-
-quint64 PackedTexts::endOf(qsizetype index) const
-{
-    quint64 end = m_ends[static_cast<size_t>(index)];
-    if (!m_wraps.empty()) {
-        const auto passed =
-            std::upper_bound(m_wraps.begin(), m_wraps.end(), index) - m_wraps.begin();
-        end += static_cast<quint64>(passed) << 32;
-    }
-    return end;
 }
 
 bool PackedTexts::isWide(qsizetype index) const
@@ -95,10 +83,7 @@ void PackedTexts::growTo(quint64 bytes)
 
 void PackedTexts::pushEnd(quint64 end)
 {
-    const quint64 previous = m_ends.empty() ? 0 : endOf(size() - 1);
-    m_ends.push_back(static_cast<quint32>(end));
-    for (quint64 wraps = (end >> 32) - (previous >> 32); wraps > 0; --wraps)
-        m_wraps.push_back(size() - 1);
+    m_ends.push(end);
     m_used = end;
 }
 
@@ -154,53 +139,35 @@ void PackedTexts::appendEmpty(qsizetype count)
     if (count <= 0)
         return;
     m_used = aligned(m_used);
-    if (m_ends.empty() || endOf(size() - 1) != m_used) {
-        pushEnd(m_used);
-        --count;
-    }
-    m_ends.insert(m_ends.end(), static_cast<size_t>(count), static_cast<quint32>(m_used));
+    m_ends.pushRepeated(m_used, count);
 }
 
 void PackedTexts::keepRuns(const std::vector<Run>& runs)
 {
-    // Moved down in place: every text lands at or before where it was, at an even offset as
-    // before, so a text of two bytes a character stays aligned.
-    std::vector<qsizetype> wraps;
+    // The texts are moved down in place: every text lands at or before where it was, at an even
+    // offset as before, so a text of two bytes a character stays aligned. Their ends are made
+    // anew beside the old ones, which tell where each run was.
+    TextEnds ends;
     std::vector<qsizetype> wide;
-    qsizetype written = 0;
     quint64 writtenEnd = 0;
-    qsizetype lastRead = -1; // the last text moved, and where it ended before
-    quint64 lastReadEnd = 0;
     for (const Run& run : runs) {
         if (run.count == 0)
             continue;
         const qsizetype last = run.first + run.count - 1;
-        // The end before the run is rewritten only where it closed the run before this one.
-        const quint64 endBefore = run.first == 0              ? 0
-                                  : run.first - 1 == lastRead ? lastReadEnd
-                                                              : endOf(run.first - 1);
-        const quint64 oldStart = aligned(endBefore);
+        const quint64 oldStart = run.first == 0 ? 0 : aligned(endOf(run.first - 1));
         const quint64 oldEnd = std::max(oldStart, endOf(last));
         const quint64 target = aligned(writtenEnd);
         if (oldEnd > oldStart && target != oldStart)
             std::memmove(m_bytes + target, m_bytes + oldStart,
                          static_cast<size_t>(oldEnd - oldStart));
-        quint64 previousEnd = writtenEnd;
         for (qsizetype k = run.first; k <= last; ++k) {
-            const quint64 end = std::max(oldStart, endOf(k)) - oldStart + target;
-            for (quint64 w = (end >> 32) - (previousEnd >> 32); w > 0; --w)
-                wraps.push_back(written);
             if (isWide(k))
-                wide.push_back(written);
-            m_ends[static_cast<size_t>(written++)] = static_cast<quint32>(end);
-            previousEnd = end;
+                wide.push_back(ends.size());
+            writtenEnd = std::max(oldStart, endOf(k)) - oldStart + target;
+            ends.push(writtenEnd);
         }
-        writtenEnd = previousEnd;
-        lastRead = last;
-        lastReadEnd = oldEnd;
     }
-    m_ends.resize(static_cast<size_t>(written));
-    m_wraps = std::move(wraps);
+    m_ends = std::move(ends);
     m_wide = std::move(wide);
     m_used = writtenEnd;
 }
@@ -210,16 +177,14 @@ void PackedTexts::truncate(qsizetype count)
     if (count >= size())
         return;
     m_used = count == 0 ? 0 : endOf(count - 1);
-    m_ends.resize(static_cast<size_t>(count));
-    while (!m_wraps.empty() && m_wraps.back() >= count)
-        m_wraps.pop_back();
+    m_ends.truncate(count);
     while (!m_wide.empty() && m_wide.back() >= count)
         m_wide.pop_back();
 }
 
 void PackedTexts::squeeze()
 {
-    m_ends.shrink_to_fit();
+    m_ends.squeeze();
     if (m_used == m_capacity)
         return;
     if (m_used == 0) {

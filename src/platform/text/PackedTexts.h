@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/text/TextEnds.h"
+
 #include <QAnyStringView>
 #include <QString>
 #include <QStringList>
@@ -9,10 +11,10 @@
 
 namespace tavrin {
 
-// Many texts, stored one after the other in one block, with where each ends: four bytes and
-// its characters per text, one byte each where all of them are Latin-1 (nearly every title and
-// path), two bytes each otherwise; an empty text costs only its four bytes. Texts are added at
-// the end only. Every allocation that fails throws std::bad_alloc.
+// Many texts, stored one after the other in one block, with where each ends: two and a half
+// bytes and its characters per text, one byte each where all of them are Latin-1 (nearly every
+// title and path), two bytes each otherwise; an empty text costs only its place among the ends.
+// Texts are added at the end only. Every allocation that fails throws std::bad_alloc.
 class PackedTexts
 {
 public:
@@ -26,7 +28,7 @@ public:
     // The texts of the list, in its order.
     static PackedTexts of(const QStringList& texts);
 
-    qsizetype size() const { return static_cast<qsizetype>(m_ends.size()); }
+    qsizetype size() const { return m_ends.size(); }
     // Valid until the texts next change.
     QAnyStringView at(qsizetype index) const;
 
@@ -35,7 +37,7 @@ public:
     void setMostBytes(qsizetype bytes) { m_mostBytes = bytes; }
     // Room for this many bytes at once, so that filling the block never moves it.
     void reserveBytes(qsizetype bytes) { growTo(quint64(bytes)); }
-    void reserveTexts(qsizetype texts) { m_ends.reserve(static_cast<size_t>(texts)); }
+    void reserveTexts(qsizetype texts) { m_ends.reserve(texts); }
 
     // Room at the end for a text of at most maxCharacters; write it there, then commit() the
     // length used. Nothing else may be added in between.
@@ -53,12 +55,12 @@ public:
     // Keeps only the texts of the runs, in their order; runs ascend and do not overlap.
     void keepRuns(const std::vector<Run>& runs);
     void truncate(qsizetype count);
-    // Gives back the room past what the texts use.
+    // Gives back the room past what the texts use (of their ends, only where it is a good part).
     void squeeze();
     void clear();
 
 private:
-    quint64 endOf(qsizetype index) const;
+    quint64 endOf(qsizetype index) const { return m_ends.at(index); }
     // Every text begins at an even offset, so that one of two bytes a character is aligned.
     static quint64 aligned(quint64 offset) { return (offset + 1) & ~quint64(1); }
     quint64 startOf(qsizetype index) const { return index == 0 ? 0 : aligned(endOf(index - 1)); }
@@ -70,10 +72,7 @@ private:
     quint64 m_used = 0;
     quint64 m_capacity = 0;
     qsizetype m_mostBytes = -1;
-    std::vector<quint32> m_ends; // the low 32 bits of where each text ends
-    // The indices at which the end passes another multiple of 2^32, in order; empty unless the
-    // texts hold more than 4 Gi characters.
-    std::vector<qsizetype> m_wraps;
+    TextEnds m_ends;
     std::vector<qsizetype> m_wide; // the indices of the texts of two bytes a character, in order
 };
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <new>
-#include <numeric>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -67,11 +67,14 @@ template <typename View> qsizetype appendNumber(std::string& key, View text, qsi
     while (first < end && codeAt(text, first) == u'0')
         ++first;
     const qsizetype digits = end - first;
-    key.push_back(numberMark);
-    key.push_back(static_cast<char>(digits >> 8));
-    key.push_back(static_cast<char>(digits & 0xff));
+    const std::size_t at = key.size();
+    key.resize(at + 3 + static_cast<std::size_t>(digits));
+    char* out = key.data() + at;
+    *out++ = numberMark;
+    *out++ = static_cast<char>(digits >> 8);
+    *out++ = static_cast<char>(digits & 0xff);
     for (qsizetype i = first; i < end; ++i)
-        key.push_back(static_cast<char>(codeAt(text, i)));
+        *out++ = static_cast<char>(codeAt(text, i));
     return end;
 }
 
@@ -196,51 +199,90 @@ const char* latinSpelling(char16_t c)
     return latinSpellings()[c - firstLatinLetter].data();
 }
 
+// No limit to a key's length.
+constexpr std::size_t wholeKey = std::string::npos;
+
 // The key of a text whose letters all have a plain spelling (latin), or of a text already
-// decomposed and case folded.
-template <typename View> void appendPreparedKey(std::string& key, View text, bool latin)
+// decomposed and case folded; made only until it holds at least `limit` bytes.
+template <typename View>
+void appendPreparedKey(std::string& key, View text, bool latin, std::size_t limit)
 {
-    for (qsizetype i = 0; i < text.size();) {
+    for (qsizetype i = 0; i < text.size() && key.size() < limit;) {
         const char16_t c = codeAt(text, i);
         if (isAsciiDigit(c)) {
             i = appendNumber(key, text, i);
             continue;
         }
+        if (c < 0x80) {
+            // A run of ASCII that is no number, its weights written at once, no further than
+            // the limit asks for.
+            qsizetype end = i + 1;
+            const auto most = static_cast<qsizetype>(std::min<std::size_t>(
+                limit - key.size(), static_cast<std::size_t>(text.size() - i)));
+            while (end - i < most && codeAt(text, end) < 0x80 && !isAsciiDigit(codeAt(text, end)))
+                ++end;
+            const std::size_t at = key.size();
+            key.resize(at + static_cast<std::size_t>(end - i));
+            char* out = key.data() + at;
+            for (; i < end; ++i)
+                *out++ = asciiWeights[codeAt(text, i)];
+            continue;
+        }
         ++i;
-        if (c < 0x80)
-            key.push_back(asciiWeights[c]);
-        else if (latin)
+        if (latin)
             key.append(latinSpelling(c));
         else
             appendOther(key, c);
     }
 }
 
-template <typename View> void appendKeyOf(std::string& key, View text)
+// Whether the text is all ASCII, as nearly every title is: one byte a character is looked at
+// eight at a time.
+template <typename View> bool isAscii(View text)
+{
+    if constexpr (std::is_same_v<View, QLatin1StringView>) {
+        const char* bytes = text.data();
+        const auto size = static_cast<std::size_t>(text.size());
+        quint64 seen = 0;
+        std::size_t i = 0;
+        for (; i + 8 <= size; i += 8) {
+            quint64 eight;
+            std::memcpy(&eight, bytes + i, 8);
+            seen |= eight;
+        }
+        for (; i < size; ++i)
+            seen |= static_cast<unsigned char>(bytes[i]);
+        return (seen & 0x8080808080808080u) == 0;
+    } else {
+        return std::all_of(text.begin(), text.end(), [](auto c) { return c.unicode() < 0x80; });
+    }
+}
+
+template <typename View> void appendKeyOf(std::string& key, View text, std::size_t limit)
 {
     bool latin = true;
-    for (qsizetype i = 0; i < text.size() && latin; ++i) {
+    for (qsizetype i = isAscii(text) ? text.size() : 0; i < text.size() && latin; ++i) {
         const char16_t c = codeAt(text, i);
         latin = c < 0x80 || *latinSpelling(c) != 0;
     }
     if (latin) {
-        appendPreparedKey(key, text, true);
+        appendPreparedKey(key, text, true, limit);
         return;
     }
     // Compatibility forms to their plain letters, accents split off their letter, case folded.
     const QString prepared =
         text.toString().normalized(QString::NormalizationForm_KD).toCaseFolded();
-    appendPreparedKey(key, QStringView(prepared), false);
+    appendPreparedKey(key, QStringView(prepared), false, limit);
 }
 
-void appendKey(std::string& key, QAnyStringView text)
+void appendKey(std::string& key, QAnyStringView text, std::size_t limit = wholeKey)
 {
-    text.visit([&key](auto view) {
+    text.visit([&key, limit](auto view) {
         if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
             const QString decoded = view.toString();
-            appendKeyOf(key, QStringView(decoded));
+            appendKeyOf(key, QStringView(decoded), limit);
         } else {
-            appendKeyOf(key, view);
+            appendKeyOf(key, view, limit);
         }
     });
 }
@@ -251,6 +293,33 @@ std::string keyOf(QAnyStringView text)
     key.reserve(static_cast<std::size_t>(text.size()) + 8);
     appendKey(key, text);
     return key;
+}
+
+// Twelve bytes of a key from the offset, as two numbers that order as the bytes do, zeros past
+// its end (a key that ends there comes first either way): the first eight, and the last four
+// above 32 low bits left free.
+constexpr std::size_t windowBytes = 12;
+
+quint64 bytesOf(std::string_view key, std::size_t offset, std::size_t count)
+{
+    quint64 bytes = 0;
+    for (std::size_t i = offset; i < offset + count; ++i)
+        bytes = (bytes << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+    return bytes;
+}
+
+struct Window
+{
+    quint64 first;
+    quint64 last; // the last four bytes in the high half
+};
+
+Window windowOf(std::string_view key, std::size_t offset)
+{
+    if (offset + windowBytes <= key.size())
+        return {qFromBigEndian<quint64>(key.data() + offset),
+                quint64(qFromBigEndian<quint32>(key.data() + offset + 8)) << 32};
+    return {bytesOf(key, offset, 8), bytesOf(key, offset + 8, 4) << 32};
 }
 
 // Eight bytes of a key from the offset as one number that orders as the bytes do, zeros past
@@ -301,19 +370,10 @@ private:
     std::size_t m_capacity = 0;
 };
 
-} // namespace
-
-QByteArray PeopleCollation::sortKey(QAnyStringView text)
-{
-    return QByteArray::fromStdString(keyOf(text));
-}
-
-int PeopleCollation::compare(QAnyStringView first, QAnyStringView second)
-{
-    return keyOf(first).compare(keyOf(second));
-}
-
-void PeopleCollation::sort(const PackedTexts& texts, std::vector<qsizetype>& indices)
+// Each key made once, into one block that is freed as the sort ends: the fastest way, for a
+// list whose keys take little memory.
+void sortWithHeldKeys(const ListedTexts& texts, std::vector<qsizetype>& indices,
+                      std::size_t expectedBytes)
 {
     // Entries by place in indices: eight bytes of their key at a time, as one number.
     struct Entry
@@ -323,10 +383,7 @@ void PeopleCollation::sort(const PackedTexts& texts, std::vector<qsizetype>& ind
     };
     std::vector<Entry> entries;
     {
-        std::size_t characters = 0;
-        for (const qsizetype index : indices)
-            characters += static_cast<std::size_t>(texts.at(index).size());
-        KeyBlock keys(characters + 4 * indices.size());
+        KeyBlock keys(expectedBytes);
         std::vector<std::size_t> ends; // where each key ends in keys, by place in indices
         ends.reserve(indices.size());
         std::string key;
@@ -389,6 +446,130 @@ void PeopleCollation::sort(const PackedTexts& texts, std::vector<qsizetype>& ind
         entries[i].bytes = static_cast<quint64>(indices[entries[i].place]);
     for (std::size_t i = 0; i < entries.size(); ++i)
         indices[i] = static_cast<qsizetype>(entries[i].bytes);
+}
+
+// No key held: a list of many titles sorts in little more memory than its order.
+void sortRemakingKeys(const ListedTexts& texts, std::vector<qsizetype>& indices)
+{
+    // Entries by place in indices: twelve bytes of their key at a time, the place in the low
+    // half of the last number. No key is held: each is made again, only as far as the next
+    // twelve bytes, when an entry shares its bytes so far with another, which costs less time
+    // than keeping every key costs memory on a long list.
+    struct Entry
+    {
+        quint64 first;
+        quint64 lastAndPlace;
+        std::size_t place() const { return static_cast<std::size_t>(quint32(lastAndPlace)); }
+    };
+    std::string key;
+    const auto makeKey = [&](std::size_t place, std::size_t limit) -> std::string_view {
+        key.clear();
+        appendKey(key, texts.at(indices[place]), limit);
+        return key;
+    };
+    const auto entryOf = [](std::string_view made, std::size_t offset, std::size_t place) {
+        const Window window = windowOf(made, offset);
+        return Entry{window.first, window.last | quint64(place)};
+    };
+    std::vector<Entry> entries;
+    entries.reserve(indices.size());
+    for (std::size_t place = 0; place < indices.size(); ++place) {
+        texts.prefetch(place + textsFetchedAhead < indices.size()
+                           ? indices[place + textsFetchedAhead]
+                           : texts.size());
+        entries.push_back(entryOf(makeKey(place, windowBytes), 0, place));
+    }
+    // Sorted by their first twelve bytes, then each run that shares them by the next twelve,
+    // and so on: titles that begin alike ("Campaign number 1", "Campaign number 2", ...) are
+    // told apart without comparing their common start again. Each run that shares bytes is taken as
+    // soon as it is found, so that only the runs it lies in are held, as many as its key has twelve
+    // bytes.
+    struct Run
+    {
+        std::size_t first;
+        std::size_t end;
+        std::size_t offset;  // of the bytes the run's entries hold
+        std::size_t scanned; // its entries from here on are still to be looked at, once sorted
+    };
+    constexpr std::size_t unsorted = std::numeric_limits<std::size_t>::max();
+    std::vector<Run> runs{{0, entries.size(), 0, unsorted}};
+    constexpr quint64 lastBytes = ~quint64(0) << 32;
+    const auto byBytes = [](const Entry& a, const Entry& b) {
+        return a.first != b.first ? a.first < b.first
+                                  : (a.lastAndPlace & lastBytes) < (b.lastAndPlace & lastBytes);
+    };
+    const auto entryAt = [&](std::size_t i) { return entries.begin() + std::ptrdiff_t(i); };
+    while (!runs.empty()) {
+        Run& run = runs.back();
+        if (run.scanned == unsorted) {
+            // A run whose entries all hold the same bytes (a start all titles share) is left in
+            // the order of the texts, so that their keys are made again one after the other.
+            const auto first = entryAt(run.first);
+            const bool alike = std::all_of(first, entryAt(run.end), [&](const Entry& e) {
+                return !byBytes(*first, e) && !byBytes(e, *first);
+            });
+            if (!alike)
+                std::sort(first, entryAt(run.end), byBytes);
+            run.scanned = run.first;
+        }
+        auto from = entryAt(run.scanned);
+        const auto end = entryAt(run.end);
+        auto to = from;
+        while (from != end && (to = std::upper_bound(from, end, *from, byBytes)) - from == 1)
+            from = to;
+        if (from == end) {
+            runs.pop_back();
+            continue;
+        }
+        run.scanned = std::size_t(to - entries.begin());
+        const std::size_t next = run.offset + windowBytes;
+        // Keys that all end within these bytes are equal: their texts decide.
+        bool longer = false;
+        for (auto e = from; e != to; ++e) {
+            const std::string_view made = makeKey(e->place(), next + windowBytes);
+            longer = longer || made.size() > next;
+            *e = entryOf(made, next, e->place());
+        }
+        if (longer) {
+            runs.push_back({std::size_t(from - entries.begin()), run.scanned, next, unsorted});
+        } else {
+            std::sort(from, to, [&](const Entry& a, const Entry& b) {
+                return QAnyStringView::compare(texts.at(indices[a.place()]),
+                                               texts.at(indices[b.place()])) < 0;
+            });
+        }
+    }
+    for (Entry& entry : entries)
+        entry.first = static_cast<quint64>(indices[entry.place()]);
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        indices[i] = static_cast<qsizetype>(entries[i].first);
+}
+
+} // namespace
+
+QByteArray PeopleCollation::sortKey(QAnyStringView text)
+{
+    return QByteArray::fromStdString(keyOf(text));
+}
+
+int PeopleCollation::compare(QAnyStringView first, QAnyStringView second)
+{
+    return keyOf(first).compare(keyOf(second));
+}
+
+void PeopleCollation::sort(const ListedTexts& texts, std::vector<qsizetype>& indices,
+                           std::size_t mostHeldKeyBytes)
+{
+    std::size_t characters = 0;
+    for (const qsizetype index : indices)
+        characters += static_cast<std::size_t>(texts.at(index).size());
+    const std::size_t expectedKeyBytes = characters + 4 * indices.size();
+    if (expectedKeyBytes <= mostHeldKeyBytes)
+        sortWithHeldKeys(texts, indices, expectedKeyBytes);
+    else if (indices.size() <= std::numeric_limits<quint32>::max())
+        sortRemakingKeys(texts, indices);
+    else
+        throw std::bad_alloc();
 }
 
 } // namespace tavrin

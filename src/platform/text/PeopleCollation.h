@@ -1,10 +1,11 @@
 #pragma once
 
-#include "platform/text/PackedTexts.h"
+#include "platform/text/ListedTexts.h"
 
 #include <QAnyStringView>
 #include <QByteArray>
 
+#include <cstddef>
 #include <vector>
 
 namespace tavrin {
@@ -21,9 +22,12 @@ public:
     static QByteArray sortKey(QAnyStringView text);
     // < 0, 0 or > 0.
     static int compare(QAnyStringView first, QAnyStringView second);
-    // Puts the indices of texts in that order, texts equal in it ordered by code. Each key is
-    // made once, into one block that is freed as the sort ends.
-    static void sort(const PackedTexts& texts, std::vector<qsizetype>& indices);
+    // Puts the indices of texts in that order, texts equal in it ordered by code. Keys that
+    // take at most mostHeldKeyBytes are each made once into one block, freed as the sort ends;
+    // longer lists hold none: a key is made again, only as far as the order needs it.
+    static constexpr std::size_t keyBytesHeldAtMost = 16 << 20;
+    static void sort(const ListedTexts& texts, std::vector<qsizetype>& indices,
+                     std::size_t mostHeldKeyBytes = keyBytesHeldAtMost);
 };
 
 } // namespace tavrin

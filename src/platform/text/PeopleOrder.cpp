@@ -17,7 +17,7 @@ namespace {
 
 using Indices = std::vector<qsizetype>;
 
-Indices allOf(const PackedTexts& texts)
+Indices allOf(const ListedTexts& texts)
 {
     Indices indices(static_cast<std::size_t>(texts.size()));
     std::iota(indices.begin(), indices.end(), qsizetype{0});
@@ -25,13 +25,14 @@ Indices allOf(const PackedTexts& texts)
 }
 
 // The order of texts given mostly as in the memo.
-Indices orderAfter(const PeopleOrderMemo& memo, const PackedTexts& texts)
+Indices orderAfter(const PeopleOrderMemo& memo, const ListedTexts& texts)
 {
     // Texts at the same place as last time keep their order among themselves.
     const qsizetype common = std::min(texts.size(), memo.texts.size());
     std::vector<bool> unchanged(static_cast<std::size_t>(texts.size()), false);
     for (qsizetype i = 0; i < common; ++i)
-        unchanged[static_cast<std::size_t>(i)] = texts.at(i) == memo.texts.at(i);
+        unchanged[static_cast<std::size_t>(i)] =
+            texts.isSameSharedText(i, memo.texts, i) || texts.at(i) == memo.texts.at(i);
     Indices kept;
     kept.reserve(static_cast<std::size_t>(common));
     for (const qsizetype index : memo.order) {
@@ -63,7 +64,7 @@ Indices orderAfter(const PeopleOrderMemo& memo, const PackedTexts& texts)
 
 } // namespace
 
-void orderForPeople(PackedTexts texts, PeopleOrderMemo& memo)
+void orderForPeople(ListedTexts texts, PeopleOrderMemo& memo)
 {
     if (memo.texts.size() == 0) {
         // A first fill: nothing to keep, and no more than the sort's own memory.
@@ -86,7 +87,7 @@ QStringList textsInOrder(const PeopleOrderMemo& memo)
 
 QStringList sortedForPeople(const QStringList& texts, PeopleOrderMemo& memo)
 {
-    orderForPeople(PackedTexts::of(texts), memo);
+    orderForPeople(ListedTexts::of(texts), memo);
     return textsInOrder(memo);
 }
 

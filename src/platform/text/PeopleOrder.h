@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/PackedTexts.h"
+#include "platform/text/ListedTexts.h"
 
 #include <QAnyStringView>
 #include <QStringList>
@@ -17,14 +17,14 @@ bool comesBeforeForPeople(QAnyStringView first, QAnyStringView second);
 // Texts as they were given and their people order.
 struct PeopleOrderMemo
 {
-    PackedTexts texts;
+    ListedTexts texts;
     std::vector<qsizetype> order; // indices into texts, in people order
 };
 
 // Puts the texts and their people order in the memo, each sort key made once. For texts given
 // mostly as in the memo (a refill after one edit), the texts at the same place as before keep
 // their order without sort keys, only the others are sorted and put in among them.
-void orderForPeople(PackedTexts texts, PeopleOrderMemo& memo);
+void orderForPeople(ListedTexts texts, PeopleOrderMemo& memo);
 
 // The memo's texts in their order.
 QStringList textsInOrder(const PeopleOrderMemo& memo);

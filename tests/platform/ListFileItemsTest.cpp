@@ -127,6 +127,65 @@ private slots:
         QCOMPARE(folder.listFileBytes(), original);
     }
 
+    // The store hands over most texts as Latin-1 views and empty ones as empty UTF-8 views;
+    // they are checked eight bytes at a time, so a quote or a byte past ASCII is looked for both
+    // in the whole words and in the bytes after them.
+    void storedViewsAreWrittenAsTheFileHoldsThem_data()
+    {
+        QTest::addColumn<QByteArray>("latin1");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("shorter than a word") << QByteArray("Kursk") << false;
+        QTest::newRow("path") << QByteArray("C:\\Games\\PG2\\Campaign12\\File0.txt") << false;
+        QTest::newRow("accent in the words") << QByteArray("J\xE4ger, Kursk 1943") << false;
+        QTest::newRow("accent after the words") << QByteArray("Kursk, Kharkov J\xE4ger") << false;
+        QTest::newRow("quote in the words") << QByteArray("The \"Ace\" of Kursk") << true;
+        QTest::newRow("quote after the words") << QByteArray("Kursk, Kharkov 1943\"") << true;
+    }
+
+    void storedViewsAreWrittenAsTheFileHoldsThem()
+    {
+        QFETCH(QByteArray, latin1);
+        QFETCH(bool, refused);
+        GameFolderFixture folder;
+        folder.writeListFile({"2", ""});
+        const QByteArray before = folder.listFileBytes();
+        ErrorState error;
+        SequentialFile file(error);
+        file.openForWriting(folder.pathText("Tavrin.txt"));
+        file.writeItem(QUtf8StringView());
+        file.writeItem(QLatin1StringView(latin1));
+        file.close();
+        QVERIFY(!error.isSet());
+        QCOMPARE(file.writeRefused(), refused);
+        // Latin-1 and the code page agree on every byte from 0xA0 on.
+        QCOMPARE(folder.listFileBytes(), refused ? before : "\"\"\r\n\"" + latin1 + "\"\r\n");
+    }
+
+    // An item longer than the write's buffer goes out on its own, between the buffered ones, and
+    // is counted in what the write says it wrote.
+    void itemLongerThanTheBufferIsWrittenInItsPlace()
+    {
+        const QString longItem(3 << 20, QLatin1Char('x'));
+        GameFolderFixture folder;
+        ErrorState error;
+        SequentialFile file(error);
+        file.openForWriting(folder.pathText("Tavrin.txt"));
+        file.writeItem(QStringLiteral("before"));
+        file.writeItem(longItem);
+        file.writeItem(QStringLiteral("after"));
+        file.close();
+        QVERIFY(!error.isSet());
+        const QByteArray bytes = folder.listFileBytes();
+        QCOMPARE(bytes, "\"before\"\r\n\"" + longItem.toLatin1() + "\"\r\n\"after\"\r\n");
+        ContentHash hash;
+        hash.add(bytes);
+        const std::optional<FileFingerprint> written = file.writtenFingerprint();
+        QVERIFY(written.has_value());
+        QCOMPARE(written->size, bytes.size());
+        QCOMPARE(written->contentHash, hash.value());
+    }
+
     void refusesTextTheFileCannotHold_data()
     {
         QTest::addColumn<QString>("text");

@@ -133,6 +133,9 @@ private:
     void hashRest();
     // False, after abandoning the write and setting the error state, when not all went out.
     bool flushPending();
+    void appendPending(QByteArrayView bytes);
+    // Writes and hashes the bytes; false, as flushPending(), when not all went out.
+    bool writeOut(QByteArrayView bytes);
 
     // What a completed write put in the file, kept until the next open for reading.
     struct Written
@@ -161,7 +164,9 @@ private:
     FileFingerprint m_readFingerprint;
 
     std::unique_ptr<WholeFileWriter> m_output;
-    QByteArray m_pending;
+    QByteArray m_pending; // a block of pendingRoom bytes, the first m_pendingSize of them in use
+    qsizetype m_pendingSize = 0;
+    QByteArray m_encodedItem; // an item that is not plain ASCII, encoded before it is added
     ContentHash m_writtenHash;
     qint64 m_writtenSize = 0;
     QString m_writingPath;

@@ -254,6 +254,49 @@ private slots:
         file.close();
     }
 
+    // The stamp is only a first look before a save: it must hold for the very file and
+    // fingerprint it was taken with, and go with any change to the file.
+    void stampIsBorneOnlyByTheFileAsItWasReadOrWritten_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("borne");
+        QTest::newRow("written") << "" << true;
+        QTest::newRow("read back") << "read" << true;
+        QTest::newRow("same bytes written again by another program") << "rewritten" << false;
+        QTest::newRow("forgotten") << "forgotten" << false;
+        QTest::newRow("another fingerprint") << "other fingerprint" << false;
+    }
+
+    void stampIsBorneOnlyByTheFileAsItWasReadOrWritten()
+    {
+        QFETCH(QString, after);
+        QFETCH(bool, borne);
+        GameFolderFixture folder;
+        ErrorState error;
+        SequentialFile file(error);
+        const QString path = folder.pathText("Tavrin.txt");
+        file.openForWriting(path);
+        file.writeItem(QStringLiteral("2"));
+        file.writeItem(QStringLiteral("Bulge, 1944"));
+        file.close();
+        FileFingerprint known = *file.writtenFingerprint();
+        if (after == "read") {
+            file.openForReading(path);
+            file.close();
+            known = file.readFingerprint();
+        } else if (after == "rewritten") {
+            QTest::qWait(20); // past a tick of the clock that stamps files
+            folder.writeFile("Tavrin.txt", folder.listFileBytes());
+        } else if (after == "forgotten") {
+            file.forgetStamp();
+        } else if (after == "other fingerprint") {
+            known.contentHash ^= 1;
+        }
+        QVERIFY(!error.isSet());
+        QCOMPARE(file.bearsStampOf(known, path), borne);
+        QVERIFY(!file.bearsStampOf(known, folder.pathText("Other.txt")));
+    }
+
     void handleRules()
     {
         GameFolderFixture folder;

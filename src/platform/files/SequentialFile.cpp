@@ -83,6 +83,7 @@ void SequentialFile::openForReading(const QString& pathText)
     m_lastWritten.reset();
     m_holdsLastWritten = false;
     m_readFingerprint = fingerprintOf(path, 0);
+    m_readStamp = stampOf(path);
     m_mode = Mode::Reading;
     if (!startReading())
         close();
@@ -198,9 +199,26 @@ bool SequentialFile::holdsWhatWasLastWritten()
 
 std::optional<FileFingerprint> SequentialFile::writtenFingerprint() const
 {
-    if (!m_lastWritten || m_mode != Mode::Closed)
+    if (m_mode != Mode::Closed)
+        return std::nullopt;
+    return writtenFingerprintOnceClosed();
+}
+
+std::optional<FileFingerprint> SequentialFile::writtenFingerprintOnceClosed() const
+{
+    if (!m_lastWritten)
         return std::nullopt;
     return FileFingerprint{true, m_lastWritten->size, m_lastWritten->hash};
+}
+
+bool SequentialFile::bearsStampOf(const FileFingerprint& known, const QString& pathText) const
+{
+    if (!m_stamped || !known.exists || !m_stamped->fingerprint.exists)
+        return false;
+    const QString path = toFileSystemPath(pathText);
+    return m_stamped->path == path && m_stamped->fingerprint.size == known.size &&
+           m_stamped->fingerprint.contentHash == known.contentHash &&
+           m_stamped->stamp.size == known.size && stampOf(path) == m_stamped->stamp;
 }
 
 void SequentialFile::openForWriting(const QString& pathText,
@@ -241,8 +259,12 @@ void SequentialFile::close()
             m_output->cancel();
         m_writeRefusal = m_output->refusal();
         m_displacedVersion = m_output->displacedVersion();
-        if (written)
+        m_stamped.reset();
+        if (written) {
             m_lastWritten = Written{m_writingPath, m_writtenSize, m_writtenHash.value()};
+            m_stamped =
+                Stamped{m_writingPath, *writtenFingerprintOnceClosed(), stampOf(m_writingPath)};
+        }
         m_output.reset();
         m_pending = QByteArray();
         m_encodedItem = QByteArray();
@@ -252,6 +274,9 @@ void SequentialFile::close()
         if (!m_holdsLastWritten)
             hashRest();
         m_readFingerprint.contentHash = m_hash.value();
+        m_stamped.reset();
+        if (!m_readFailed)
+            m_stamped = Stamped{m_input->fileName(), m_readFingerprint, m_readStamp};
         m_input.reset();
         m_utf16.reset();
         m_toCompare.reset();

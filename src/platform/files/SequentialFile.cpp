@@ -67,6 +67,8 @@ void SequentialFile::openForReading(const QString& pathText)
         m_error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Not a regular file"));
         return;
     }
+    // Taken before the file is open: on Windows the toolkit tells an open file's times otherwise.
+    const FileStamp stamp = stampOf(path);
     auto input = std::make_unique<QFile>(path);
     if (!input->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         setOpenError(m_error, path, input->errorString());
@@ -83,7 +85,7 @@ void SequentialFile::openForReading(const QString& pathText)
     m_lastWritten.reset();
     m_holdsLastWritten = false;
     m_readFingerprint = fingerprintOf(path, 0);
-    m_readStamp = stampOf(path);
+    m_readStamp = Stamped{path, {}, stamp};
     m_mode = Mode::Reading;
     if (!startReading())
         close();
@@ -276,7 +278,7 @@ void SequentialFile::close()
         m_readFingerprint.contentHash = m_hash.value();
         m_stamped.reset();
         if (!m_readFailed)
-            m_stamped = Stamped{m_input->fileName(), m_readFingerprint, m_readStamp};
+            m_stamped = Stamped{m_readStamp.path, m_readFingerprint, m_readStamp.stamp};
         m_input.reset();
         m_utf16.reset();
         m_toCompare.reset();

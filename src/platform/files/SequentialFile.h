@@ -164,7 +164,7 @@ private:
     ErrorState& m_error;
     Mode m_mode = Mode::Closed;
     std::optional<Stamped> m_stamped;
-    FileStamp m_readStamp;
+    Stamped m_readStamp; // the file being read, as it was when it was opened
     std::optional<Written> m_lastWritten;
     std::optional<Written> m_toCompare; // the write before this open, not yet compared
     bool m_holdsLastWritten = false;

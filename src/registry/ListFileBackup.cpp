@@ -102,7 +102,12 @@ bool KeepListFileChangedOutside(Holding& holding)
 {
     ListFileCondition& condition = holding.listFile;
     const QString listFile = listFilePath(holding);
-    if (!condition.changeNotKept && stillMatches(condition.known, toFileSystemPath(listFile)))
+    // A file that bears the stamp it had when it was last read or written is taken as that file
+    // here without reading it: the save's writer compares its bytes as it replaces it, and keeps
+    // another program's version it finds (WholeFileWriter).
+    const QString fileSystemPath = toFileSystemPath(listFile);
+    if (!condition.changeNotKept && (holding.file.bearsStampOf(condition.known, listFile) ||
+                                     stillMatches(condition.known, fileSystemPath)))
         return true;
     if (!isRegularFile(listFile)) {
         // Removed, or something that is no file: the save itself says so.

@@ -5,7 +5,27 @@
 #include "holding/RecordLayout.h"
 #include "holding/Texts.h"
 
+#include <type_traits>
+
 namespace tavrin {
+
+namespace {
+
+// Case folding maps each character to one of the same width, so a text of another length in
+// UTF-16 units is never the same, in any case; the test needs no folding. A UTF-8 text's size
+// counts bytes, not characters: it is always compared.
+bool ofAnotherLength(QAnyStringView text, QStringView title)
+{
+    return text.visit([&](auto view) {
+        using View = decltype(view);
+        if constexpr (std::is_same_v<View, QStringView> || std::is_same_v<View, QLatin1StringView>)
+            return view.size() != title.size();
+        else
+            return false;
+    });
+}
+
+} // namespace
 
 bool CheckStorable(Holding& holding, const QString& text)
 {
@@ -24,7 +44,9 @@ bool IsTitleTaken(const Holding& holding, const QString& title, SlotIndex ownSlo
                   Qt::CaseSensitivity cs)
 {
     for (const SlotIndex k : nameSlotsUpTo(holding.SlotCount)) {
-        if (k != ownSlot && QAnyStringView::compare(holding.Slots.view(k), title, cs) == 0)
+        const QAnyStringView bearer = holding.Slots.view(k);
+        if (k != ownSlot && !ofAnotherLength(bearer, title) &&
+            QAnyStringView::compare(bearer, title, cs) == 0)
             return true;
     }
     return false;

@@ -127,6 +127,65 @@ private slots:
         QCOMPARE(folder.listFileBytes(), original);
     }
 
+    // The store hands over most texts as Latin-1 views and empty ones as empty UTF-8 views;
+    // they are checked eight bytes at a time, so a quote or a byte past ASCII is looked for both
+    // in the whole words and in the bytes after them.
+    void storedViewsAreWrittenAsTheFileHoldsThem_data()
+    {
+        QTest::addColumn<QByteArray>("latin1");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("shorter than a word") << QByteArray("Kursk") << false;
+        QTest::newRow("path") << QByteArray("C:\\Games\\PG2\\Campaign12\\File0.txt") << false;
+        QTest::newRow("accent in the words") << QByteArray("J\xE4ger, Kursk 1943") << false;
+        QTest::newRow("accent after the words") << QByteArray("Kursk, Kharkov J\xE4ger") << false;
+        QTest::newRow("quote in the words") << QByteArray("The \"Ace\" of Kursk") << true;
+        QTest::newRow("quote after the words") << QByteArray("Kursk, Kharkov 1943\"") << true;
+    }
+
+    void storedViewsAreWrittenAsTheFileHoldsThem()
+    {
+        QFETCH(QByteArray, latin1);
+        QFETCH(bool, refused);
+        GameFolderFixture folder;
+        folder.writeListFile({"2", ""});
+        const QByteArray before = folder.listFileBytes();
+        ErrorState error;
+        SequentialFile file(error);
+        file.openForWriting(folder.pathText("Tavrin.txt"));
+        file.writeItem(QUtf8StringView());
+        file.writeItem(QLatin1StringView(latin1));
+        file.close();
+        QVERIFY(!error.isSet());
+        QCOMPARE(file.writeRefused(), refused);
+        // Latin-1 and the code page agree on every byte from 0xA0 on.
+        QCOMPARE(folder.listFileBytes(), refused ? before : "\"\"\r\n\"" + latin1 + "\"\r\n");
+    }
+
+    // An item longer than the write's buffer goes out on its own, between the buffered ones, and
+    // is counted in what the write says it wrote.
+    void itemLongerThanTheBufferIsWrittenInItsPlace()
+    {
+        const QString longItem(3 << 20, QLatin1Char('x'));
+        GameFolderFixture folder;
+        ErrorState error;
+        SequentialFile file(error);
+        file.openForWriting(folder.pathText("Tavrin.txt"));
+        file.writeItem(QStringLiteral("before"));
+        file.writeItem(longItem);
+        file.writeItem(QStringLiteral("after"));
+        file.close();
+        QVERIFY(!error.isSet());
+        const QByteArray bytes = folder.listFileBytes();
+        QCOMPARE(bytes, "\"before\"\r\n\"" + longItem.toLatin1() + "\"\r\n\"after\"\r\n");
+        ContentHash hash;
+        hash.add(bytes);
+        const std::optional<FileFingerprint> written = file.writtenFingerprint();
+        QVERIFY(written.has_value());
+        QCOMPARE(written->size, bytes.size());
+        QCOMPARE(written->contentHash, hash.value());
+    }
+
     void refusesTextTheFileCannotHold_data()
     {
         QTest::addColumn<QString>("text");
@@ -193,6 +252,49 @@ private slots:
         file.openForReading(read);
         QVERIFY(!file.holdsWhatWasLastWritten());
         file.close();
+    }
+
+    // The stamp is only a first look before a save: it must hold for the very file and
+    // fingerprint it was taken with, and go with any change to the file.
+    void stampIsBorneOnlyByTheFileAsItWasReadOrWritten_data()
+    {
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("borne");
+        QTest::newRow("written") << "" << true;
+        QTest::newRow("read back") << "read" << true;
+        QTest::newRow("same bytes written again by another program") << "rewritten" << false;
+        QTest::newRow("forgotten") << "forgotten" << false;
+        QTest::newRow("another fingerprint") << "other fingerprint" << false;
+    }
+
+    void stampIsBorneOnlyByTheFileAsItWasReadOrWritten()
+    {
+        QFETCH(QString, after);
+        QFETCH(bool, borne);
+        GameFolderFixture folder;
+        ErrorState error;
+        SequentialFile file(error);
+        const QString path = folder.pathText("Tavrin.txt");
+        file.openForWriting(path);
+        file.writeItem(QStringLiteral("2"));
+        file.writeItem(QStringLiteral("Bulge, 1944"));
+        file.close();
+        FileFingerprint known = *file.writtenFingerprint();
+        if (after == "read") {
+            file.openForReading(path);
+            file.close();
+            known = file.readFingerprint();
+        } else if (after == "rewritten") {
+            QTest::qWait(20); // past a tick of the clock that stamps files
+            folder.writeFile("Tavrin.txt", folder.listFileBytes());
+        } else if (after == "forgotten") {
+            file.forgetStamp();
+        } else if (after == "other fingerprint") {
+            known.contentHash ^= 1;
+        }
+        QVERIFY(!error.isSet());
+        QCOMPARE(file.bearsStampOf(known, path), borne);
+        QVERIFY(!file.bearsStampOf(known, folder.pathText("Other.txt")));
     }
 
     void handleRules()

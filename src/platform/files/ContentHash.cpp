@@ -29,10 +29,21 @@ quint64 wordAt(const char* bytes)
 
 } // namespace
 
-void ContentHash::addStripe(const char* stripe)
+void ContentHash::addStripes(const char* stripes, qsizetype count)
 {
-    for (int lane = 0; lane < 4; ++lane)
-        m_lanes[lane] = mix(m_lanes[lane], wordAt(stripe + 8 * lane));
+    // The lanes in locals: stored through the member array, each would be written back and
+    // read again after every word, since the bytes read might be that array.
+    quint64 lane0 = m_lanes[0];
+    quint64 lane1 = m_lanes[1];
+    quint64 lane2 = m_lanes[2];
+    quint64 lane3 = m_lanes[3];
+    for (const char* stripe = stripes; count > 0; --count, stripe += stripeSize) {
+        lane0 = mix(lane0, wordAt(stripe));
+        lane1 = mix(lane1, wordAt(stripe + 8));
+        lane2 = mix(lane2, wordAt(stripe + 16));
+        lane3 = mix(lane3, wordAt(stripe + 24));
+    }
+    m_lanes = {lane0, lane1, lane2, lane3};
 }
 
 void ContentHash::add(QByteArrayView bytes)
@@ -50,11 +61,13 @@ void ContentHash::add(QByteArrayView bytes)
         size -= taken;
         if (m_pendingSize < qsizetype(m_pending.size()))
             return;
-        addStripe(m_pending.data());
+        addStripes(m_pending.data(), 1);
         m_pendingSize = 0;
     }
-    for (; size >= qsizetype(m_pending.size()); data += m_pending.size(), size -= m_pending.size())
-        addStripe(data);
+    const qsizetype whole = size / stripeSize;
+    addStripes(data, whole);
+    data += whole * stripeSize;
+    size -= whole * stripeSize;
     std::memcpy(m_pending.data(), data, size_t(size));
     m_pendingSize = size;
 }

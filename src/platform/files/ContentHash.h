@@ -19,11 +19,12 @@ public:
     quint64 value() const;
 
 private:
-    void addStripe(const char* stripe);
+    static constexpr qsizetype stripeSize = 32;
+    void addStripes(const char* stripes, qsizetype count);
 
     std::array<quint64, 4> m_lanes = {0x60EA27EEADC0B5D6u, 0xC2B2AE3D27D4EB4Fu, 0u,
                                       0x61C8864E7A143579u};
-    std::array<char, 32> m_pending{};
+    std::array<char, stripeSize> m_pending{};
     qsizetype m_pendingSize = 0;
     quint64 m_length = 0;
 };

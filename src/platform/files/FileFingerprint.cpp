@@ -21,17 +21,7 @@ quint64 hashOf(QByteArrayView bytes)
     return hash.value();
 }
 
-// What the file system tells of a file without reading it: any write or replace changes it,
-// an edit that puts the old time back included (that changes the status time).
-struct FileStamp
-{
-    qint64 size = -1;
-    qint64 device = 0;
-    qint64 fileNumber = 0;
-    qint64 modified = 0;
-    qint64 statusChanged = 0;
-    friend bool operator==(const FileStamp&, const FileStamp&) = default;
-};
+} // namespace
 
 FileStamp stampOf(const QString& fileSystemPath)
 {
@@ -51,8 +41,6 @@ FileStamp stampOf(const QString& fileSystemPath)
             qint64(status.st_ctim.tv_sec) * billion + status.st_ctim.tv_nsec};
 #endif
 }
-
-} // namespace
 
 FileFingerprint fingerprintOf(const QString& fileSystemPath, quint64 contentHash)
 {

@@ -7,6 +7,21 @@
 
 namespace tavrin {
 
+// What the file system tells of a file without reading it: any write or replace changes it,
+// an edit that puts the old time back included (that changes the status time). Two edits within
+// one tick of the system's clock may leave it as it was, so it never stands in for the bytes.
+struct FileStamp
+{
+    qint64 size = -1; // -1: no file, or none taken
+    qint64 device = 0;
+    qint64 fileNumber = 0;
+    qint64 modified = 0;
+    qint64 statusChanged = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+FileStamp stampOf(const QString& fileSystemPath);
+
 // Enough of a file to tell whether another program changed it since it was read: its size and
 // a hash of its bytes. The bytes are always compared: an edit may keep the size and the time.
 struct FileFingerprint

@@ -17,6 +17,8 @@ namespace tavrin {
 
 namespace {
 constexpr qsizetype pendingFlushSize = 1 << 20;
+// Flushed once it holds pendingFlushSize bytes, so an item shorter than that always fits.
+constexpr qsizetype pendingRoom = 2 * pendingFlushSize;
 constexpr qsizetype readBlockSize = 1 << 20;
 
 bool endsField(char c)
@@ -32,15 +34,6 @@ bool endsLine(char c)
 bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
-}
-
-// QByteArray::append goes through its general insert; an item's quotes and line end are
-// written a million times for a large list file.
-template <qsizetype size> void appendRaw(QByteArray& out, const char (&bytes)[size])
-{
-    const qsizetype start = out.size();
-    out.resize(start + size - 1);
-    std::memcpy(out.data() + start, bytes, size - 1);
 }
 
 // What QString::trimmed() takes off, done on the decoded characters in place.
@@ -75,6 +68,8 @@ void SequentialFile::openForReading(const QString& pathText)
         m_error.set(ErrorNumber::PathFileAccessError, QStringLiteral("Not a regular file"));
         return;
     }
+    // Taken before the file is open: on Windows the toolkit tells an open file's times otherwise.
+    const FileStamp stamp = stampOf(path);
     auto input = std::make_unique<QFile>(path);
     if (!input->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         setOpenError(m_error, path, input->errorString());
@@ -91,6 +86,7 @@ void SequentialFile::openForReading(const QString& pathText)
     m_lastWritten.reset();
     m_holdsLastWritten = false;
     m_readFingerprint = fingerprintOf(path, 0);
+    m_readStamp = Stamped{path, {}, stamp};
     m_mode = Mode::Reading;
     if (!startReading())
         close();
@@ -206,9 +202,26 @@ bool SequentialFile::holdsWhatWasLastWritten()
 
 std::optional<FileFingerprint> SequentialFile::writtenFingerprint() const
 {
-    if (!m_lastWritten || m_mode != Mode::Closed)
+    if (m_mode != Mode::Closed)
+        return std::nullopt;
+    return writtenFingerprintOnceClosed();
+}
+
+std::optional<FileFingerprint> SequentialFile::writtenFingerprintOnceClosed() const
+{
+    if (!m_lastWritten)
         return std::nullopt;
     return FileFingerprint{true, m_lastWritten->size, m_lastWritten->hash};
+}
+
+bool SequentialFile::bearsStampOf(const FileFingerprint& known, const QString& pathText) const
+{
+    if (!m_stamped || !known.exists || !m_stamped->fingerprint.exists)
+        return false;
+    const QString path = toFileSystemPath(pathText);
+    return m_stamped->path == path && m_stamped->fingerprint.size == known.size &&
+           m_stamped->fingerprint.contentHash == known.contentHash &&
+           m_stamped->stamp.size == known.size && stampOf(path) == m_stamped->stamp;
 }
 
 void SequentialFile::openForWriting(const QString& pathText,
@@ -230,8 +243,8 @@ void SequentialFile::openForWriting(const QString& pathText,
         return;
     }
     m_output = std::move(output);
-    m_pending.clear();
-    m_pending.reserve(2 * pendingFlushSize); // flushed at the first, so never grown
+    m_pending = QByteArray(pendingRoom, Qt::Uninitialized);
+    m_pendingSize = 0;
     m_lastWritten.reset();
     m_writingPath = path;
     m_writtenHash = ContentHash();
@@ -249,15 +262,24 @@ void SequentialFile::close()
             m_output->cancel();
         m_writeRefusal = m_output->refusal();
         m_displacedVersion = m_output->displacedVersion();
-        if (written)
+        m_stamped.reset();
+        if (written) {
             m_lastWritten = Written{m_writingPath, m_writtenSize, m_writtenHash.value()};
+            m_stamped =
+                Stamped{m_writingPath, *writtenFingerprintOnceClosed(), stampOf(m_writingPath)};
+        }
         m_output.reset();
-        m_pending.clear();
+        m_pending = QByteArray();
+        m_encodedItem = QByteArray();
+        m_pendingSize = 0;
     }
     if (m_mode == Mode::Reading) {
         if (!m_holdsLastWritten)
             hashRest();
         m_readFingerprint.contentHash = m_hash.value();
+        m_stamped.reset();
+        if (!m_readFailed)
+            m_stamped = Stamped{m_readStamp.path, m_readFingerprint, m_readStamp.stamp};
         m_input.reset();
         m_utf16.reset();
         m_toCompare.reset();
@@ -282,50 +304,67 @@ void SequentialFile::writeItem(QAnyStringView text)
         return;
     // The common case written straight into the buffer, in one pass over the text: its
     // quotes, its bytes and its line end.
-    const qsizetype start = m_pending.size();
     const qsizetype plainSize = text.size() + 4;
-    if (start + plainSize <= m_pending.capacity()) {
-        m_pending.resize(start + plainSize);
-        char* out = m_pending.data() + start;
+    if (m_pendingSize + plainSize <= m_pending.size()) {
+        char* out = m_pending.data() + m_pendingSize;
         const bool plain = text.visit([out](auto view) {
             using View = decltype(view);
             if constexpr (std::is_same_v<View, QStringView>)
                 return CodePage::writeIfPlainAscii(view, out + 1);
-            else if constexpr (std::is_same_v<View, QLatin1StringView>)
-                return CodePage::writeIfPlainAscii(view, out + 1);
-            else
-                return false;
+            else // Latin-1 or UTF-8 (an empty slot's text): plain ASCII is the same in both
+                return CodePage::writeIfPlainAscii(
+                    QLatin1StringView(reinterpret_cast<const char*>(view.data()), view.size()),
+                    out + 1);
         });
         if (plain) {
             out[0] = '"';
             std::memcpy(out + 1 + text.size(), "\"\r\n", 3);
-            if (m_pending.size() >= pendingFlushSize)
+            m_pendingSize += plainSize;
+            if (m_pendingSize >= pendingFlushSize)
                 flushPending();
             return;
         }
-        m_pending.truncate(start);
     }
     const QString whole = text.toString();
-    appendRaw(m_pending, "\"");
-    if (whole.contains(QLatin1Char('"')) || !CodePage::appendEncoded(whole, m_pending)) {
-        m_pending.truncate(start);
+    m_encodedItem.resize(0); // keeps its room for the next one
+    m_encodedItem.append('"');
+    if (whole.contains(QLatin1Char('"')) || !CodePage::appendEncoded(whole, m_encodedItem)) {
         m_writeRefused = true;
         m_refusedText = whole;
         return;
     }
-    appendRaw(m_pending, "\"\r\n");
-    if (m_pending.size() >= pendingFlushSize)
+    m_encodedItem.append("\"\r\n");
+    appendPending(m_encodedItem);
+}
+
+void SequentialFile::appendPending(QByteArrayView bytes)
+{
+    if (m_pendingSize + bytes.size() > m_pending.size())
+        flushPending();
+    if (bytes.size() > m_pending.size()) {
+        writeOut(bytes); // longer than the buffer: it goes out as it is
+        return;
+    }
+    std::memcpy(m_pending.data() + m_pendingSize, bytes.data(), size_t(bytes.size()));
+    m_pendingSize += bytes.size();
+    if (m_pendingSize >= pendingFlushSize)
         flushPending();
 }
 
 bool SequentialFile::flushPending()
 {
-    const bool complete = m_output->write(m_pending);
+    const bool complete = writeOut(QByteArrayView(m_pending.constData(), m_pendingSize));
+    m_pendingSize = 0;
+    return complete;
+}
+
+bool SequentialFile::writeOut(QByteArrayView bytes)
+{
+    const bool complete = m_output->write(bytes);
     if (complete) {
-        m_writtenHash.add(m_pending);
-        m_writtenSize += m_pending.size();
+        m_writtenHash.add(bytes);
+        m_writtenSize += bytes.size();
     }
-    m_pending.resize(0); // keeps its room for the next items
     return complete;
 }
 

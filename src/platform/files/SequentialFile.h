@@ -85,6 +85,13 @@ public:
     // What the last write put in the file, once it replaced it, until the next open: its size
     // and ContentHash, counted as it went out.
     std::optional<FileFingerprint> writtenFingerprint() const;
+    // Whether the file at the path bears the stamp it had when this object last read it whole
+    // or wrote it, and known is what was read or written then. A first look only, for a caller
+    // whose write compares the bytes all the same: two edits within one tick of the system's
+    // clock may leave a stamp as it was.
+    bool bearsStampOf(const FileFingerprint& known, const QString& pathText) const;
+    // The next bearsStampOf() is false: the file is to be compared byte for byte.
+    void forgetStamp() { m_stamped.reset(); }
     // Open for reading, and holding byte for byte what the last write put there (the write
     // just before this open, to the same file): its items read back as they were written, and
     // are not read again. Only the first call after an open can be true.
@@ -129,10 +136,14 @@ private:
     qsizetype available() const { return m_window.size() - m_position; }
     char byteAt(qsizetype offset) const { return m_window.at(m_position + offset); }
     bool startReading();
+    std::optional<FileFingerprint> writtenFingerprintOnceClosed() const;
     // Reads and hashes what is left of the file without taking its items.
     void hashRest();
     // False, after abandoning the write and setting the error state, when not all went out.
     bool flushPending();
+    void appendPending(QByteArrayView bytes);
+    // Writes and hashes the bytes; false, as flushPending(), when not all went out.
+    bool writeOut(QByteArrayView bytes);
 
     // What a completed write put in the file, kept until the next open for reading.
     struct Written
@@ -142,8 +153,18 @@ private:
         quint64 hash = 0;
     };
 
+    // The file last read whole or written, as its stamp and fingerprint told then.
+    struct Stamped
+    {
+        QString path;
+        FileFingerprint fingerprint;
+        FileStamp stamp;
+    };
+
     ErrorState& m_error;
     Mode m_mode = Mode::Closed;
+    std::optional<Stamped> m_stamped;
+    Stamped m_readStamp; // the file being read, as it was when it was opened
     std::optional<Written> m_lastWritten;
     std::optional<Written> m_toCompare; // the write before this open, not yet compared
     bool m_holdsLastWritten = false;
@@ -161,7 +182,9 @@ private:
     FileFingerprint m_readFingerprint;
 
     std::unique_ptr<WholeFileWriter> m_output;
-    QByteArray m_pending;
+    QByteArray m_pending; // a block of pendingRoom bytes, the first m_pendingSize of them in use
+    qsizetype m_pendingSize = 0;
+    QByteArray m_encodedItem; // an item that is not plain ASCII, encoded before it is added
     ContentHash m_writtenHash;
     qint64 m_writtenSize = 0;
     QString m_writingPath;

@@ -15,6 +15,9 @@
 #else
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#endif
 
 namespace tavrin {
 
@@ -144,6 +147,7 @@ bool WholeFileWriter::openBesides(const QString& path)
     m_output = std::move(file);
     m_path = path;
     m_exchanging = true;
+    m_writtenOut = 0;
     return true;
 }
 
@@ -210,14 +214,28 @@ bool WholeFileWriter::write(QByteArrayView bytes)
         return refuse(Refusal::NoCrashCopy);
     }
     const qint64 written = bytes.isEmpty() ? 0 : m_output->write(bytes.data(), bytes.size());
-    if (written == bytes.size())
+    if (written == bytes.size()) {
+        startWritingOut(written);
         return true;
+    }
     // Abandoned, so that the old file stays; a short count means no space was left.
     const bool noSpace = written >= 0 || m_output->error() == QFileDevice::ResourceError;
     const QString why = noSpace ? QString() : m_output->errorString();
     cancel();
     m_error.set(noSpace ? ErrorNumber::DiskFull : ErrorNumber::PathFileAccessError, why);
     return false;
+}
+
+void WholeFileWriter::startWritingOut(qint64 bytes)
+{
+#ifdef Q_OS_LINUX
+    // The disk starts on what is written while the rest is still being made, so that the flush
+    // to disk before the exchange has less left to wait for. Only a start: the flush still waits
+    // for every byte.
+    if (m_exchanging && bytes > 0)
+        ::sync_file_range(m_output->handle(), m_writtenOut, bytes, SYNC_FILE_RANGE_WRITE);
+#endif
+    m_writtenOut += bytes;
 }
 
 bool WholeFileWriter::commit()

@@ -90,12 +90,15 @@ private:
     bool openBesides(const QString& path);
     bool commitByExchange();
     void keepDisplaced(const QString& displaced);
+    // Counts bytes just written, and has the system start putting them on disk.
+    void startWritingOut(qint64 bytes);
 
     ErrorState& m_error;
     std::optional<FileFingerprint> m_replacing;
     QString m_path;
     Refusal m_refusal = Refusal::None;
     bool m_exchanging = false;
+    qint64 m_writtenOut = 0; // bytes written to the new file so far
     QString m_displaced;
     std::unique_ptr<InPlaceWriteGuard> m_old; // destroyed after m_output
     std::unique_ptr<QFileDevice> m_output;

@@ -9,6 +9,17 @@ namespace tavrin {
 
 namespace {
 
+constexpr quint64 everyByte(unsigned char byte)
+{
+    return 0x0101010101010101u * byte;
+}
+
+// Whether any of the word's eight bytes is zero.
+constexpr bool hasZeroByte(quint64 word)
+{
+    return ((word - everyByte(1)) & ~word & everyByte(0x80)) != 0;
+}
+
 // The common case, done without a converter: every character below 0x80. Written without a
 // branch in the loop, so that the compiler can do many characters at a time.
 bool appendIfAscii(QStringView text, QByteArray& out)
@@ -130,15 +141,26 @@ bool CodePage::writeIfPlainAscii(QStringView text, char* out)
 
 bool CodePage::writeIfPlainAscii(QLatin1StringView text, char* out)
 {
-    const auto* source = reinterpret_cast<const unsigned char*>(text.data());
-    unsigned char seen = 0;
+    // Copied whole, then checked eight bytes at a time: most of a large list file's bytes pass
+    // through here.
+    const char* source = text.data();
+    const qsizetype size = text.size();
+    if (size > 0)
+        std::memcpy(out, source, static_cast<size_t>(size));
+    quint64 seen = 0;
     bool quote = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        seen |= source[i];
-        quote |= source[i] == '"';
-        out[i] = static_cast<char>(source[i]);
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, source + i, sizeof word);
+        seen |= word;
+        quote |= hasZeroByte(word ^ everyByte('"'));
     }
-    return seen < 0x80 && !quote;
+    for (; i < size; ++i) {
+        seen |= static_cast<unsigned char>(source[i]);
+        quote |= source[i] == '"';
+    }
+    return (seen & everyByte(0x80)) == 0 && !quote;
 }
 
 qsizetype CodePage::decodeInto(QByteArrayView bytes, char16_t* out)

@@ -27,13 +27,6 @@ bool foundChangedOnTheWay(const Holding& holding)
     return holding.file.writeRefusal() == WholeFileWriter::Refusal::ChangedByAnotherProgram;
 }
 
-// After the writer found another program's version: the next look at the file compares its
-// bytes, whatever its stamp says.
-void forgetStamp(Holding& holding)
-{
-    holding.file.forgetStamp();
-}
-
 // Puts the count into slot 1, writes slots 1 to SlotCount and closes the file. True when the
 // file was replaced.
 bool writeStore(Holding& holding)
@@ -81,7 +74,7 @@ WriteOpening OpenListFileForWriting(Holding& holding)
         if (!foundChangedOnTheWay(holding))
             break;
         holding.error.clear();
-        forgetStamp(holding);
+        holding.file.forgetStamp(); // another program's version: compare bytes from now on
     }
     // A missing list file or game folder is told as the start tells it, and once more after the
     // reread; a file that is there is named with what kept it from being written.
@@ -110,7 +103,7 @@ bool WriteListFile(Holding& holding)
         }
         holding.error.clear();
         KeepOtherProgramsVersionAsBackup(holding);
-        forgetStamp(holding);
+        holding.file.forgetStamp(); // another program's version: compare bytes from now on
         if (OpenListFileForWriting(holding) != WriteOpening::Opened)
             return false;
     }

@@ -370,14 +370,8 @@ bool SequentialFile::writeOut(QByteArrayView bytes)
 
 void SequentialFile::readItem(QString& target)
 {
-    if (m_mode != Mode::Reading) {
-        m_error.set(ErrorNumber::BadFileNameOrNumber);
+    if (!itemAhead())
         return;
-    }
-    if (atEnd()) {
-        m_error.set(ErrorNumber::InputPastEndOfFile);
-        return;
-    }
     const ItemBounds bounds = findItem(ItemRule::Items);
     const RawItem item{itemBytes(bounds), bounds.quoted, bounds.textSkipped, bounds.lineBreaks,
                        bounds.endedByComma};
@@ -391,15 +385,22 @@ void SequentialFile::readItem(QString& target)
 
 void SequentialFile::skipItem()
 {
+    if (!itemAhead())
+        return;
+    m_position += findItem(ItemRule::Items).next;
+}
+
+bool SequentialFile::itemAhead()
+{
     if (m_mode != Mode::Reading) {
         m_error.set(ErrorNumber::BadFileNameOrNumber);
-        return;
+        return false;
     }
     if (atEnd()) {
         m_error.set(ErrorNumber::InputPastEndOfFile);
-        return;
+        return false;
     }
-    m_position += findItem(ItemRule::Items).next;
+    return true;
 }
 
 bool SequentialFile::atEnd()

@@ -126,6 +126,9 @@ private:
         bool endedByComma = false;
     };
     ItemBounds findItem(ItemRule rule);
+    // Whether an item can be read here: open for reading and not at the end. Sets the error
+    // state when not.
+    bool itemAhead();
     QByteArrayView itemBytes(const ItemBounds& item) const;
     // Reads the next block into the window, dropping what was already read; false at the end.
     bool fillWindow();
